@@ -5,34 +5,28 @@
 
 namespace redoubt {
 
-/// Saves and the server hold these numbers: add languages at the end only.
+/// Saves and the server hold these numbers.
 enum class SystemLanguage {
     Unknown = 0,
     English = 10,
-    Korean,
-    Japanese,
-    Chinese,
-    ChineseSimplified,
-    ChineseTraditional,
-    French,
-    German,
-    Spanish,
-    Italian,
-    Portuguese,
-    Russian,
-    Turkish,
-    Indonesian,
-    Vietnamese,
-    Thai,
-    Hindi,
-    Arabic,
-    Dutch,
-    Polish,
-    Ukrainian,
+    French = 14,
+    German = 15,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Portuguese = 28,
+    Russian = 30,
+    Spanish = 34,
+    Thai = 36,
+    Turkish = 37,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Hindi = 42,
 };
-BOOST_DESCRIBE_ENUM(SystemLanguage, Unknown, English, Korean, Japanese, Chinese, ChineseSimplified, ChineseTraditional,
-                    French, German, Spanish, Italian, Portuguese, Russian, Turkish, Indonesian, Vietnamese, Thai, Hindi,
-                    Arabic, Dutch, Polish, Ukrainian)
+BOOST_DESCRIBE_ENUM(SystemLanguage, Unknown, English, French, German, Indonesian, Italian, Japanese, Korean, Portuguese,
+                    Russian, Spanish, Thai, Turkish, Vietnamese, ChineseSimplified, ChineseTraditional, Hindi)
 
 /// The language of a locale name such as "ko_KR.UTF-8".
 SystemLanguage LanguageOfLocale(std::string_view locale);
