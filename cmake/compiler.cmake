@@ -12,6 +12,10 @@ set(CMAKE_PCH_INSTANTIATE_TEMPLATES ON)
 add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options(-Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+  # libstdc++ 12 calls a function that it has deprecated itself, in every std::stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
+  # CMake also names the header itself, by a path that would keep ccache from sharing between checkouts.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 add_link_options(-fuse-ld=mold)
 

@@ -7,8 +7,10 @@
 #include "engine/core/stream.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 
 namespace redoubt {
 
@@ -31,6 +33,7 @@ void Engine::RunFrame(double elapsed) {
     Lifecycle::RunUpdates();
     TickStreams();
     ResumeTasks();
+    AdvanceTweens();
 
     // What was made during this frame takes its first step before it is first seen.
     Lifecycle::RunStarts();
@@ -50,6 +53,7 @@ void Engine::RunFixedSteps() {
     Time::SetInFixedStep(true);
     for (; unsteppedTime >= Time::fixedDeltaTime; unsteppedTime -= Time::fixedDeltaTime) {
         Lifecycle::RunFixedUpdates();
+        PhysicsWorld::Get().Step();
         Lifecycle::RunStarts();
     }
     Time::SetInFixedStep(false);

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+
+namespace redoubt {
+namespace {
+
+struct Zone : Component {
+    void OnTriggerEnter(Collider& other) override {
+        ++inside;
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerExit(Collider&) override { --inside; }
+
+    int inside = 0;
+    std::function<void(Collider&)> onEnter;
+};
+
+class Triggers : public testing::Test {
+protected:
+    static CircleCollider& Circle(Vec2 at, float radius, int layer = 0) {
+        Node& node = Scenes::Active().AddChild();
+        node.SetPosition(at);
+        node.layer = layer;
+        return node.Add<CircleCollider>(radius);
+    }
+    int Inside() {
+        engine.RunFrame(0.021);
+        return zone.inside;
+    }
+
+    Engine engine;
+    CircleCollider& range = Circle({0, 0}, 2);
+    Zone& zone = range.GetNode().Add<Zone>();
+};
+
+TEST_F(Triggers, FollowMovesAndRadiiAndExitAtOnceWhenDisabled) {
+    CircleCollider& unit = Circle({3, 0}, 0.5f);
+    EXPECT_EQ(Inside(), 0);
+    range.SetRadius(3);
+    EXPECT_EQ(Inside(), 1);
+    unit.GetNode().SetPosition({0, 9});
+    EXPECT_EQ(Inside(), 0);
+    unit.GetNode().SetPosition({0, 1});
+    EXPECT_EQ(Inside(), 1);
+    unit.SetActive(false);
+    EXPECT_EQ(zone.inside, 0);
+    unit.SetActive(true);
+    EXPECT_EQ(Inside(), 1);
+    unit.GetNode().Destroy();
+    EXPECT_EQ(Inside(), 0);
+}
+
+TEST_F(Triggers, AHandlerMayRemoveWhatIsAboutToEnter) {
+    const std::array<Ref<Collider>, 2> units{Circle({1, 0}, 0.1f), Circle({-1, 0}, 0.1f)};
+    int enters = 0;
+    zone.onEnter = [&](Collider&) {
+        ++enters;
+        for (const auto& unit : units) {
+            unit->SetActive(false);
+            unit->GetNode().Destroy();
+        }
+    };
+    EXPECT_EQ(Inside(), 0);
+    EXPECT_EQ(enters, 1);
+}
+
+TEST_F(Triggers, ARayMeetsItsLayersNearestFirstAlsoAroundItsStart) {
+    const CircleCollider& far = Circle({8, 0}, 1, 3);
+    const CircleCollider& around = Circle({0.5f, 0}, 1, 3);
+    Circle({4, 3}, 1, 3);
+    Circle({30, 0}, 1, 3);
+
+    const std::vector<RaycastHit> hits = RaycastAll({0, 0}, {2, 0}, 10, MaskOf(3));
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_EQ(hits[0].collider.Get(), &around);
+    EXPECT_EQ(hits[1].collider.Get(), &far);
+    EXPECT_NEAR(hits[1].distance, 7, 1e-4);
+}
+
+}  // namespace
+}  // namespace redoubt
