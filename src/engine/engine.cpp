@@ -7,6 +7,7 @@
 #include "engine/core/stream.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -32,6 +33,7 @@ void Engine::RunFrame(double elapsed) {
     RunFixedSteps();
     Lifecycle::RunUpdates();
     TickStreams();
+    Http::Poll();
     ResumeTasks();
     AdvanceTweens();
 

@@ -62,7 +62,7 @@ public:
 
     void Assign(std::vector<T> replacement) {
         Clear();
-        for (T& item : replacement) Add(std::move(item));
+        for (auto&& item : replacement) Add(std::move(item));
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/ref.h"
+#include "engine/core/object.h"
 #include "engine/scene/component.h"
 
 namespace redoubt {
@@ -30,9 +30,9 @@ public:
 
     const FSM_State* CurrentState() const { return currentState.get(); }
 
+private:
     void Update() override;
 
-private:
     std::shared_ptr<FSM_State> currentState;
 };
 

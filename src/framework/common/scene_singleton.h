@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/ref.h"
+#include "engine/core/object.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/component.h"
 
@@ -19,7 +19,7 @@ public:
 
 protected:
     void Awake() override {
-        if (instance) throw std::logic_error("there are more than 1 instance of type " + std::string(TypeName<T>()));
+        if (instance) throw std::logic_error("there are more than 1 instance of type " + TypeName<T>());
         instance = static_cast<T*>(this);
     }
 

@@ -5,8 +5,6 @@
 //     struct Reward { std::string item; Observable<int> count; };
 //     BOOST_DESCRIBE_STRUCT(Reward, (), (item, count))
 
-#include <boost/describe/members.hpp>
-#include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -19,6 +17,7 @@
 #include "framework/common/encrypt_int.h"
 #include "framework/stream/binary_io.h"
 #include "framework/stream/stored_kinds.h"
+#include "framework/utils/members.h"
 #include "framework/utils/parsing.h"
 
 namespace redoubt {
@@ -45,13 +44,6 @@ template <class T>
 concept Nullable = stored::Pointer<T> || isInstanceOf<T, std::optional>;
 template <class T>
 concept Map = requires { typename T::mapped_type; };
-
-template <class T, class Visit>
-void ForEachField(T& object, Visit visit) {
-    using namespace boost::describe;
-    using Fields = describe_members<std::remove_const_t<T>, mod_any_access | mod_inherited>;
-    boost::mp11::mp_for_each<Fields>([&](auto field) { visit(field.name, object.*field.pointer); });
-}
 
 /// Throws `DataError` that says what was expected, unless `isExpected`.
 void Expect(bool isExpected, std::string_view expected, const Json& found);
@@ -84,7 +76,7 @@ Json ToJson(const T& value, JsonEnums enums = JsonEnums::AsNumbers) {
     } else if constexpr (detail::Masked<T>) {
         return T::Decrypt(value.encryptValue);
     } else if constexpr (detail::isInstanceOf<T, Observable>) {
-        return ToJson(value.Value(), enums);
+        return ToJson(value.Get(), enums);
     } else if constexpr (detail::Nullable<T>) {
         return value ? ToJson(*value, enums) : Json();
     } else if constexpr (detail::Map<T>) {
@@ -97,7 +89,7 @@ Json ToJson(const T& value, JsonEnums enums = JsonEnums::AsNumbers) {
         return array;
     } else {
         Json object = Json::object();
-        detail::ForEachField(value, [&](const char* name, const auto& field) { object[name] = ToJson(field, enums); });
+        ForEachField(value, [&](const char* name, const auto& field) { object[name] = ToJson(field, enums); });
         return object;
     }
 }
@@ -118,7 +110,7 @@ void Populate(const Json& json, T& target) {
     } else if constexpr (requires { detail::PopulateSimple(json, target); }) {
         detail::PopulateSimple(json, target);
     } else if constexpr (detail::isInstanceOf<T, Observable>) {
-        auto value = target.Value();
+        auto value = target.Get();
         Populate(json, value);
         target.Set(std::move(value));
     } else if constexpr (detail::isInstanceOf<T, std::optional>) {
@@ -132,7 +124,7 @@ void Populate(const Json& json, T& target) {
     } else if constexpr (detail::isInstanceOf<T, ObservableList>) {
         std::vector<std::iter_value_t<decltype(target.begin())>> items;
         Populate(json, items);
-        stored::Refill(target, std::move(items));
+        target.Assign(std::move(items));
     } else if constexpr (detail::Map<T>) {
         detail::Expect(json.is_object(), "an object", json);
         for (const auto& [name, item] : json.items()) {
@@ -159,7 +151,7 @@ void Populate(const Json& json, T& target) {
         for (std::size_t i = 0; i < target.size(); ++i) Populate(json[i], target[i]);
     } else {
         detail::Expect(json.is_object(), "an object", json);
-        detail::ForEachField(target, [&](const char* name, auto& field) {
+        ForEachField(target, [&](const char* name, auto& field) {
             try {
                 if (const auto member = json.find(name); member != json.end()) Populate(*member, field);
             } catch (const DataError& error) {

@@ -55,6 +55,7 @@ private:
     void BuildCsvData(std::string_view text);
     template <class T>
     T ReadSingle(auto parse, T whenEmpty = {});
+    const std::vector<Row>& CurrentItem() const;
     const std::string& CurrentCell() const;
     void Next();
     std::string Describe(Cursor place) const;

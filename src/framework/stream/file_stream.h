@@ -65,15 +65,15 @@ public:
     // `ReadOrWrite` by the name of each kind, for a layout that should stop compiling if a field changes its type.
     void ReadOrWriteEncryptInt(EncryptInt& value) { Field(value); }
     void ReadOrWriteEncryptLong(EncryptLong& value) { Field(value); }
-    void ReadOrWriteRxBool(Observable<bool>& value) { Field(value); }
-    void ReadOrWriteRxInt(Observable<std::int32_t>& value) { Field(value); }
-    void ReadOrWriteRxLong(Observable<std::int64_t>& value) { Field(value); }
-    void ReadOrWriteRxFloat(Observable<float>& value) { Field(value); }
-    void ReadOrWriteRxDouble(Observable<double>& value) { Field(value); }
-    void ReadOrWriteRxString(Observable<std::string>& value) { Field(value); }
-    void ReadOrWriteRxDateTime(Observable<DateTime>& value) { Field(value); }
-    void ReadOrWriteRxEncryptInt(Observable<EncryptInt>& value) { Field(value); }
-    void ReadOrWriteRxEncryptLong(Observable<EncryptLong>& value) { Field(value); }
+    void ReadOrWriteRxBool(std::same_as<Observable<bool>> auto& value) { Field(value); }
+    void ReadOrWriteRxInt(std::same_as<Observable<std::int32_t>> auto& value) { Field(value); }
+    void ReadOrWriteRxLong(std::same_as<Observable<std::int64_t>> auto& value) { Field(value); }
+    void ReadOrWriteRxFloat(std::same_as<Observable<float>> auto& value) { Field(value); }
+    void ReadOrWriteRxDouble(std::same_as<Observable<double>> auto& value) { Field(value); }
+    void ReadOrWriteRxString(std::same_as<Observable<std::string>> auto& value) { Field(value); }
+    void ReadOrWriteRxDateTime(std::same_as<Observable<DateTime>> auto& value) { Field(value); }
+    void ReadOrWriteRxEncryptInt(std::same_as<Observable<EncryptInt>> auto& value) { Field(value); }
+    void ReadOrWriteRxEncryptLong(std::same_as<Observable<EncryptLong>> auto& value) { Field(value); }
     template <Enum E>
     void ReadOrWriteRxEnum(Observable<E>& value) {
         Field(value);
@@ -95,13 +95,13 @@ public:
     void ReadOrWriteListRxString(stored::ListOf<Observable<std::string>> auto& list) { Field(list); }
     void ReadOrWriteListRxDateTime(stored::ListOf<Observable<DateTime>> auto& list) { Field(list); }
     void ReadOrWriteListRxEnum(stored::List auto& list) { Field(list); }
-    void ReadOrWriteRxListBool(ObservableList<bool>& list) { Field(list); }
-    void ReadOrWriteRxListInt(ObservableList<std::int32_t>& list) { Field(list); }
-    void ReadOrWriteRxListLong(ObservableList<std::int64_t>& list) { Field(list); }
-    void ReadOrWriteRxListFloat(ObservableList<float>& list) { Field(list); }
-    void ReadOrWriteRxListDouble(ObservableList<double>& list) { Field(list); }
-    void ReadOrWriteRxListString(ObservableList<std::string>& list) { Field(list); }
-    void ReadOrWriteRxListDateTime(ObservableList<DateTime>& list) { Field(list); }
+    void ReadOrWriteRxListBool(std::same_as<ObservableList<bool>> auto& list) { Field(list); }
+    void ReadOrWriteRxListInt(std::same_as<ObservableList<std::int32_t>> auto& list) { Field(list); }
+    void ReadOrWriteRxListLong(std::same_as<ObservableList<std::int64_t>> auto& list) { Field(list); }
+    void ReadOrWriteRxListFloat(std::same_as<ObservableList<float>> auto& list) { Field(list); }
+    void ReadOrWriteRxListDouble(std::same_as<ObservableList<double>> auto& list) { Field(list); }
+    void ReadOrWriteRxListString(std::same_as<ObservableList<std::string>> auto& list) { Field(list); }
+    void ReadOrWriteRxListDateTime(std::same_as<ObservableList<DateTime>> auto& list) { Field(list); }
     template <Enum E>
     void ReadOrWriteRxListEnum(ObservableList<E>& list) {
         Field(list);
@@ -151,16 +151,16 @@ private:
 
     template <class T>
     void Field(Observable<T>& observable) {
-        T value = observable.Value();
+        T value = observable.Get();
         Field(value);
         if (IsReading()) observable.Set(std::move(value));
     }
 
     template <class T>
     void Field(ObservableList<T>& list) {
-        std::vector<T> items(list.begin(), list.end());
+        std::vector<T> items = list.Items();
         Field(items);
-        if (IsReading()) stored::Refill(list, std::move(items));
+        if (IsReading()) list.Assign(std::move(items));
     }
 
     template <stored::List List>

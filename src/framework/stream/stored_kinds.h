@@ -3,11 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <stdexcept>
-#include <string>
 #include <type_traits>
-#include <vector>
-
-#include "engine/core/observable_list.h"
 
 namespace redoubt {
 class IFileStream;
@@ -47,7 +43,7 @@ auto& Target(T& holder) {
     }
 }
 
-/// Puts a new object in the field. One held by value that cannot be assigned (it has observables) stays in place.
+/// Puts a new object in the field. One held by value that cannot be assigned stays in place.
 template <class T>
 void Renew(T& holder) {
     if constexpr (Pointer<T>) {
@@ -55,12 +51,6 @@ void Renew(T& holder) {
     } else if constexpr (std::is_move_assignable_v<T>) {
         holder = T{};
     }
-}
-
-template <class T>
-void Refill(ObservableList<T>& list, std::vector<T> items) {
-    list.Clear();
-    for (auto&& item : items) list.Add(std::move(item));
 }
 
 }  // namespace redoubt::stored

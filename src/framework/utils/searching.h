@@ -39,7 +39,7 @@ int IndexOf(const auto& arr, const auto& item) {
 template <class T>
 int RemoveAll(ObservableList<T>& arr, auto match) {
     int removed = 0;
-    for (std::size_t i = arr.size(); i-- > 0;) {
+    for (int i = arr.Count() - 1; i >= 0; --i) {
         if (!match(arr[i])) continue;
         arr.RemoveAt(i);
         ++removed;
