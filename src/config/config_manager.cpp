@@ -8,11 +8,15 @@ namespace redoubt {
 
 namespace {
 
-bool IsMode(GameModeType mode) { return std::ranges::count(enumValues<GameModeType>, mode) > 0; }
+bool IsMode(GameModeType mode) {
+    return std::ranges::count(enumValues<GameModeType>, mode) > 0;
+}
 
 }  // namespace
 
-ConfigManager::ConfigManager() : configReadWriteManager(std::make_unique<ConfigReadWriteManager>()), mapLayoutReadWriteManager(std::make_unique<MapLayoutReadWriteManager>()) {}
+ConfigManager::ConfigManager()
+    : configReadWriteManager(std::make_unique<ConfigReadWriteManager>()),
+      mapLayoutReadWriteManager(std::make_unique<MapLayoutReadWriteManager>()) {}
 
 ConfigManager::~ConfigManager() = default;
 
@@ -21,16 +25,28 @@ void ConfigManager::LoadAllConfigs() {
     mapLayoutReadWriteManager->ReadMapLayout_device();
 }
 
-IBaseConfig& ConfigManager::GetConfig(const std::type_info& table) { return instance->configReadWriteManager->GetConfig(table); }
+IBaseConfig& ConfigManager::GetConfig(const std::type_info& table) {
+    return instance->configReadWriteManager->GetConfig(table);
+}
 
-MapLayoutConfig& ConfigManager::GetMapLayoutConfig(GameModeType mode, bool isOldData) { return instance->mapLayoutReadWriteManager->GetMapLayoutConfig(mode, isOldData); }
+MapLayoutConfig& ConfigManager::GetMapLayoutConfig(GameModeType mode, bool isOldData) {
+    return instance->mapLayoutReadWriteManager->GetMapLayoutConfig(mode, isOldData);
+}
 
-MapTileTheme ConfigManager::GetMapTheme(int mapId, GameModeType mode) { return GetMapLayoutConfig(mode).GetTheme(mapId); }
+MapTileTheme ConfigManager::GetMapTheme(int mapId, GameModeType mode) {
+    return GetMapLayoutConfig(mode).GetTheme(mapId);
+}
 
-TileGrid ConfigManager::CloneMapData(int mapId, GameModeType mode) { return GetMapLayoutConfig(mode).CloneMapData(mapId); }
+TileGrid ConfigManager::CloneMapData(int mapId, GameModeType mode) {
+    return GetMapLayoutConfig(mode).CloneMapData(mapId);
+}
 
-GridPaths* ConfigManager::GetPreBakedPaths(int mapId, GameModeType mode) { return IsMode(mode) ? &GetMapLayoutConfig(mode).GetPreBakedPaths(mapId) : nullptr; }
+GridPaths* ConfigManager::GetPreBakedPaths(int mapId, GameModeType mode) {
+    return IsMode(mode) ? &GetMapLayoutConfig(mode).GetPreBakedPaths(mapId) : nullptr;
+}
 
-GridPaths* ConfigManager::GetAircraftPaths(int mapId, GameModeType mode) { return IsMode(mode) ? &GetMapLayoutConfig(mode).GetAircraftPaths(mapId) : nullptr; }
+GridPaths* ConfigManager::GetAircraftPaths(int mapId, GameModeType mode) {
+    return IsMode(mode) ? &GetMapLayoutConfig(mode).GetAircraftPaths(mapId) : nullptr;
+}
 
 }  // namespace redoubt

@@ -11,9 +11,13 @@ Global<CriticalOverrides> criticalOverrides;
 
 }  // namespace
 
-Observable<bool>& AutoPlay::isAutoPlayRx() { return *autoPlay; }
+Observable<bool>& AutoPlay::isAutoPlayRx() {
+    return *autoPlay;
+}
 
-CriticalOverrides& CriticalOverrides::Current() { return *criticalOverrides; }
+CriticalOverrides& CriticalOverrides::Current() {
+    return *criticalOverrides;
+}
 
 double CriticalOverrides::GetCritRate(const ChanceByLevel& chances, int level) {
     const auto found = chances.find(level);

@@ -11,10 +11,16 @@ Global<SeasonStarts> seasons;
 
 }  // namespace
 
-DateTime GameClock::UtcNow() { return *clockSource ? (*clockSource)() : DateTime::UtcNow(); }
+DateTime GameClock::UtcNow() {
+    return *clockSource ? (*clockSource)() : DateTime::UtcNow();
+}
 
-void GameClock::SetSource(std::function<DateTime()> source) { *clockSource = std::move(source); }
+void GameClock::SetSource(std::function<DateTime()> source) {
+    *clockSource = std::move(source);
+}
 
-SeasonStarts& GameClock::Seasons() { return *seasons; }
+SeasonStarts& GameClock::Seasons() {
+    return *seasons;
+}
 
 }  // namespace redoubt

@@ -13,7 +13,8 @@ TileGrid::TileGrid(int rows, int columns, int code) : rows(rows), columns(column
 }
 
 std::size_t TileGrid::PositionOf(int row, int column) const {
-    if (!Contains(row, column)) throw std::out_of_range(fmt::format("row {}, column {} is outside the map", row, column));
+    if (!Contains(row, column))
+        throw std::out_of_range(fmt::format("row {}, column {} is outside the map", row, column));
     return static_cast<std::size_t>(row * columns + column);
 }
 

@@ -17,11 +17,8 @@ struct TurretNames {
     std::string_view category, moneyReason;
 };
 constexpr TurretNames turretNames[] = {
-    {"Laser Turret", "LaserUpgrade"},
-    {"Plasma Turret", "PlasmaUpgrade"},
-    {"Railgun Turret", "RailgunUpgrade"},
-    {"EMP Turret", "EmpUpgrade"},
-    {"Sensor Turret", "SensorUpgrade"},
+    {"Laser Turret", "LaserUpgrade"}, {"Plasma Turret", "PlasmaUpgrade"}, {"Railgun Turret", "RailgunUpgrade"},
+    {"EMP Turret", "EmpUpgrade"},     {"Sensor Turret", "SensorUpgrade"},
 };
 
 struct AbilityNames {
@@ -90,17 +87,29 @@ std::string ObjectIndexExtension::GetCategoryFirebaseLog(ObjectIndex index) {
     }
 }
 
-std::string AbilityTypeExtension::ToNameStringEnglish(AbilityIndex ability) { return std::string(NamesOf(ability).english); }
+std::string AbilityTypeExtension::ToNameStringEnglish(AbilityIndex ability) {
+    return std::string(NamesOf(ability).english);
+}
 
-std::string AbilityTypeExtension::ToResourceCategory(AbilityIndex ability) { return std::string(NamesOf(ability).resourceCategory); }
+std::string AbilityTypeExtension::ToResourceCategory(AbilityIndex ability) {
+    return std::string(NamesOf(ability).resourceCategory);
+}
 
-std::string AbilityTypeExtension::GetPlaceStrFirebaseLog(AbilityIndex ability) { return std::string(NamesOf(ability).place); }
+std::string AbilityTypeExtension::GetPlaceStrFirebaseLog(AbilityIndex ability) {
+    return std::string(NamesOf(ability).place);
+}
 
-std::string SkillCardIndexExtension::GetReasonMoneyUse(SkillCardIndex card) { return std::string(NamesOf(card).moneyReason); }
+std::string SkillCardIndexExtension::GetReasonMoneyUse(SkillCardIndex card) {
+    return std::string(NamesOf(card).moneyReason);
+}
 
-std::string SkillCardIndexExtension::GetReasonDetailMoneyUse(SkillCardIndex card) { return std::string(NamesOf(card).moneyDetail); }
+std::string SkillCardIndexExtension::GetReasonDetailMoneyUse(SkillCardIndex card) {
+    return std::string(NamesOf(card).moneyDetail);
+}
 
-std::string SkillCardIndexExtension::GetCategoryFirebaseLog(SkillCardIndex card) { return std::string(NamesOf(card).category); }
+std::string SkillCardIndexExtension::GetCategoryFirebaseLog(SkillCardIndex card) {
+    return std::string(NamesOf(card).category);
+}
 
 std::string UpgradeTypeExtensions::GetIDFirebaseLog(UpgradeType type, ObjectIndex index) {
     const bool isTurret = GetLevelTower(index) > 0;

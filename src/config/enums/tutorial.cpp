@@ -39,7 +39,8 @@ TabTutorial AbilityTypeExtension::GetTabTutorial(AbilityIndex ability) {
 }
 
 TabTutorial SkillCardIndexExtension::GetTabTutorial(SkillCardIndex card) {
-    return card == SkillCardIndex::machine_gun_increase_attack ? TabTutorial::tap_machine_gun_increase_attack_skill_card : TabTutorial::none;
+    return card == SkillCardIndex::machine_gun_increase_attack ? TabTutorial::tap_machine_gun_increase_attack_skill_card
+                                                               : TabTutorial::none;
 }
 
 }  // namespace redoubt

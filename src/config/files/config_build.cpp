@@ -18,7 +18,8 @@ void RefuseTextAfterBlankLine(const std::string& path, std::string_view text) {
     const auto isBlank = [](const std::string& line) { return line.empty(); };
     const auto blank = std::ranges::find_if(lines, isBlank);
     if (std::all_of(blank, lines.end(), isBlank)) return;
-    throw DataError(fmt::format("{}: row {}, column 1: a blank line hides everything after it", path, blank - lines.begin() + 1));
+    throw DataError(
+        fmt::format("{}: row {}, column 1: a blank line hides everything after it", path, blank - lines.begin() + 1));
 }
 
 void CheckTableSource(const std::string& path) {
@@ -29,7 +30,8 @@ void CheckTableSource(const std::string& path) {
     const std::size_t width = reader.ReadRecord().value_or(CsvRecord{}).size();
     for (int row = reader.NextLineNumber(); const auto record = reader.ReadRecord(); row = reader.NextLineNumber()) {
         if (record->size() == width) continue;
-        throw DataError(fmt::format("{}: row {}, column {}: the row has {} cells and the header {}", path, row, std::min(record->size(), width) + 1, record->size(), width));
+        throw DataError(fmt::format("{}: row {}, column {}: the row has {} cells and the header {}", path, row,
+                                    std::min(record->size(), width) + 1, record->size(), width));
     }
 }
 
@@ -47,7 +49,9 @@ void CheckMapSource(const std::string& path, const MapLayoutConfig& maps) {
         const auto bad = std::ranges::find_if_not(grid, IsTileCode);
         if (bad == grid.end()) continue;
         const auto position = bad - grid.begin();
-        throw DataError(fmt::format("{}: map {}, row {}, column {}: {}", path, id, position / grid.Columns() + 1, position % grid.Columns() + 1, *bad < 0 ? "the tile is missing" : fmt::format("{} is no tile code", *bad)));
+        throw DataError(fmt::format("{}: map {}, row {}, column {}: {}", path, id, position / grid.Columns() + 1,
+                                    position % grid.Columns() + 1,
+                                    *bad < 0 ? "the tile is missing" : fmt::format("{} is no tile code", *bad)));
     }
 }
 
@@ -56,12 +60,14 @@ void CheckMapSource(const std::string& path, const MapLayoutConfig& maps) {
 void PrepareConfigForBuild(bool isWindows, const ConfigBuildFolders& folders) {
     ConfigReadWriteManager tables;
     tables.ReadConfig_editor(folders.tables);
-    for (const auto& table : tables.listConfigs) CheckTableSource(folders.tables + "/" + ConfigReadWriteManager::SourceFileName(*table));
+    for (const auto& table : tables.listConfigs)
+        CheckTableSource(folders.tables + "/" + ConfigReadWriteManager::SourceFileName(*table));
 
     MapLayoutReadWriteManager maps;
     maps.ReadMapLayout_editor(false, folders.maps);
     for (GameModeType mode : enumValues<GameModeType>) {
-        CheckMapSource(folders.maps + "/" + MapLayoutReadWriteManager::FileStem(mode) + ".txt", maps.GetMapLayoutConfig(mode));
+        CheckMapSource(folders.maps + "/" + MapLayoutReadWriteManager::FileStem(mode) + ".txt",
+                       maps.GetMapLayoutConfig(mode));
     }
 
     StaticUtils::DeleteFolder(folders.packaged, true);

@@ -59,7 +59,19 @@ void ReadRows(IBaseConfig& table, FileStream_csvReader stream, int count) {
 
 }  // namespace
 
-ConfigReadWriteManager::ConfigReadWriteManager() : listConfigs(MakeTables<TurretConfig, StaticObjectConfig, EnemyConfig, AbilityConfig, RandomModeItemConfig, ObjectsUnlockConfig, StageConfig, EnemySpawnConfig, InfiniteModeEmenySpawnOrderConfig, InfiniteModeEnemySpawnInitConfig, GeneralConfig, TutorialConfig, WatchAdConfig, ObjectsUpgradeConfig, MissionConfig, InfiniteModeStageWeeklyConfig, ShopPackageConfig, ShopConfig, InfiniteModeGeneralConfig, ItemUnlockConfig, RandomModeEnemySpawnOrderConfig, MissionRandomModeConfig, RandomModeGeneralConfig, RandomModeEnemySpawnInitConfig, RandomModeItemSpawnConfig, RandomModeItemSpawnWaveAppliedConfig, RandomModeChangeItemConfig, RandomModeChangeItemWaveAppliedConfig, RandomModeShopConfig, RandomModeStageWeeklyConfig, RandomModeRandomBoxItemSpawnConfig, RandomModeCardMirrorItemSpawnConfig, SkillCardConfig, SkillCardBuffTargetConfig, SkillCardUpgradeConfig, GameTipConfig, DailyRewardConfig, EventGeneralConfig, EventOfferConfig, EventEndlessRewardConfig, EventPackageConfig>()) {}
+ConfigReadWriteManager::ConfigReadWriteManager()
+    : listConfigs(
+          MakeTables<TurretConfig, StaticObjectConfig, EnemyConfig, AbilityConfig, RandomModeItemConfig,
+                     ObjectsUnlockConfig, StageConfig, EnemySpawnConfig, InfiniteModeEmenySpawnOrderConfig,
+                     InfiniteModeEnemySpawnInitConfig, GeneralConfig, TutorialConfig, WatchAdConfig,
+                     ObjectsUpgradeConfig, MissionConfig, InfiniteModeStageWeeklyConfig, ShopPackageConfig, ShopConfig,
+                     InfiniteModeGeneralConfig, ItemUnlockConfig, RandomModeEnemySpawnOrderConfig,
+                     MissionRandomModeConfig, RandomModeGeneralConfig, RandomModeEnemySpawnInitConfig,
+                     RandomModeItemSpawnConfig, RandomModeItemSpawnWaveAppliedConfig, RandomModeChangeItemConfig,
+                     RandomModeChangeItemWaveAppliedConfig, RandomModeShopConfig, RandomModeStageWeeklyConfig,
+                     RandomModeRandomBoxItemSpawnConfig, RandomModeCardMirrorItemSpawnConfig, SkillCardConfig,
+                     SkillCardBuffTargetConfig, SkillCardUpgradeConfig, GameTipConfig, DailyRewardConfig,
+                     EventGeneralConfig, EventOfferConfig, EventEndlessRewardConfig, EventPackageConfig>()) {}
 
 ConfigReadWriteManager::~ConfigReadWriteManager() = default;
 
@@ -115,6 +127,8 @@ void ConfigReadWriteManager::LoadCfgFromStream(IBaseConfig& table, std::string_v
     });
 }
 
-std::string ConfigReadWriteManager::SourceFileName(const IBaseConfig& table) { return TypeName(typeid(table)) + ".csv"; }
+std::string ConfigReadWriteManager::SourceFileName(const IBaseConfig& table) {
+    return TypeName(typeid(table)) + ".csv";
+}
 
 }  // namespace redoubt

@@ -23,7 +23,9 @@ public:
     /// The one table whose class is exactly that. Throws `std::logic_error` otherwise.
     IBaseConfig& GetConfig(const std::type_info& table) const;
     template <class Table>
-    Table& GetConfig() const { return static_cast<Table&>(GetConfig(typeid(Table))); }
+    Table& GetConfig() const {
+        return static_cast<Table&>(GetConfig(typeid(Table)));
+    }
 
     /// From all_config.bin: each table's row count and rows, back to back.
     void ReadConfig_device(const std::string& folder = PackagedConfigFolder());
@@ -36,7 +38,8 @@ public:
     /// From CSV sources that were packaged as they are.
     void ReadConfig_standalone() { ReadConfig_editor(PackagedConfigFolder()); }
     static void ReadConfig_standalone(IBaseConfig& table) { ReadConfig_editor(table, PackagedConfigFolder()); }
-    static void WriteConfig_standalone(const std::string& sources = EditorConfigFolder(), const std::string& folder = PackagedConfigFolder());
+    static void WriteConfig_standalone(const std::string& sources = EditorConfigFolder(),
+                                       const std::string& folder = PackagedConfigFolder());
 
     static void LoadCfgFromStream(IBaseConfig& table, std::string_view csv);
     /// "TurretConfig.csv".

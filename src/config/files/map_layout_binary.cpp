@@ -15,7 +15,9 @@ std::size_t ReadCount(BinaryReader& reader, std::size_t limit) {
     return static_cast<std::size_t>(count);
 }
 
-std::size_t ReadCount(BinaryReader& reader) { return ReadCount(reader, reader.Remaining()); }
+std::size_t ReadCount(BinaryReader& reader) {
+    return ReadCount(reader, reader.Remaining());
+}
 
 GridPath ReadPoints(BinaryReader& reader, std::size_t count) {
     GridPath points(count);
@@ -39,7 +41,9 @@ MapLayoutConfigItem ReadMap(BinaryReader& reader) {
     return map;
 }
 
-void WriteCount(BinaryWriter& writer, const auto& list) { writer.WriteInt32(static_cast<std::int32_t>(list.size())); }
+void WriteCount(BinaryWriter& writer, const auto& list) {
+    writer.WriteInt32(static_cast<std::int32_t>(list.size()));
+}
 
 void WritePoints(BinaryWriter& writer, const GridPath& points) {
     for (Vec2i point : points) {

@@ -49,7 +49,8 @@ void MapLayoutReadWriteManager::ReadMapLayout_editor(bool isLoadOldData, const s
         ReadTextInto(GetMapLayoutConfig(mode), folder + "/" + FileStem(mode) + ".txt");
 
         const std::string oldCopy = folder + "/old_" + FileStem(mode) + ".txt";
-        if (isLoadOldData && StaticUtils::CheckFileExist(oldCopy, true)) ReadTextInto(GetMapLayoutConfig(mode, true), oldCopy);
+        if (isLoadOldData && StaticUtils::CheckFileExist(oldCopy, true))
+            ReadTextInto(GetMapLayoutConfig(mode, true), oldCopy);
     }
 }
 

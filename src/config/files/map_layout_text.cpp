@@ -55,8 +55,10 @@ private:
         Skip("airPath_");
         const int index = StaticUtils::StringToInt(TextBefore(':'));
         GridPaths& airways = map->aircraftPaths;
-        if (index < 0 || index > std::ssize(airways)) throw std::invalid_argument("airways are numbered from 0 without gaps");
-        GridPath& airway = index == std::ssize(airways) ? airways.emplace_back() : airways[static_cast<std::size_t>(index)];
+        if (index < 0 || index > std::ssize(airways))
+            throw std::invalid_argument("airways are numbered from 0 without gaps");
+        GridPath& airway =
+            index == std::ssize(airways) ? airways.emplace_back() : airways[static_cast<std::size_t>(index)];
 
         if (Trim(rest).empty()) return;  // The writer gives this for an airway without points.
         for (const std::string& point : SplitText(rest, ';')) {

@@ -28,7 +28,9 @@ double ProductFor(const auto& factors, ObjectIndex unit) {
 void Rules::ReadOrWrite(IFileStream& stream) {
     stream.ReadOrWrite(index_map);
     for (auto& [filter, factor] : inscreaseHpInit) stream.ReadOrWrite(filter, factor);
-    stream.ReadOrWrite(decrease_hp_init_for_map_two_line_unit_type, decrease_hp_init_for_map_two_line_unit_value, cycle_loop_start_from_wave, wave_used_to_repeat_for_next_wave_min, wave_used_to_repeat_for_next_wave_max);
+    stream.ReadOrWrite(decrease_hp_init_for_map_two_line_unit_type, decrease_hp_init_for_map_two_line_unit_value,
+                       cycle_loop_start_from_wave, wave_used_to_repeat_for_next_wave_min,
+                       wave_used_to_repeat_for_next_wave_max);
     for (auto& [wave, factor, share] : inscreaseHp) stream.ReadOrWrite(wave, factor, share);
     stream.ReadOrWrite(increase_move_speed_for_unit_type);
     for (auto& [wave, share] : inscreaseSpeed) stream.ReadOrWrite(wave, share);
@@ -36,14 +38,20 @@ void Rules::ReadOrWrite(IFileStream& stream) {
     for (auto& [filter, factor] : inscreaseHpInitDependWave) stream.ReadOrWrite(filter, factor);
     stream.ReadOrWrite(increase_move_speed_init_for_unit_from_wave);
     for (auto& [filter, factor] : inscreaseSpeedInit) stream.ReadOrWrite(filter, factor);
-    stream.ReadOrWrite(wave_used_to_adjust_number_for_cycle_loop, unit_used_to_adjust_number_for_cycle_loop, unit_number_init_for_cycle_loop, increase_number_for_each_cycle_loop_normal_wave, increase_number_for_each_cycle_loop_last_wave, wave_auto_increase_unit_number_and_delay_time_for_rest_wave, wave_used_to_repeat_previous_wave);
+    stream.ReadOrWrite(wave_used_to_adjust_number_for_cycle_loop, unit_used_to_adjust_number_for_cycle_loop,
+                       unit_number_init_for_cycle_loop, increase_number_for_each_cycle_loop_normal_wave,
+                       increase_number_for_each_cycle_loop_last_wave,
+                       wave_auto_increase_unit_number_and_delay_time_for_rest_wave, wave_used_to_repeat_previous_wave);
 
     if (!stream.IsReading()) return;
     inscreaseHpInits = SlotsInUse(inscreaseHpInit, &InscreaseHpInit::increase_hp_init_for_unit_type, "none");
-    inscreaseHpInitDependWaves = SlotsInUse(inscreaseHpInitDependWave, &InscreaseHpInit::increase_hp_init_for_unit_type, "none");
-    inscreaseSpeedInits = SlotsInUse(inscreaseSpeedInit, &InscreaseSpeedInit::increase_move_speed_init_for_unit_type, "none");
+    inscreaseHpInitDependWaves =
+        SlotsInUse(inscreaseHpInitDependWave, &InscreaseHpInit::increase_hp_init_for_unit_type, "none");
+    inscreaseSpeedInits =
+        SlotsInUse(inscreaseSpeedInit, &InscreaseSpeedInit::increase_move_speed_init_for_unit_type, "none");
     inscreaseHps = SlotsWhere(inscreaseHp, [](const InscreaseHp& step) { return step.increase_hp_wave_applied > 0; });
-    inscreaseSpeeds = SlotsWhere(inscreaseSpeed, [](const InscreaseSpeed& step) { return step.increase_move_speed_wave_applied > 0; });
+    inscreaseSpeeds = SlotsWhere(inscreaseSpeed,
+                                 [](const InscreaseSpeed& step) { return step.increase_move_speed_wave_applied > 0; });
 }
 
 bool Rules::IsApply(std::string_view filter, ObjectIndex unit) {
@@ -54,27 +62,49 @@ bool Rules::IsApply(std::string_view filter, ObjectIndex unit) {
     return IsApplyUnits(filter, unit);
 }
 
-bool Rules::IsApplyUnits(std::string_view names, ObjectIndex unit) { return std::ranges::count(ParseEnumList<ObjectIndex>(names), unit) > 0; }
+bool Rules::IsApplyUnits(std::string_view names, ObjectIndex unit) {
+    return std::ranges::count(ParseEnumList<ObjectIndex>(names), unit) > 0;
+}
 
-bool Rules::IsApplyDescreaseHpInit(ObjectIndex unit) const { return IsApply(decrease_hp_init_for_map_two_line_unit_type, unit); }
+bool Rules::IsApplyDescreaseHpInit(ObjectIndex unit) const {
+    return IsApply(decrease_hp_init_for_map_two_line_unit_type, unit);
+}
 
-bool Rules::IsApplyIncreaseMoveSpeed(ObjectIndex unit) const { return IsApply(increase_move_speed_for_unit_type, unit); }
+bool Rules::IsApplyIncreaseMoveSpeed(ObjectIndex unit) const {
+    return IsApply(increase_move_speed_for_unit_type, unit);
+}
 
-bool Rules::IsApplyIncreaseHpInit(ObjectIndex unit) const { return AnySelects(inscreaseHpInits, unit); }
+bool Rules::IsApplyIncreaseHpInit(ObjectIndex unit) const {
+    return AnySelects(inscreaseHpInits, unit);
+}
 
-bool Rules::IsApplyIncreaseHpInitDependWave(ObjectIndex unit) const { return AnySelects(inscreaseHpInitDependWaves, unit); }
+bool Rules::IsApplyIncreaseHpInitDependWave(ObjectIndex unit) const {
+    return AnySelects(inscreaseHpInitDependWaves, unit);
+}
 
-bool Rules::IsApplyIncreaseSpeedInitDependWave(ObjectIndex unit) const { return AnySelects(inscreaseSpeedInits, unit); }
+bool Rules::IsApplyIncreaseSpeedInitDependWave(ObjectIndex unit) const {
+    return AnySelects(inscreaseSpeedInits, unit);
+}
 
-double Rules::GetInscreaseHpInitValue(ObjectIndex unit) const { return ProductFor(inscreaseHpInits, unit); }
+double Rules::GetInscreaseHpInitValue(ObjectIndex unit) const {
+    return ProductFor(inscreaseHpInits, unit);
+}
 
-double Rules::GetInscreaseHpInitValueDependWave(ObjectIndex unit) const { return ProductFor(inscreaseHpInitDependWaves, unit); }
+double Rules::GetInscreaseHpInitValueDependWave(ObjectIndex unit) const {
+    return ProductFor(inscreaseHpInitDependWaves, unit);
+}
 
-double Rules::GetInscreaseSpeedInitValueDependWave(ObjectIndex unit) const { return ProductFor(inscreaseSpeedInits, unit); }
+double Rules::GetInscreaseSpeedInitValueDependWave(ObjectIndex unit) const {
+    return ProductFor(inscreaseSpeedInits, unit);
+}
 
-bool Rules::IsApplyAmountFromCfg(int wave) const { return IsUsedAmountFromCfg() && wave < wave_auto_increase_unit_number_and_delay_time_for_rest_wave; }
+bool Rules::IsApplyAmountFromCfg(int wave) const {
+    return IsUsedAmountFromCfg() && wave < wave_auto_increase_unit_number_and_delay_time_for_rest_wave;
+}
 
-bool Rules::IsWaveSaveToRepeat(int wave) const { return IsHaveRepeat() && !IsWaveRepeat(wave) && wave >= wave_used_to_repeat_previous_wave - GetAmountWaveInLoop(); }
+bool Rules::IsWaveSaveToRepeat(int wave) const {
+    return IsHaveRepeat() && !IsWaveRepeat(wave) && wave >= wave_used_to_repeat_previous_wave - GetAmountWaveInLoop();
+}
 
 int Rules::GetWaveRepeat(int wave) const {
     const int length = GetAmountWaveInLoop();
@@ -82,9 +112,13 @@ int Rules::GetWaveRepeat(int wave) const {
     return wave_used_to_repeat_previous_wave - length + (wave - wave_used_to_repeat_previous_wave) % length;
 }
 
-int Rules::GetWaveStartOfLoop(int loop) const { return loop == 0 ? 1 : cycle_loop_start_from_wave + (loop - 1) * GetAmountWaveInLoop(); }
+int Rules::GetWaveStartOfLoop(int loop) const {
+    return loop == 0 ? 1 : cycle_loop_start_from_wave + (loop - 1) * GetAmountWaveInLoop();
+}
 
-int Rules::GetWaveEndOfLoop(int loop) const { return loop == 0 ? 1 : cycle_loop_start_from_wave + loop * GetAmountWaveInLoop() - 1; }
+int Rules::GetWaveEndOfLoop(int loop) const {
+    return loop == 0 ? 1 : cycle_loop_start_from_wave + loop * GetAmountWaveInLoop() - 1;
+}
 
 int Rules::GetAmountLoopFromWave(int wave) const {
     const int length = GetAmountWaveInLoop();
@@ -102,6 +136,8 @@ int Rules::GetAdjustAmountUnit_2(int wave, int loop) const {
     return unit_number_init_for_cycle_loop + increase_number_for_each_cycle_loop_normal_wave * loopsSince + finale;
 }
 
-bool Rules::IsAdjustAmountUnit_2(ObjectIndex unit) const { return IsApplyUnits(unit_used_to_adjust_number_for_cycle_loop, unit); }
+bool Rules::IsAdjustAmountUnit_2(ObjectIndex unit) const {
+    return IsApplyUnits(unit_used_to_adjust_number_for_cycle_loop, unit);
+}
 
 }  // namespace redoubt

@@ -76,7 +76,9 @@ struct EndlessGeneralConfigItem : BaseConfigItem {
     /// The earlier wave that a repeat wave replays; any other wave itself.
     int GetWaveRepeat(int wave) const;
 
-    int GetAmountWaveInLoop() const { return wave_used_to_repeat_for_next_wave_max - wave_used_to_repeat_for_next_wave_min + 1; }
+    int GetAmountWaveInLoop() const {
+        return wave_used_to_repeat_for_next_wave_max - wave_used_to_repeat_for_next_wave_min + 1;
+    }
     /// Loops count from 1; both bounds of loop 0 are wave 1.
     int GetWaveStartOfLoop(int loop) const;
     int GetWaveEndOfLoop(int loop) const;
@@ -124,8 +126,12 @@ using RandomModeGeneralConfigItem = EndlessGeneralConfigItem;
 template <LeaderboardType firstBoard>
 class EndlessGeneralConfig : public BaseConfig<EndlessGeneralConfigItem> {
 public:
-    const EndlessGeneralConfigItem* GetConfig(int index_map) const { return First(&EndlessGeneralConfigItem::index_map, index_map); }
-    const EndlessGeneralConfigItem* GetConfig(LeaderboardType board) const { return GetConfig(static_cast<int>(board) - static_cast<int>(firstBoard) + 1); }
+    const EndlessGeneralConfigItem* GetConfig(int index_map) const {
+        return First(&EndlessGeneralConfigItem::index_map, index_map);
+    }
+    const EndlessGeneralConfigItem* GetConfig(LeaderboardType board) const {
+        return GetConfig(static_cast<int>(board) - static_cast<int>(firstBoard) + 1);
+    }
 };
 
 class InfiniteModeGeneralConfig : public EndlessGeneralConfig<LeaderboardType::infinity_mode_ranking_1> {};

@@ -20,7 +20,8 @@ struct StoredWave : Wave, ConfigRecord {
 
     void ReadOrWrite(IFileStream& stream, int) override {
         stream.ReadOrWrite(wave);
-        for (auto& [unit, count, line, firstAt, delay] : enemySpawnObjects) stream.ReadOrWrite(unit, count, line, firstAt, delay);
+        for (auto& [unit, count, line, firstAt, delay] : enemySpawnObjects)
+            stream.ReadOrWrite(unit, count, line, firstAt, delay);
 
         if (stream.IsReading()) lGroupHaveEnemy = SlotsInUse(enemySpawnObjects, &Group::unit_type, ObjectIndex::none);
     }
@@ -33,17 +34,24 @@ void ReadOrWriteRow(EndlessSpawnOrderConfigItem& row, IFileStream& stream) {
     if (stream.IsReading()) row.waveObjects.assign(waves.begin(), waves.end());
 }
 
-const EndlessSpawnOrderConfigItem& RequiredMap(const EndlessSpawnOrderConfigItem* row, int stage) { return Required(row, "endless map {} has no waves", stage); }
+const EndlessSpawnOrderConfigItem& RequiredMap(const EndlessSpawnOrderConfigItem* row, int stage) {
+    return Required(row, "endless map {} has no waves", stage);
+}
 
 }  // namespace
 
 void EndlessSpawnInitConfigItem::InitObject::ReadOrWrite(IFileStream& stream, int) {
-    stream.ReadOrWrite(unit_type, unit_num_init, unit_num_add, spawn_enemy_delay_time_init, spawn_enemy_delay_time_decrease, spawn_enemy_delay_time_min);
+    stream.ReadOrWrite(unit_type, unit_num_init, unit_num_add, spawn_enemy_delay_time_init,
+                       spawn_enemy_delay_time_decrease, spawn_enemy_delay_time_min);
 }
 
-void EndlessSpawnInitConfigItem::ReadOrWrite(IFileStream& stream) { stream.ReadOrWrite(stage, init_objects); }
+void EndlessSpawnInitConfigItem::ReadOrWrite(IFileStream& stream) {
+    stream.ReadOrWrite(stage, init_objects);
+}
 
-const EndlessSpawnInitConfigItem::InitObject* EndlessSpawnInitConfigItem::GetInitObject(ObjectIndex unit) const { return FindBy(init_objects, &InitObject::unit_type, unit); }
+const EndlessSpawnInitConfigItem::InitObject* EndlessSpawnInitConfigItem::GetInitObject(ObjectIndex unit) const {
+    return FindBy(init_objects, &InitObject::unit_type, unit);
+}
 
 const EndlessSpawnInitConfig& EndlessSpawnInitConfig::Of(GameModeType mode) {
     if (mode == GameModeType::random) return ConfigManager::GetConfig<RandomModeEnemySpawnInitConfig>();
@@ -58,7 +66,8 @@ std::vector<ObjectIndex> Wave::GetObjectIndexs() const {
     return kinds;
 }
 
-int Wave::GetAmountAllEnemy(const EndlessGeneralConfigItem& rules, int stage, const CountByUnit& amountSpawnByType, int runWave, int loop, const CountByUnit& amountStartByType) const {
+int Wave::GetAmountAllEnemy(const EndlessGeneralConfigItem& rules, int stage, const CountByUnit& amountSpawnByType,
+                            int runWave, int loop, const CountByUnit& amountStartByType) const {
     const auto sizeOf = [&](const Group& group) {
         if (rules.IsApplyAmountFromCfg(runWave)) return group.unit_num;
 
@@ -66,8 +75,10 @@ int Wave::GetAmountAllEnemy(const EndlessGeneralConfigItem& rules, int stage, co
         const int imposed = rules.GetAdjustAmountUnit_2(runWave, loop);
         if (imposed != -1 && rules.IsAdjustAmountUnit_2(unit)) return imposed;
 
-        const auto& starts = Required(EndlessSpawnInitConfig::Of(mode).GetStage(stage), "endless map {} has no start values", stage);
-        const auto& init = Required(starts.GetInitObject(unit), "endless map {} has no start values for {}", stage, EnumName(unit));
+        const auto& starts =
+            Required(EndlessSpawnInitConfig::Of(mode).GetStage(stage), "endless map {} has no start values", stage);
+        const auto& init =
+            Required(starts.GetInitObject(unit), "endless map {} has no start values for {}", stage, EnumName(unit));
         const int start = rules.IsUsedAmountFromCfg() ? amountStartByType.at(unit) : init.unit_num_init;
         return init.GetAdjustAmountUnit_1(amountSpawnByType.at(unit), start);
     };
@@ -77,7 +88,9 @@ int Wave::GetAmountAllEnemy(const EndlessGeneralConfigItem& rules, int stage, co
     return amount;
 }
 
-const Wave* EndlessSpawnOrderConfigItem::GetWave(int wave) const { return FindBy(waveObjects, &Wave::wave, wave); }
+const Wave* EndlessSpawnOrderConfigItem::GetWave(int wave) const {
+    return FindBy(waveObjects, &Wave::wave, wave);
+}
 
 int EndlessSpawnOrderConfigItem::AmountLine() const {
     int highest = 1;
@@ -94,9 +107,13 @@ Group EndlessSpawnOrderConfigItem::LastGroupOf(ObjectIndex unit) const {
     return {};
 }
 
-void InfiniteModeEmenySpawnOrderConfigItem::ReadOrWrite(IFileStream& stream) { ReadOrWriteRow<StoredWave<GameModeType::infinite, GROUP_ENEMY_COUNT>>(*this, stream); }
+void InfiniteModeEmenySpawnOrderConfigItem::ReadOrWrite(IFileStream& stream) {
+    ReadOrWriteRow<StoredWave<GameModeType::infinite, GROUP_ENEMY_COUNT>>(*this, stream);
+}
 
-void RandomModeEnemySpawnOrderConfigItem::ReadOrWrite(IFileStream& stream) { ReadOrWriteRow<StoredWave<GameModeType::random, GROUP_ENEMY_COUNT>>(*this, stream); }
+void RandomModeEnemySpawnOrderConfigItem::ReadOrWrite(IFileStream& stream) {
+    ReadOrWriteRow<StoredWave<GameModeType::random, GROUP_ENEMY_COUNT>>(*this, stream);
+}
 
 int InfiniteModeEmenySpawnOrderConfig::GetMinWaveHaveTank(int stage) const {
     const EndlessSpawnOrderConfigItem& row = RequiredMap(GetStage(stage), stage);
@@ -107,6 +124,8 @@ int InfiniteModeEmenySpawnOrderConfig::GetMinWaveHaveTank(int stage) const {
     return -1;
 }
 
-const Wave* RandomModeEnemySpawnOrderConfig::GetEnemySpawnObjects(int stage, int wave) const { return RequiredMap(GetStage(stage), stage).GetWave(wave); }
+const Wave* RandomModeEnemySpawnOrderConfig::GetEnemySpawnObjects(int stage, int wave) const {
+    return RequiredMap(GetStage(stage), stage).GetWave(wave);
+}
 
 }  // namespace redoubt

@@ -16,7 +16,9 @@ struct EndlessSpawnInitConfigItem : BaseConfigItem {
         void ReadOrWrite(IFileStream& stream, int version) override;
 
         /// The size of a group whose kind has come `amountSpawn` times since it was `unitStart` strong.
-        int GetAdjustAmountUnit_1(int amountSpawn, int unitStart) const { return unitStart + amountSpawn * unit_num_add; }
+        int GetAdjustAmountUnit_1(int amountSpawn, int unitStart) const {
+            return unitStart + amountSpawn * unit_num_add;
+        }
 
         ObjectIndex unit_type{};
         int unit_num_init = 0;
@@ -42,7 +44,9 @@ public:
     /// The random mode's table for that mode, else the infinite mode's.
     static const EndlessSpawnInitConfig& Of(GameModeType mode);
 
-    const EndlessSpawnInitConfigItem* GetStage(int stage) const { return First(&EndlessSpawnInitConfigItem::stage, stage); }
+    const EndlessSpawnInitConfigItem* GetStage(int stage) const {
+        return First(&EndlessSpawnInitConfigItem::stage, stage);
+    }
 };
 
 class InfiniteModeEnemySpawnInitConfig : public EndlessSpawnInitConfig {};
@@ -68,7 +72,8 @@ struct EndlessSpawnOrderConfigItem : BaseConfigItem {
 
         /// How many enemies this wave brings when a run on map `stage` plays it as its wave `runWave`, in loop `loop`.
         /// The two maps say how often each kind has come and from what size it grows. One a group during auto-play.
-        int GetAmountAllEnemy(const EndlessGeneralConfigItem& rules, int stage, const CountByUnit& amountSpawnByType, int runWave, int loop, const CountByUnit& amountStartByType) const;
+        int GetAmountAllEnemy(const EndlessGeneralConfigItem& rules, int stage, const CountByUnit& amountSpawnByType,
+                              int runWave, int loop, const CountByUnit& amountStartByType) const;
 
         int wave = 0;
         std::vector<EnemySpawnObject> enemySpawnObjects;
@@ -107,7 +112,9 @@ struct RandomModeEnemySpawnOrderConfigItem : EndlessSpawnOrderConfigItem {
 
 class InfiniteModeEmenySpawnOrderConfig : public BaseConfig<InfiniteModeEmenySpawnOrderConfigItem> {
 public:
-    const InfiniteModeEmenySpawnOrderConfigItem* GetStage(int stage) const { return First(&EndlessSpawnOrderConfigItem::stage, stage); }
+    const InfiniteModeEmenySpawnOrderConfigItem* GetStage(int stage) const {
+        return First(&EndlessSpawnOrderConfigItem::stage, stage);
+    }
     /// The enabled rows.
     Rows GetStages() const { return All(&EndlessSpawnOrderConfigItem::IsEnable); }
     /// The first wave with a tank, or -1. Throws `std::out_of_range` for a map without a row.
@@ -116,7 +123,9 @@ public:
 
 class RandomModeEnemySpawnOrderConfig : public BaseConfig<RandomModeEnemySpawnOrderConfigItem> {
 public:
-    const RandomModeEnemySpawnOrderConfigItem* GetStage(int stage) const { return First(&EndlessSpawnOrderConfigItem::stage, stage); }
+    const RandomModeEnemySpawnOrderConfigItem* GetStage(int stage) const {
+        return First(&EndlessSpawnOrderConfigItem::stage, stage);
+    }
     /// Throws `std::out_of_range` for a map without a row.
     const EndlessSpawnOrderConfigItem::WaveObject* GetEnemySpawnObjects(int stage, int wave) const;
 };

@@ -7,18 +7,28 @@ namespace redoubt {
 
 namespace {
 
-DateTime InUtc(DateTime day, std::string_view zone) { return zone == "utc" ? day : day.ToUniversalTime(); }
+DateTime InUtc(DateTime day, std::string_view zone) {
+    return zone == "utc" ? day : day.ToUniversalTime();
+}
 
 }  // namespace
 
-void EventGeneralConfigItem::ReadOrWrite(IFileStream& stream) { stream.ReadOrWrite(index, event_id, day_open, time_zone_open, day_close, time_zone_close, stage_require, up_to_percentage_discount); }
+void EventGeneralConfigItem::ReadOrWrite(IFileStream& stream) {
+    stream.ReadOrWrite(index, event_id, day_open, time_zone_open, day_close, time_zone_close, stage_require,
+                       up_to_percentage_discount);
+}
 
-DateTime EventGeneralConfigItem::DayOpenUTC() const { return InUtc(day_open, time_zone_open); }
+DateTime EventGeneralConfigItem::DayOpenUTC() const {
+    return InUtc(day_open, time_zone_open);
+}
 
-DateTime EventGeneralConfigItem::DayCloseUTC() const { return InUtc(day_close, time_zone_close); }
+DateTime EventGeneralConfigItem::DayCloseUTC() const {
+    return InUtc(day_close, time_zone_close);
+}
 
 void EventProduct::ReadOrWrite(IFileStream& stream) {
-    stream.ReadOrWrite(index, iapProductType, eventIndex, flatform, buy_limit, buy_limit_count, purchase_item, purchase_price, item_count, percentage_discount, resource_name);
+    stream.ReadOrWrite(index, iapProductType, eventIndex, flatform, buy_limit, buy_limit_count, purchase_item,
+                       purchase_price, item_count, percentage_discount, resource_name);
 }
 
 void EventOfferConfigItem::ReadOrWrite(IFileStream& stream) {

@@ -34,7 +34,9 @@ struct EventGeneralConfigItem : BaseConfigItem {
 
 class EventGeneralConfig : public BaseConfig<EventGeneralConfigItem> {
 public:
-    const EventGeneralConfigItem* GetItem(EventIndex index) const { return First(&EventGeneralConfigItem::index, index); }
+    const EventGeneralConfigItem* GetItem(EventIndex index) const {
+        return First(&EventGeneralConfigItem::index, index);
+    }
 };
 
 /// What an offer and a step of the reward chain have in common.
@@ -117,7 +119,9 @@ private:
 
 class EventPackageConfig : public BaseConfig<EventPackageConfigItem> {
 public:
-    const EventPackageConfigItem* GetItem(std::string_view index) const { return First(&EventPackageConfigItem::index, index); }
+    const EventPackageConfigItem* GetItem(std::string_view index) const {
+        return First(&EventPackageConfigItem::index, index);
+    }
 };
 
 }  // namespace redoubt

@@ -5,7 +5,9 @@
 
 namespace redoubt {
 
-void GameTipConfigItem::ReadOrWrite(IFileStream& stream) { stream.ReadOrWrite(index, type, tip_number, tip_text, resource); }
+void GameTipConfigItem::ReadOrWrite(IFileStream& stream) {
+    stream.ReadOrWrite(index, type, tip_number, tip_text, resource);
+}
 
 int GameTipConfig::GetTipNumber(CategoryGameTipType type) const {
     int first = std::numeric_limits<int>::max();

@@ -21,7 +21,9 @@ struct GameTipConfigItem : BaseConfigItem {
 
 class GameTipConfig : public BaseConfig<GameTipConfigItem> {
 public:
-    const GameTipConfigItem* GetGameTip(int tip_number) const { return First(&GameTipConfigItem::tip_number, tip_number); }
+    const GameTipConfigItem* GetGameTip(int tip_number) const {
+        return First(&GameTipConfigItem::tip_number, tip_number);
+    }
     /// The number of the category's first tip; the largest int when it has none.
     int GetTipNumber(CategoryGameTipType type) const;
     int GetTipIndex(CategoryGameTipType type) const { return GetTipNumber(type) - 1; }

@@ -22,7 +22,9 @@ struct GeneralConfigItem : BaseConfigItem {
     bool BoolVal() const { return StaticUtils::StringToBool(val); }
     const std::string& StringVal() const { return val; }
     template <class E>
-    E EnumVal() const { return StaticUtils::StringToEnum<E>(val); }
+    E EnumVal() const {
+        return StaticUtils::StringToEnum<E>(val);
+    }
 
     std::string key;
     std::string val;

@@ -48,7 +48,9 @@ struct MissionRandomModeConfigItem : BaseConfigItem {
 
 class MissionRandomModeConfig : public BaseConfig<MissionRandomModeConfigItem> {
 public:
-    const MissionRandomModeConfigItem* GetConfig(std::string_view index) const { return First(&MissionRandomModeConfigItem::index, index); }
+    const MissionRandomModeConfigItem* GetConfig(std::string_view index) const {
+        return First(&MissionRandomModeConfigItem::index, index);
+    }
 };
 
 }  // namespace redoubt

@@ -48,7 +48,9 @@ struct ObjectEffects {
     /// The range bonus and the slow-down in percent, as descriptions show them.
     double valueIncreaseAttack() const { return (GetBuff(BuffType::increase_attack_range_percent) - 1) * 100; }
     float valueDecreaseSpeed() const { return GetDebuff(DebuffType::decrease_enemy_move_speed_percent) * 100; }
-    int GetStatPrecentBuffWithAmount(BuffType type, int amount) const { return StackedBuffPercent(GetBuff(type), amount); }
+    int GetStatPrecentBuffWithAmount(BuffType type, int amount) const {
+        return StackedBuffPercent(GetBuff(type), amount);
+    }
 
     std::array<Buff, BUFF_COUNT> buffs;
     std::array<Debuff, DEBUFF_COUNT> debuffs;

@@ -17,19 +17,24 @@ public:
     const Row* GetObj(ObjectIndex index) const { return this->First(&Row::index, index); }
 
     /// Throws `std::out_of_range` for a level that the type does not have.
-    const Row* GetObj(ObjectType type, int level) const { return GetAllObj(type).at(static_cast<std::size_t>(level) - 1); }
+    const Row* GetObj(ObjectType type, int level) const {
+        return GetAllObj(type).at(static_cast<std::size_t>(level) - 1);
+    }
 
     int GetMaxLevel(ObjectType type) const { return static_cast<int>(GetAllObj(type).size()); }
 
     Rows GetAllObj(ObjectType type, const std::vector<ObjectIndex>& ignore = {}) const {
-        return this->All([&](const Row& row) { return row.type == type && std::ranges::count(ignore, row.index) == 0; });
+        return this->All(
+            [&](const Row& row) { return row.type == type && std::ranges::count(ignore, row.index) == 0; });
     }
 
     Rows GetAllObj(const std::vector<ObjectType>& types) const {
         return this->All([&](const Row& row) { return std::ranges::count(types, row.type) > 0; });
     }
 
-    Rows GetAllAbility() const { return GetAllObj(std::vector{ObjectType::spec_support_ability, ObjectType::support_ability}); }
+    Rows GetAllAbility() const {
+        return GetAllObj(std::vector{ObjectType::spec_support_ability, ObjectType::support_ability});
+    }
 
     std::vector<ObjectIndex> GetAllObjectIndex(ObjectType type, const std::vector<ObjectIndex>& ignore = {}) const {
         return Indexes(GetAllObj(type, ignore));

@@ -7,7 +7,9 @@ namespace redoubt {
 using Stat = ObjectsUpgradeConfigItem::UpgradeCost;
 using Level = ObjectsUpgradeConfigItem::ObjectUpgradeType;
 
-double Stat::valuePrecent() const { return FactorAsPercent(value); }
+double Stat::valuePrecent() const {
+    return FactorAsPercent(value);
+}
 
 void Level::ReadOrWrite(IFileStream& stream, int) {
     stream.ReadOrWrite(lv);
@@ -24,7 +26,8 @@ void ObjectsUpgradeConfigItem::ReadOrWrite(IFileStream& stream) {
 }
 
 const std::vector<Stat>& ObjectsUpgradeConfigItem::GetListUpgrade(int lv) const {
-    return Required(FindBy(objectUpgradeTypes, &Level::lv, lv), "{} has no upgrade level {}", EnumName(index), lv).lUpgrade;
+    return Required(FindBy(objectUpgradeTypes, &Level::lv, lv), "{} has no upgrade level {}", EnumName(index), lv)
+        .lUpgrade;
 }
 
 Stat ObjectsUpgradeConfigItem::GetStatUpgrade(int lv, UpgradeType type) const {

@@ -52,7 +52,9 @@ struct ObjectsUpgradeConfigItem : BaseConfigItem {
 
 class ObjectsUpgradeConfig : public BaseConfig<ObjectsUpgradeConfigItem> {
 public:
-    const ObjectsUpgradeConfigItem* GetObj(ObjectIndex index) const { return First(&ObjectsUpgradeConfigItem::index, index); }
+    const ObjectsUpgradeConfigItem* GetObj(ObjectIndex index) const {
+        return First(&ObjectsUpgradeConfigItem::index, index);
+    }
 };
 
 }  // namespace redoubt

@@ -118,7 +118,9 @@ struct RandomModeShopConfigItem : BaseConfigItem {
 
 class RandomModeShopConfig : public BaseConfig<RandomModeShopConfigItem> {
 public:
-    const RandomModeShopConfigItem* GetShopCfg(std::string_view index) const { return First(&RandomModeShopConfigItem::index, index); }
+    const RandomModeShopConfigItem* GetShopCfg(std::string_view index) const {
+        return First(&RandomModeShopConfigItem::index, index);
+    }
 };
 
 }  // namespace redoubt

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 #include <ranges>
 #include <stdexcept>
 #include <string_view>
@@ -57,6 +57,8 @@ std::vector<E> ParseEnumList(std::string_view text) {
 }
 
 /// 1.155 is 15.5.
-inline double FactorAsPercent(double factor) { return RoundHalfEven((factor - 1) * 100, 3); }
+inline double FactorAsPercent(double factor) {
+    return RoundHalfEven((factor - 1) * 100, 3);
+}
 
 }  // namespace redoubt

@@ -41,7 +41,9 @@ struct ShopPackageConfigItem : BaseConfigItem {
 
 class ShopPackageConfig : public BaseConfig<ShopPackageConfigItem> {
 public:
-    const ShopPackageConfigItem* GetShopPackageConfigItem(std::string_view index) const { return First(&ShopPackageConfigItem::index, index); }
+    const ShopPackageConfigItem* GetShopPackageConfigItem(std::string_view index) const {
+        return First(&ShopPackageConfigItem::index, index);
+    }
 };
 
 /// One product of the shop.
@@ -75,7 +77,9 @@ public:
     const ShopConfigItem* GetShopItemFromIndex(std::string_view index) const;
     Rows GetListShopItem(CategoryType category) const;
 
-    const ShopConfigItem* GetShopItem(std::string_view productId) const { return First(&ShopConfigItem::purchase_price, productId); }
+    const ShopConfigItem* GetShopItem(std::string_view productId) const {
+        return First(&ShopConfigItem::purchase_price, productId);
+    }
     /// The products whose limit is reset each day.
     Rows GetListShopDailyItem() const;
     /// The attendance packages.

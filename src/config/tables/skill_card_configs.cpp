@@ -11,7 +11,9 @@ auto IsEnabledRowOf(SkillCardIndex card) {
 }
 
 template <class Row>
-const Row& RequiredCard(const Row* row, SkillCardIndex card) { return Required(row, "the skill card {} has no enabled row", EnumName(card)); }
+const Row& RequiredCard(const Row* row, SkillCardIndex card) {
+    return Required(row, "the skill card {} has no enabled row", EnumName(card));
+}
 
 const SkillCardUpgradeConfigItem::SkillCardUpgrade& LevelOf(const SkillCardUpgradeConfigItem& card, int level) {
     return Required(card.GetSkillCardUpgrade(level), "{} has no level {}", EnumName(card.index), level);
@@ -25,14 +27,18 @@ void SkillCardConfigItem::ReadOrWrite(IFileStream& stream) {
     stream.ReadOrWrite(output_csv_data);
 
     if (!stream.IsReading()) return;
-    lCondition = SlotsInUse(conditionObjects, &ConditionnObject::unlock_condition_required, SkillCardUnlockConditionRequired::none);
+    lCondition = SlotsInUse(conditionObjects, &ConditionnObject::unlock_condition_required,
+                            SkillCardUnlockConditionRequired::none);
 }
 
 bool SkillCardConfigItem::IsItemsSkillCardOwned() const {
-    return lCondition.empty() || (lCondition.size() == 1 && lCondition[0].unlock_condition == SkillCardConditionType::unlocked);
+    return lCondition.empty() ||
+           (lCondition.size() == 1 && lCondition[0].unlock_condition == SkillCardConditionType::unlocked);
 }
 
-const SkillCardConfigItem* SkillCardConfig::GetSkillCard(SkillCardIndex card) const { return First(IsEnabledRowOf(card)); }
+const SkillCardConfigItem* SkillCardConfig::GetSkillCard(SkillCardIndex card) const {
+    return First(IsEnabledRowOf(card));
+}
 
 SkillCardConfig::Rows SkillCardConfig::GetItemsSkillCardNonOwned() const {
     return All([](const SkillCardConfigItem& row) { return row.isActive() && !row.IsItemsSkillCardOwned(); });
@@ -48,9 +54,13 @@ SkillCardConfig::Rows SkillCardConfig::GetListSkillCardInGroup(int group) const 
     return All([group](const SkillCardConfigItem& row) { return row.isActive() && row.card_line == group; });
 }
 
-int SkillCardConfig::GetGroupFromSkillCard(SkillCardIndex card) const { return RequiredCard(GetSkillCard(card), card).card_line; }
+int SkillCardConfig::GetGroupFromSkillCard(SkillCardIndex card) const {
+    return RequiredCard(GetSkillCard(card), card).card_line;
+}
 
-bool SkillCardConfig::IsSkillCardFirstInGroup(SkillCardIndex card) const { return GetListSkillCardInGroup(GetGroupFromSkillCard(card)).front()->index == card; }
+bool SkillCardConfig::IsSkillCardFirstInGroup(SkillCardIndex card) const {
+    return GetListSkillCardInGroup(GetGroupFromSkillCard(card)).front()->index == card;
+}
 
 void SkillCardBuffTargetConfigItem::ReadOrWrite(IFileStream& stream) {
     stream.ReadOrWrite(index);
@@ -70,35 +80,53 @@ SkillCardBuffTargetConfigItem::Buff SkillCardBuffTargetConfigItem::GetBuff(Skill
 }
 
 std::vector<SkillCardBuffTarget> SkillCardBuffTargetConfigItem::GetListBuffTarget(SkillCardBuffType type) const {
-    return SlotsWhere(GetBuff(type).buff_target, [](SkillCardBuffTarget target) { return target != SkillCardBuffTarget::none; });
+    return SlotsWhere(GetBuff(type).buff_target,
+                      [](SkillCardBuffTarget target) { return target != SkillCardBuffTarget::none; });
 }
 
 bool SkillCardBuffTargetConfigItem::IsHaveBuffTarget(SkillCardBuffType type, SkillCardBuffTarget target) const {
     return target != SkillCardBuffTarget::none && std::ranges::count(GetBuff(type).buff_target, target) > 0;
 }
 
-const SkillCardBuffTargetConfigItem* SkillCardBuffTargetConfig::GetSkillCardBuffTargetConfigItem(SkillCardIndex card) const { return First(IsEnabledRowOf(card)); }
-
-SkillCardBuffTargetConfig::Rows SkillCardBuffTargetConfig::GetListSkillCard(SkillCardBuffType type, SkillCardBuffTarget target) const {
-    return All([&](const SkillCardBuffTargetConfigItem& row) { return row.isActive() && row.IsHaveBuffTarget(type, target); });
+const SkillCardBuffTargetConfigItem* SkillCardBuffTargetConfig::GetSkillCardBuffTargetConfigItem(
+    SkillCardIndex card) const {
+    return First(IsEnabledRowOf(card));
 }
 
-double SkillCardUpgradeConfigItem::UpgradeValue::valuePrecent() const { return FactorAsPercent(value); }
+SkillCardBuffTargetConfig::Rows SkillCardBuffTargetConfig::GetListSkillCard(SkillCardBuffType type,
+                                                                            SkillCardBuffTarget target) const {
+    return All(
+        [&](const SkillCardBuffTargetConfigItem& row) { return row.isActive() && row.IsHaveBuffTarget(type, target); });
+}
+
+double SkillCardUpgradeConfigItem::UpgradeValue::valuePrecent() const {
+    return FactorAsPercent(value);
+}
 
 void SkillCardUpgradeConfigItem::SkillCardUpgrade::ReadOrWrite(IFileStream& stream, int) {
     stream.ReadOrWrite(level, skill_card_upgrade_star_cost, skill_card_upgrade_gold_cost);
     for (auto& [type, value] : cost_upgrades) stream.ReadOrWrite(type, value);
 }
 
-void SkillCardUpgradeConfigItem::ReadOrWrite(IFileStream& stream) { stream.ReadOrWrite(index, skillCardUpgrades, output_csv_data); }
+void SkillCardUpgradeConfigItem::ReadOrWrite(IFileStream& stream) {
+    stream.ReadOrWrite(index, skillCardUpgrades, output_csv_data);
+}
 
-const SkillCardUpgradeConfigItem::SkillCardUpgrade* SkillCardUpgradeConfigItem::GetSkillCardUpgrade(int level) const { return FindBy(skillCardUpgrades, &SkillCardUpgrade::level, level); }
+const SkillCardUpgradeConfigItem::SkillCardUpgrade* SkillCardUpgradeConfigItem::GetSkillCardUpgrade(int level) const {
+    return FindBy(skillCardUpgrades, &SkillCardUpgrade::level, level);
+}
 
-int SkillCardUpgradeConfigItem::GetStarUsedUpgrade(int level) const { return LevelOf(*this, level).skill_card_upgrade_star_cost; }
+int SkillCardUpgradeConfigItem::GetStarUsedUpgrade(int level) const {
+    return LevelOf(*this, level).skill_card_upgrade_star_cost;
+}
 
-int SkillCardUpgradeConfigItem::GetGoldUsedUpgrade(int level) const { return LevelOf(*this, level).skill_card_upgrade_gold_cost; }
+int SkillCardUpgradeConfigItem::GetGoldUsedUpgrade(int level) const {
+    return LevelOf(*this, level).skill_card_upgrade_gold_cost;
+}
 
-int SkillCardUpgradeConfigItem::GetLevelMax() const { return skillCardUpgrades.at(skillCardUpgrades.size() - 1).level; }
+int SkillCardUpgradeConfigItem::GetLevelMax() const {
+    return skillCardUpgrades.at(skillCardUpgrades.size() - 1).level;
+}
 
 int SkillCardUpgradeConfigItem::GetTotalStarUsedUpgrade(int levelCurrently) const {
     int stars = 0;
@@ -113,13 +141,17 @@ double SkillCardUpgradeConfigItem::GetSkillCardValue(SkillCardBuffType type, int
     return Required(found, "{} has no value for {}", EnumName(index), EnumName(type)).value;
 }
 
-const SkillCardUpgradeConfigItem* SkillCardUpgradeConfig::GetSkillCardUpgrade(SkillCardIndex card) const { return First(IsEnabledRowOf(card)); }
+const SkillCardUpgradeConfigItem* SkillCardUpgradeConfig::GetSkillCardUpgrade(SkillCardIndex card) const {
+    return First(IsEnabledRowOf(card));
+}
 
 std::pair<int, int> SkillCardUpgradeConfig::GetCostUpgrade(SkillCardIndex card, int lv) const {
     const SkillCardUpgradeConfigItem& row = RequiredCard(GetSkillCardUpgrade(card), card);
     return {row.GetStarUsedUpgrade(lv), row.GetGoldUsedUpgrade(lv)};
 }
 
-int SkillCardUpgradeConfig::GetLevelMax(SkillCardIndex card) const { return RequiredCard(GetSkillCardUpgrade(card), card).GetLevelMax(); }
+int SkillCardUpgradeConfig::GetLevelMax(SkillCardIndex card) const {
+    return RequiredCard(GetSkillCardUpgrade(card), card).GetLevelMax();
+}
 
 }  // namespace redoubt

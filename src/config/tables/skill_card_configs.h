@@ -59,7 +59,8 @@ struct SkillCardBuffTargetConfigItem : BaseConfigItem {
 
     struct Buff {
         SkillCardBuffType buff_type{};
-        std::array<SkillCardBuffTarget, BUFF_TARGET_COUNT> buff_target{SkillCardBuffTarget::none, SkillCardBuffTarget::none, SkillCardBuffTarget::none};
+        std::array<SkillCardBuffTarget, BUFF_TARGET_COUNT> buff_target{
+            SkillCardBuffTarget::none, SkillCardBuffTarget::none, SkillCardBuffTarget::none};
         int buff_type_value_int = 0;
         SkillCardCalcType buff_type_calc_type{};
         int buff_type_duration_time = 0;

@@ -7,7 +7,9 @@ namespace redoubt {
 namespace {
 
 /// The ids of the steps that run in the menu.
-constexpr std::string_view indexTutorialNotGamePlay[] = {"select_upgrade_btn", "select_stage", "select_start", "select_upgrade_skill_card_btn", "select_skill_card_btn", "skill_card_introduce", "skill_card_unlock_01", "skill_card_unlock_02"};
+constexpr std::string_view indexTutorialNotGamePlay[] = {
+    "select_upgrade_btn",    "select_stage",         "select_start",         "select_upgrade_skill_card_btn",
+    "select_skill_card_btn", "skill_card_introduce", "skill_card_unlock_01", "skill_card_unlock_02"};
 
 std::pair<int, int> ParsePosition(const std::string& text) {
     if (text == "none") return {-1, -1};
@@ -18,9 +20,13 @@ std::pair<int, int> ParsePosition(const std::string& text) {
 
 }  // namespace
 
-void TutorialConfigItem::LocationTutObject::SetPosition() { std::tie(x, y) = ParsePosition(tut_btn_position); }
+void TutorialConfigItem::LocationTutObject::SetPosition() {
+    std::tie(x, y) = ParsePosition(tut_btn_position);
+}
 
-void TutorialConfigItem::LocationTutObject::SetPositionArrow() { std::tie(x_arrow, y_arrow) = ParsePosition(tut_arrow_position); }
+void TutorialConfigItem::LocationTutObject::SetPositionArrow() {
+    std::tie(x_arrow, y_arrow) = ParsePosition(tut_arrow_position);
+}
 
 void TutorialConfigItem::ReadOrWrite(IFileStream& stream) {
     stream.ReadOrWrite(mission, gameModeType, type);
@@ -35,17 +41,24 @@ void TutorialConfigItem::ReadOrWrite(IFileStream& stream) {
     }
     stream.ReadOrWrite(output_csv_data);
 
-    countStepTutorial = static_cast<int>(SlotsInUse(location_tuts, &LocationTutObject::tut_location, LocationTutorial::none).size());
+    countStepTutorial =
+        static_cast<int>(SlotsInUse(location_tuts, &LocationTutObject::tut_location, LocationTutorial::none).size());
     isTutorialGamePlay = std::ranges::count(indexTutorialNotGamePlay, mission) == 0;
 }
 
-bool TutorialConfigItem::IsHaveTabTutorial(TabTutorial tab) const { return FindBy(location_tuts, &LocationTutObject::tut_btn, tab); }
-
-TutorialConfig::Rows TutorialConfig::GetTutorialWithGameMode(GameModeType mode, TutorialType type) const {
-    return All([&](const TutorialConfigItem& step) { return step.IsEnable() && step.gameModeType == mode && step.type == type; });
+bool TutorialConfigItem::IsHaveTabTutorial(TabTutorial tab) const {
+    return FindBy(location_tuts, &LocationTutObject::tut_btn, tab);
 }
 
-int TutorialConfig::CountTutorial(GameModeType mode, TutorialType type) const { return static_cast<int>(GetTutorialWithGameMode(mode, type).size()); }
+TutorialConfig::Rows TutorialConfig::GetTutorialWithGameMode(GameModeType mode, TutorialType type) const {
+    return All([&](const TutorialConfigItem& step) {
+        return step.IsEnable() && step.gameModeType == mode && step.type == type;
+    });
+}
+
+int TutorialConfig::CountTutorial(GameModeType mode, TutorialType type) const {
+    return static_cast<int>(GetTutorialWithGameMode(mode, type).size());
+}
 
 Task<const TutorialConfigItem*> TutorialConfig::GetTutorialConfigItem(GameModeType mode, TutorialType type, int index) {
     co_await WaitUntil([this] { return !listConfigItems.empty(); });

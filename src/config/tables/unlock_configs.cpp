@@ -8,7 +8,9 @@ namespace {
 
 using Row = ObjectsUnlockConfigItem;
 
-bool IsAbility(const Row& row) { return row.type == ObjectType::support_ability; }
+bool IsAbility(const Row& row) {
+    return row.type == ObjectType::support_ability;
+}
 
 }  // namespace
 
@@ -17,20 +19,36 @@ void ObjectsUnlockConfigItem::ReadOrWrite(IFileStream& stream) {
     for (UnlockConditionType& condition : unlockConditions) stream.ReadOrWrite(condition);
 }
 
-bool ObjectsUnlockConfigItem::IsOwned() const { return std::ranges::count(unlockConditions, UnlockConditionType::owned) > 0; }
+bool ObjectsUnlockConfigItem::IsOwned() const {
+    return std::ranges::count(unlockConditions, UnlockConditionType::owned) > 0;
+}
 
-ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsTower() const { return All(std::not_fn(IsAbility)); }
+ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsTower() const {
+    return All(std::not_fn(IsAbility));
+}
 
-ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsTowerOwned() const { return All([](const Row& row) { return !IsAbility(row) && row.IsOwned(); }); }
+ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsTowerOwned() const {
+    return All([](const Row& row) { return !IsAbility(row) && row.IsOwned(); });
+}
 
-ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsTowerNonOwned() const { return All([](const Row& row) { return !IsAbility(row) && !row.IsOwned(); }); }
+ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsTowerNonOwned() const {
+    return All([](const Row& row) { return !IsAbility(row) && !row.IsOwned(); });
+}
 
-ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsAbility() const { return All(IsAbility); }
+ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsAbility() const {
+    return All(IsAbility);
+}
 
-ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsAbilityOwned() const { return All([](const Row& row) { return IsAbility(row) && row.IsOwned(); }); }
+ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsAbilityOwned() const {
+    return All([](const Row& row) { return IsAbility(row) && row.IsOwned(); });
+}
 
-ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsAbilityNonOwned() const { return All([](const Row& row) { return IsAbility(row) && !row.IsOwned(); }); }
+ObjectsUnlockConfig::Rows ObjectsUnlockConfig::GetItemsAbilityNonOwned() const {
+    return All([](const Row& row) { return IsAbility(row) && !row.IsOwned(); });
+}
 
-void ItemUnlockConfigItem::ReadOrWrite(IFileStream& stream) { stream.ReadOrWrite(index, condition, condition_value); }
+void ItemUnlockConfigItem::ReadOrWrite(IFileStream& stream) {
+    stream.ReadOrWrite(index, condition, condition_value);
+}
 
 }  // namespace redoubt

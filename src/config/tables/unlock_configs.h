@@ -24,7 +24,9 @@ struct ObjectsUnlockConfigItem : BaseConfigItem {
 /// Only a `support_ability` counts as an ability here; every other row is a tower.
 class ObjectsUnlockConfig : public BaseConfig<ObjectsUnlockConfigItem> {
 public:
-    const ObjectsUnlockConfigItem* GetItem(ObjectIndex index) const { return First(&ObjectsUnlockConfigItem::index, index); }
+    const ObjectsUnlockConfigItem* GetItem(ObjectIndex index) const {
+        return First(&ObjectsUnlockConfigItem::index, index);
+    }
 
     Rows GetItemsTower() const;
     Rows GetItemsTowerOwned() const;

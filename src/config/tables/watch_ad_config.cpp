@@ -2,7 +2,9 @@
 
 namespace redoubt {
 
-void WatchAdConfigItem::ReadOrWrite(IFileStream& stream) { stream.ReadOrWrite(index, location, action); }
+void WatchAdConfigItem::ReadOrWrite(IFileStream& stream) {
+    stream.ReadOrWrite(index, location, action);
+}
 
 bool WatchAdConfig::IsHaveWatchAd(LocationUI location, ActionClick action) const {
     return First([&](const WatchAdConfigItem& row) { return row.location == location && row.action == action; });

@@ -34,7 +34,9 @@ class WeeklyRotation : public BaseConfig<Row> {
 public:
     int CountAmountWeek() const { return this->Count(); }
     /// The week that the game clock is in, or will be in seven days from now.
-    int GetNumberWeek(bool isNextWeek = false) const { return WeekOfRotation(SeasonStart(), GameClock::UtcNow(), isNextWeek, CountAmountWeek()); }
+    int GetNumberWeek(bool isNextWeek = false) const {
+        return WeekOfRotation(SeasonStart(), GameClock::UtcNow(), isNextWeek, CountAmountWeek());
+    }
     const Row* GetWeekCfg(int week) const { return this->First(&Row::week, week); }
     const Row* GetCurrentWeekCfg() const { return GetWeekCfg(GetNumberWeek()); }
 
