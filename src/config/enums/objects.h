@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/enum_names.h"
-
 namespace redoubt {
 
 // The names and numbers of every enumeration in this folder are file format: tables spell the names, packaged files
@@ -13,83 +11,73 @@ namespace redoubt {
 // `IsTower(type)` and `ObjectTypeExtension::IsTower(type)` are the same call.
 
 // clang-format off
-/// Every concrete turret level, obstacle, enemy, ability and card.
-enum class ObjectIndex {
-    none, machine_gun_01, machine_gun_02, machine_gun_03, cannon_01, cannon_02, cannon_03, sniper_01, sniper_02,
-    sniper_03, time_warping_01, time_warping_02, time_warping_03, radar_01, radar_02, radar_03,
-    space_station_small_object_01, space_station_object_01, space_station_object_02, space_station_object_03,
-    settlement_small_object_01, settlement_object_01, desert_tree_01_mountain, desert_tree_02_mountain,
-    settlement_object_02, settlement_object_03, desert_stone_02_mountain, crash_site_small_object_01,
-    crash_site_object_01, crash_site_object_02, crash_site_object_03, crash_site_object_03_01,
-    crash_site_object_03_02, crash_site_object_03_03, alien_world_object_01, alien_world_object_02, soldier_01,
-    soldier_02, jeep, truck, tank_01, tank_02, tank_03, tank_04, tank_05, teleport, mine, emp_bomb, gas, hammer,
-    change_turret, hero, move_turret, barricade, settlement_object_03_01, settlement_object_03_02,
-    alien_world_object_03_01, alien_world_object_03_02, volcano_object_01, volcano_object_02, volcano_object_03_01,
-    volcano_object_03_02, arctic_outpost_object_01, arctic_outpost_object_02, arctic_outpost_object_03_01,
-    arctic_outpost_object_03_02, card_recover_life_time, card_mirror, card_upgrade_turret, card_increase_damage,
-    random_box, volcano_object_03, arctic_outpost_object_03, space_station_object_03_02, space_station_object_03_01,
-    alien_world_small_object_01, volcano_small_object_01, arctic_outpost_small_object_01,
-    arctic_outpost_object_03_03, oil_mining_small_object_01, oil_mining_object_01, oil_mining_object_02,
-    oil_mining_object_03, oil_mining_object_03_01, oil_mining_object_03_02, oil_mining_object_03_03,
-    oil_mining_object_03_04, coastal_village_small_object_01, coastal_village_object_01, coastal_village_object_02,
-    coastal_village_object_03, coastal_village_object_03_01, coastal_village_object_03_02,
-    coastal_village_object_03_03, coastal_village_object_03_04, fighter_aircraft_01, fighter_aircraft_02,
-    fighter_aircraft_03, fighter_aircraft_04, carrier_aircraft_01, carrier_aircraft_02, carrier_aircraft_03,
-    carrier_aircraft_04, carrier_aircraft_05, carrier_aircraft_06, sonic_strike, balloon, tetempest,
-    alien_world_object_03, settlement_object_04
-};
-REDOUBT_DESCRIBE_LONG_ENUM(ObjectIndex,
-    none, machine_gun_01, machine_gun_02, machine_gun_03, cannon_01, cannon_02, cannon_03, sniper_01, sniper_02,
-    sniper_03, time_warping_01, time_warping_02, time_warping_03, radar_01, radar_02, radar_03,
-    space_station_small_object_01, space_station_object_01, space_station_object_02, space_station_object_03,
-    settlement_small_object_01, settlement_object_01, desert_tree_01_mountain, desert_tree_02_mountain,
-    settlement_object_02, settlement_object_03, desert_stone_02_mountain, crash_site_small_object_01,
-    crash_site_object_01, crash_site_object_02, crash_site_object_03, crash_site_object_03_01,
-    crash_site_object_03_02, crash_site_object_03_03, alien_world_object_01, alien_world_object_02, soldier_01,
-    soldier_02, jeep, truck, tank_01, tank_02, tank_03, tank_04, tank_05, teleport, mine, emp_bomb, gas, hammer,
-    change_turret, hero, move_turret, barricade, settlement_object_03_01, settlement_object_03_02,
-    alien_world_object_03_01, alien_world_object_03_02, volcano_object_01, volcano_object_02, volcano_object_03_01,
-    volcano_object_03_02, arctic_outpost_object_01, arctic_outpost_object_02, arctic_outpost_object_03_01,
-    arctic_outpost_object_03_02, card_recover_life_time, card_mirror, card_upgrade_turret, card_increase_damage,
-    random_box, volcano_object_03, arctic_outpost_object_03, space_station_object_03_02, space_station_object_03_01,
-    alien_world_small_object_01, volcano_small_object_01, arctic_outpost_small_object_01,
-    arctic_outpost_object_03_03, oil_mining_small_object_01, oil_mining_object_01, oil_mining_object_02,
-    oil_mining_object_03, oil_mining_object_03_01, oil_mining_object_03_02, oil_mining_object_03_03,
-    oil_mining_object_03_04, coastal_village_small_object_01, coastal_village_object_01, coastal_village_object_02,
-    coastal_village_object_03, coastal_village_object_03_01, coastal_village_object_03_02,
-    coastal_village_object_03_03, coastal_village_object_03_04, fighter_aircraft_01, fighter_aircraft_02,
-    fighter_aircraft_03, fighter_aircraft_04, carrier_aircraft_01, carrier_aircraft_02, carrier_aircraft_03,
-    carrier_aircraft_04, carrier_aircraft_05, carrier_aircraft_06, sonic_strike, balloon, tetempest,
-    alien_world_object_03, settlement_object_04)
-// clang-format on
+#define REDOUBT_OBJECT_INDEXES(X) \
+    X(none) X(machine_gun_01) X(machine_gun_02) X(machine_gun_03) X(cannon_01) X(cannon_02) X(cannon_03) \
+    X(sniper_01) X(sniper_02) X(sniper_03) X(time_warping_01) X(time_warping_02) X(time_warping_03) X(radar_01) \
+    X(radar_02) X(radar_03) X(space_station_small_object_01) X(space_station_object_01) X(space_station_object_02) \
+    X(space_station_object_03) X(settlement_small_object_01) X(settlement_object_01) X(desert_tree_01_mountain) \
+    X(desert_tree_02_mountain) X(settlement_object_02) X(settlement_object_03) X(desert_stone_02_mountain) \
+    X(crash_site_small_object_01) X(crash_site_object_01) X(crash_site_object_02) X(crash_site_object_03) \
+    X(crash_site_object_03_01) X(crash_site_object_03_02) X(crash_site_object_03_03) X(alien_world_object_01) \
+    X(alien_world_object_02) X(soldier_01) X(soldier_02) X(jeep) X(truck) X(tank_01) X(tank_02) X(tank_03) \
+    X(tank_04) X(tank_05) X(teleport) X(mine) X(emp_bomb) X(gas) X(hammer) X(change_turret) X(hero) X(move_turret) \
+    X(barricade) X(settlement_object_03_01) X(settlement_object_03_02) X(alien_world_object_03_01) \
+    X(alien_world_object_03_02) X(volcano_object_01) X(volcano_object_02) X(volcano_object_03_01) \
+    X(volcano_object_03_02) X(arctic_outpost_object_01) X(arctic_outpost_object_02) X(arctic_outpost_object_03_01) \
+    X(arctic_outpost_object_03_02) X(card_recover_life_time) X(card_mirror) X(card_upgrade_turret) \
+    X(card_increase_damage) X(random_box) X(volcano_object_03) X(arctic_outpost_object_03) \
+    X(space_station_object_03_02) X(space_station_object_03_01) X(alien_world_small_object_01) \
+    X(volcano_small_object_01) X(arctic_outpost_small_object_01) X(arctic_outpost_object_03_03) \
+    X(oil_mining_small_object_01) X(oil_mining_object_01) X(oil_mining_object_02) X(oil_mining_object_03) \
+    X(oil_mining_object_03_01) X(oil_mining_object_03_02) X(oil_mining_object_03_03) X(oil_mining_object_03_04) \
+    X(coastal_village_small_object_01) X(coastal_village_object_01) X(coastal_village_object_02) \
+    X(coastal_village_object_03) X(coastal_village_object_03_01) X(coastal_village_object_03_02) \
+    X(coastal_village_object_03_03) X(coastal_village_object_03_04) X(fighter_aircraft_01) X(fighter_aircraft_02) \
+    X(fighter_aircraft_03) X(fighter_aircraft_04) X(carrier_aircraft_01) X(carrier_aircraft_02) \
+    X(carrier_aircraft_03) X(carrier_aircraft_04) X(carrier_aircraft_05) X(carrier_aircraft_06) X(sonic_strike) \
+    X(balloon) X(tetempest) X(alien_world_object_03) X(settlement_object_04)
 
-/// The kind of an object; the levels of one turret share a type.
-enum class ObjectType : std::int8_t {
-    undefined = -1,
-    tower,
-    static_object,
-    enemy,
-    support_ability,
-    machine_gun_tower,
-    cannon_tower,
-    sniper_tower,
-    time_warping_tower,
-    radar_tower,
-    spec_support_ability,
-    enemy_solider,
-    enemy_vehicle,
-    tree,
-    stone,
-    house,
-    support_item,
-    wheelbarrow,
-    landing_zone,
-    enemy_fighter_aircraft,
-    enemy_carrier_aircraft,
-    small_object,
-    medium_object,
-    large_object
+/// Every concrete turret level, obstacle, enemy, ability and card, numbered from 0 in the order above.
+enum class ObjectIndex {
+#define REDOUBT_ENUMERATOR(name) name,
+    REDOUBT_OBJECT_INDEXES(REDOUBT_ENUMERATOR)
+#undef REDOUBT_ENUMERATOR
 };
+
+// BOOST_DESCRIBE_ENUM takes at most 52 names, so this list is described piecewise.
+#define REDOUBT_DESCRIPTOR(name) BOOST_DESCRIBE_ENUM_ENTRY(ObjectIndex, name)
+BOOST_DESCRIBE_ENUM_BEGIN(ObjectIndex) REDOUBT_OBJECT_INDEXES(REDOUBT_DESCRIPTOR) BOOST_DESCRIBE_ENUM_END(ObjectIndex)
+#undef REDOUBT_DESCRIPTOR
+#undef REDOUBT_OBJECT_INDEXES
+    // clang-format on
+
+    /// The kind of an object; the levels of one turret share a type.
+    enum class ObjectType : std::int8_t {
+        undefined = -1,
+        tower,
+        static_object,
+        enemy,
+        support_ability,
+        machine_gun_tower,
+        cannon_tower,
+        sniper_tower,
+        time_warping_tower,
+        radar_tower,
+        spec_support_ability,
+        enemy_solider,
+        enemy_vehicle,
+        tree,
+        stone,
+        house,
+        support_item,
+        wheelbarrow,
+        landing_zone,
+        enemy_fighter_aircraft,
+        enemy_carrier_aircraft,
+        small_object,
+        medium_object,
+        large_object
+    };
 BOOST_DESCRIBE_ENUM(ObjectType, undefined, tower, static_object, enemy, support_ability, machine_gun_tower,
                     cannon_tower, sniper_tower, time_warping_tower, radar_tower, spec_support_ability, enemy_solider,
                     enemy_vehicle, tree, stone, house, support_item, wheelbarrow, landing_zone, enemy_fighter_aircraft,
