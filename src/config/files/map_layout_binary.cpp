@@ -1,4 +1,4 @@
-#include "config/files/map_layout_binary.h"
+#include "config/files/map_layout_read_write_manager.h"
 
 namespace redoubt {
 

@@ -1,4 +1,4 @@
-#include "config/files/map_layout_text.h"
+#include "config/files/map_layout_read_write_manager.h"
 
 #include <fmt/format.h>
 #include <ostream>
