@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -28,6 +29,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(double elapsed) {
     Time::BeginFrame(elapsed);
+    Input::BeginFrame();
 
     Lifecycle::RunStarts();
     RunFixedSteps();

@@ -15,6 +15,9 @@ struct Texture;
 inline constexpr float PixelsPerUnit = 128;
 
 struct SpriteData {
+    /// The texture coordinates of a point given in fractions from the bottom left.
+    Vec2 Uv(Vec2 point) const { return uvMin + (uvMax - uvMin) * point; }
+
     std::string key;
     std::shared_ptr<const Texture> texture;
     /// Texture coordinates of the picture's bottom-left and top-right corners.

@@ -33,4 +33,10 @@ private:
     std::vector<Key> keys;
 };
 
+/// The frame to show at a progress from 0 to 1. There must be at least one.
+template <class T>
+const T& FrameAt(const std::vector<T>& frames, float progress) {
+    return frames[std::min(frames.size() - 1, std::size_t(Clamp01(progress) * frames.size()))];
+}
+
 }  // namespace redoubt

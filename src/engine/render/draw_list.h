@@ -55,7 +55,8 @@ public:
         float magnification = 0;
     };
 
-    explicit DrawList(Vec2i targetSize = {}) { Reset(targetSize); }
+    DrawList() = default;
+    explicit DrawList(Vec2i targetSize) : targetSize(targetSize) {}
     /// Empties the list, keeping its memory.
     void Reset(Vec2i targetSize);
 
@@ -97,6 +98,7 @@ public:
 private:
     using Quad = std::array<Vertex, 4>;
 
+    Rect VisibleArea() const;
     std::array<Vec2, 4> ToTarget(const std::array<Vec2, 4>& corners) const;
     bool IsOnTarget(const std::array<Vec2, 4>& corners) const;
     void AddPart(const Sprite& sprite, const std::array<Vec2, 4>& corners, const Rect& part, const Paint& paint);

@@ -18,7 +18,7 @@ enum class RenderSpace {
 };
 
 /// A component that draws while it is enabled. Higher sorting layers cover lower ones; within a layer higher orders
-/// do, then nodes of lower z, then whichever was enabled later.
+/// do, then whichever was enabled later.
 class Renderer : public Component {
 public:
     /// The list's transform is the node's when this is called.

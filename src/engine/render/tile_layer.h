@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -36,8 +35,7 @@ public:
     Color color{1, 1, 1, 1};
 
 private:
-    /// By row, then column.
-    std::map<std::pair<int, int>, TileData> tiles;
+    std::map<Vec2i, TileData> tiles;
 };
 
 }  // namespace redoubt

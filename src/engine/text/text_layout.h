@@ -15,6 +15,8 @@ namespace redoubt {
 
 class DrawList;
 class FontFace;
+struct BrokenText;
+struct ShapedText;
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
@@ -64,7 +66,7 @@ public:
         FontFace* face = nullptr;
         std::uint32_t index = 0;
         Sprite sprite;
-        /// On the baseline, from the box's bottom left.
+        /// From the box's bottom left: the pen and the em of a glyph, the corner and the height of a sprite.
         Vec2 position{};
         float size = 0;
         std::optional<Color> color;
@@ -110,7 +112,8 @@ private:
         float x;
     };
 
-    void Place(const struct ShapedText& text, const struct BrokenText& broken, const TextFormat& format, Vec2 box);
+    void Place(const ShapedText& text, const BrokenText& broken, const TextFormat& format, Vec2 box);
+    void PlaceCharacter(const ShapedText& text, std::size_t index, Vec2 pen);
 
     std::string plainText;
     std::vector<Glyph> glyphs;
