@@ -43,7 +43,7 @@ protected:
 
     /// A child of the node was added, removed, moved among its siblings, shown, hidden or doomed.
     virtual void OnChildrenChanged() {}
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(bool /*keptWorldTransform*/) {}
 
 private:
     friend class Node;

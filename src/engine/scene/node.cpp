@@ -47,7 +47,9 @@ void Node::SetParent(Node& newParent, bool keepWorldTransform) {
     newParent.Adopt(oldParent.Release(*this));
     InvalidateTransform();
 
-    Notify(&Component::OnParentChanged);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        RunGuarded([&] { components[i]->OnParentChanged(keepWorldTransform); });
+    }
     oldParent.Notify(&Component::OnChildrenChanged);
     newParent.Notify(&Component::OnChildrenChanged);
     RefreshActivity();

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/engine.h"
+#include "engine/platform/input.h"
+#include "engine/platform/system_language.h"
+#include "engine/scene/node.h"
+#include "support/temporary_folder.h"
+
+namespace redoubt {
+
+struct DriverOptions {
+    Vec2i size{1920, 1080};
+    std::uint64_t seed = 1;
+    /// Seconds since 1970: noon of Monday, 4 January 2027, UTC.
+    double now = 1'799'064'000;
+    SystemLanguage language = SystemLanguage::English;
+    /// Empty: a temporary one.
+    std::filesystem::path dataFolder;
+};
+
+/// Runs an engine with no display on a virtual clock, and plays it as a person would, through pointer and key events.
+/// Whatever cannot be done throws, saying why; so does an exception that reaches the frame loop.
+///
+/// A name is that of a shown node. "PopupShop/btnClose" looks anywhere below another, and "btnBuy#2" is the second in
+/// drawing order. Points are the engine's screen pixels, from the bottom left.
+class Driver {
+public:
+    static constexpr double DefaultPatience = 10;
+
+    explicit Driver(DriverOptions options = {});
+    virtual ~Driver();
+
+    /// Closes the program as its window would, and starts it again on the same data folder, that much later.
+    void Restart(double secondsLater = 0);
+    const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    /// `what` names the condition in the failure.
+    void Until(const std::function<bool()>& condition, std::string_view what, double seconds = DefaultPatience);
+    void Until(std::string_view name, double seconds = DefaultPatience);
+    void UntilGone(std::string_view name, double seconds = DefaultPatience);
+    void UntilScene(std::string_view scene, double seconds = DefaultPatience);
+    /// Waits a moment for a label that holds this text.
+    void Expect(std::string_view text);
+
+    /// Gives the target a moment to appear and come to rest, and scrolls its list to it. Of several of that name it
+    /// takes the foremost that can be tapped. One that stays covered or disabled is a failure.
+    void Tap(std::string_view name);
+    void Tap(Node& node);
+    /// The label that shows exactly this, or else one that holds it.
+    void TapText(std::string_view text);
+    void TapAt(Vec2 point, MouseButton button = MouseButton::Left);
+    /// Comes to rest before it lets go, unless it is to fling.
+    void Drag(Vec2 from, Vec2 to, double seconds = 0.2, bool fling = false);
+    void MovePointer(Vec2 point);
+    void SetButton(bool down, MouseButton button = MouseButton::Left);
+    /// Where the pointer is; at first that is the screen's middle.
+    void Wheel(float notches);
+    /// One key or a chord: "Escape", "LeftControl+s".
+    void PressKey(std::string_view names);
+    void Type(std::string text);
+    /// Random taps, drags, turns of the wheel and keys. It stops early if the game quits.
+    void Monkey(int actions);
+
+    /// Null if none is shown.
+    Node* Find(std::string_view name) const;
+    std::vector<Node*> FindAll(std::string_view name) const;
+    Node& Get(std::string_view name) const;
+    bool IsShown(std::string_view name) const { return Find(name) != nullptr; }
+    bool CanTap(std::string_view name) const;
+    Vec2 CenterOf(std::string_view name) const;
+    /// Of the first shown label on or below the node, without tags.
+    std::string TextOf(std::string_view name) const;
+    bool ShowsText(std::string_view text) const;
+    /// One line for each shown label that does not fit its rectangle.
+    std::vector<std::string> OverflowingTexts() const;
+    /// The shown nodes, or those within the named one, with their rectangles (from the top left) and texts.
+    std::string Tree(std::string_view name = {}) const;
+    void Shot(const std::filesystem::path& file) const;
+
+    /// The exceptions that have reached the frame loop are returned here, and fail nothing, while `action` runs.
+    std::vector<std::string> CollectErrors(const std::function<void()>& action);
+
+protected:
+    /// Starts the program in a new engine. The constructor of a subclass calls it for the first one.
+    virtual void Launch() {}
+
+private:
+    void StartEngine();
+    void StopEngine();
+    void Send(InputEvent event);
+    void TapOneOf(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
+    void MonkeyTap();
+    Vec2 RandomPoint();
+
+    DriverOptions options;
+    std::optional<TemporaryFolder> temporaryFolder;
+    std::vector<std::string> errors;
+    bool collectingErrors = false;
+    Random monkeyRandom;
+    std::optional<Engine> engine;
+};
+
+}  // namespace redoubt
