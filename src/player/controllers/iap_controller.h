@@ -1,0 +1,49 @@
+#pragma once
+
+#include "config/enums/shop.h"
+#include "framework/common/scene_singleton.h"
+#include "framework/localization/text_params.h"
+#include "player/ports/analytics.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace redoubt {
+
+struct EventProduct;
+struct ShopConfigItem;
+struct ShopPackageConfigItem;
+
+/// Grants what the platform's store has sold, and keeps the catalogue prices by which purchases are counted.
+class IAPController : public SceneSingleton<IAPController> {
+public:
+    /// The store calls this once for each completed purchase. Throws for a product that no table has.
+    void RewardPlayer(const std::string& productId, std::optional<AttributionParams> eventParams = {});
+
+    /// The catalogue's prices in Korea and in the United States; 0, logged, for a product that it lacks.
+    float GetProductPrice(const std::string& productId) const;
+    float GetProductPriceUSD(const std::string& productId) const;
+    /// The store's currency; empty until it has loaded its products.
+    static std::string CurrencyCode();
+
+    void ReadProductCatalog();
+    /// One country's price from a list such as "KR;1200000000;US;990000", which is in millionths. Throws without one.
+    static float ParsePrice(std::string_view raw, std::string_view countryCode);
+
+private:
+    void Awake() override;
+
+    static void GrantEventProduct(const EventProduct& row, EventIndex event);
+    void GrantShopProduct(const ShopConfigItem& row, std::optional<AttributionParams> eventParams);
+    void CountPurchase(const ShopConfigItem& row, const std::string& saleId) const;
+    static void LogIAP(const std::string& productId, std::optional<AttributionParams> eventParams);
+    static void ShowNotificationSuccess(const ShopConfigItem& row, const ShopPackageConfigItem* package);
+    static void ShowNotificationSuccess(const std::string& nameKey, const TextParams& parameters = {});
+
+    std::map<std::string, float> dicProductCatalogKorean;
+    std::map<std::string, float> dicProductCatalogUSD;
+};
+
+}  // namespace redoubt

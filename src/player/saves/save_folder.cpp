@@ -1,0 +1,82 @@
+#include "player/saves/save_folder.h"
+
+#include "engine/core/log.h"
+#include "framework/utils/files.h"
+
+#include <filesystem>
+
+namespace redoubt {
+
+namespace {
+
+constexpr const char* damagedFolder = "PlayerModels/Damaged";
+
+}  // namespace
+
+std::string SaveFolder::FileNameOf(const ModelKind& kind) const {
+    return fmt::format("{}.{}", kind.name, modelFile->Extension());
+}
+
+std::string SaveFolder::PathOf(const ModelKind& kind) const {
+    return "PlayerModels/" + FileNameOf(kind);
+}
+
+std::string SaveFolder::GoodCopyOf(const ModelKind& kind) const {
+    return "PlayerModels/Good/" + FileNameOf(kind);
+}
+
+FoundSave SaveFolder::Read(const ModelKind& kind) const {
+    if (!StaticUtils::CheckFileExist(PathOf(kind))) return {};
+    if (auto model = TryRead(kind, PathOf(kind))) return {.model = std::move(model)};
+    return {.model = TryRead(kind, GoodCopyOf(kind)), .isDamaged = true};
+}
+
+std::unique_ptr<BasePlayerModel> SaveFolder::TryRead(const ModelKind& kind, const std::string& path) const {
+    try {
+        auto model = kind.create();
+        modelFile->ReadModel(path, *model);
+        return model;
+    } catch (const std::exception& error) {
+        const auto* version = dynamic_cast<const InvalidModelVersion*>(&error);
+        if (version && version->IsNewer()) {
+            throw SaveFromNewerVersion(
+                fmt::format("{} was written by a newer version of the game: {}", path, error.what()));
+        }
+        Log::Warning("[save] {} cannot be read: {}", path, error.what());
+        return nullptr;
+    }
+}
+
+void SaveFolder::Write(BasePlayerModel& model) const {
+    modelFile->WriteModel(PathOf(KindOf(model)), model);
+}
+
+void SaveFolder::KeepGoodCopy(const ModelKind& kind) const {
+    try {
+        StaticUtils::WriteBinaryFile(GoodCopyOf(kind), StaticUtils::ReadBinaryFile(PathOf(kind)));
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Warning("[save] no good copy of {} could be kept: {}", kind.name, error.what());
+    }
+}
+
+void SaveFolder::SetAside(const ModelKind& kind) const {
+    const auto numbered = [&](int number) { return fmt::format("{}/{}-{}", damagedFolder, number, FileNameOf(kind)); };
+    int number = 1;
+    while (StaticUtils::CheckFileExist(numbered(number))) ++number;
+    StaticUtils::CreateFolder(damagedFolder);
+
+    // Moving it would leave a moment with no file, which reads as a new player. Only a file that cannot even be
+    // copied is moved.
+    const std::string from = StaticUtils::GetAbsolutePath(PathOf(kind));
+    const std::string to = StaticUtils::GetAbsolutePath(numbered(number));
+    std::error_code failure;
+    std::filesystem::copy_file(from, to, failure);
+    if (failure) std::filesystem::rename(from, to);
+}
+
+void SaveFolder::Delete(const ModelKind& kind) const {
+    StaticUtils::DeleteFile(GoodCopyOf(kind));
+    StaticUtils::DeleteFile(PathOf(kind));
+}
+
+}  // namespace redoubt

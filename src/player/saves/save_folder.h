@@ -1,0 +1,53 @@
+#pragma once
+
+#include "player/saves/model_file.h"
+#include "player/saves/model_kinds.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace redoubt {
+
+/// A save that a later release of the game wrote. It is not damaged, so it must be left as it is.
+class SaveFromNewerVersion : public std::runtime_error {
+public:
+    /// What to tell the player.
+    static constexpr const char* messageKey = "uitext_save_from_newer_version";
+
+    using std::runtime_error::runtime_error;
+};
+
+/// What the disk holds of one model.
+struct FoundSave {
+    std::unique_ptr<BasePlayerModel> model;  ///< Null when nothing could be read.
+    bool isDamaged = false;                  ///< The file cannot be read; `model`, if any, is its good copy.
+};
+
+/// The save files on disk: "PlayerModels/<Model>.bin", each one's good copy from its last successful load in
+/// "PlayerModels/Good", and in "PlayerModels/Damaged" every file that could not be read.
+class SaveFolder {
+public:
+    explicit SaveFolder(std::unique_ptr<IPlayerModelFile> modelFile) : modelFile(std::move(modelFile)) {}
+
+    std::string PathOf(const ModelKind& kind) const;
+
+    /// Changes nothing on disk. Throws `SaveFromNewerVersion`.
+    FoundSave Read(const ModelKind& kind) const;
+    void Write(BasePlayerModel& model) const;
+    /// A failure is only logged: the file itself is sound.
+    void KeepGoodCopy(const ModelKind& kind) const;
+    /// Keeps the damaged file under a name of its own, for whoever wants to rescue it.
+    void SetAside(const ModelKind& kind) const;
+    /// The file and its good copy.
+    void Delete(const ModelKind& kind) const;
+
+private:
+    std::string FileNameOf(const ModelKind& kind) const;
+    std::string GoodCopyOf(const ModelKind& kind) const;
+    std::unique_ptr<BasePlayerModel> TryRead(const ModelKind& kind, const std::string& path) const;
+
+    std::unique_ptr<IPlayerModelFile> modelFile;
+};
+
+}  // namespace redoubt
