@@ -9,7 +9,8 @@ namespace redoubt {
 
 std::vector<MapBigObstacleData> MapBigObstacleData::Split() const {
     const Vec2i whole = size();
-    const auto side = std::ranges::find_if(singleObstacleSize, [whole](int s) { return whole.x % s == 0 && whole.y % s == 0; });
+    const auto side =
+        std::ranges::find_if(singleObstacleSize, [whole](int s) { return whole.x % s == 0 && whole.y % s == 0; });
     if (side == singleObstacleSize.end()) {
         Fail("the {}x{} big obstacle at ({}, {}) cannot be split into squares of side 2 or 3", whole.x, whole.y,
              upperLeftCoord.x, upperLeftCoord.y);
@@ -31,7 +32,8 @@ std::vector<MapBigObstacleData> ConstructBigObstacle(const TileGrid& grid) {
     }
 
     std::vector<MapBigObstacleData> squares;
-    for (const MapBigObstacleData& rectangle : rectangles) std::ranges::copy(rectangle.Split(), std::back_inserter(squares));
+    for (const MapBigObstacleData& rectangle : rectangles)
+        std::ranges::copy(rectangle.Split(), std::back_inserter(squares));
     return squares;
 }
 

@@ -30,6 +30,8 @@ struct CellBlock {
     Vec2i lowerRightCoord;
 };
 
-inline CellBlock BoundsOf(const TileGrid& grid) { return CellBlock::At({}, {grid.Columns(), grid.Rows()}); }
+inline CellBlock BoundsOf(const TileGrid& grid) {
+    return CellBlock::At({}, {grid.Columns(), grid.Rows()});
+}
 
 }  // namespace redoubt

@@ -21,7 +21,8 @@ public:
     int Code(int index) const { return GetTileTypeByArrCoord(grid, Cell(index)); }
     bool IsDecorator(int index) const { return IsDecoratorTile(grid, Cell(index)); }
     int CountOpen() const {
-        return static_cast<int>(std::ranges::count_if(cells, [this](Vec2i cell) { return !IsDecoratorTile(grid, cell); }));
+        return static_cast<int>(
+            std::ranges::count_if(cells, [this](Vec2i cell) { return !IsDecoratorTile(grid, cell); }));
     }
 
     /// The steps from a decorator to the next one, which may be itself, going clockwise (1) or the other way (-1).

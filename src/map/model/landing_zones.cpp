@@ -29,17 +29,19 @@ LandingZoneData ZoneAt(const TileGrid& grid, Vec2i origin) {
 
 Vec2i LandingZoneData::GetSpawnNextCoord() const {
     switch (spawnCode) {
-    case TileCode::GATE_DOWN: return spawnCoord + CellStep::down;
-    case TileCode::GATE_LEFT: return spawnCoord + CellStep::left;
-    case TileCode::GATE_RIGHT: return spawnCoord + CellStep::right;
-    case TileCode::GATE_UP: return spawnCoord + CellStep::up;
+        case TileCode::GATE_DOWN: return spawnCoord + CellStep::down;
+        case TileCode::GATE_LEFT: return spawnCoord + CellStep::left;
+        case TileCode::GATE_RIGHT: return spawnCoord + CellStep::right;
+        case TileCode::GATE_UP: return spawnCoord + CellStep::up;
     }
     const std::string where = *battleStage ? fmt::format("At stage {}", **battleStage) : "";
     Log::Error("{} Error determine gate next coord of landing zone - spawnCode {}", where, spawnCode);
     return spawnCoord;
 }
 
-Vec2 LandingZoneData::GetCenterLandingZone(const MapData& map) const { return map.CenterOf(*this); }
+Vec2 LandingZoneData::GetCenterLandingZone(const MapData& map) const {
+    return map.CenterOf(*this);
+}
 
 std::vector<LandingZoneData> ConstructLandingZone(const TileGrid& grid) {
     std::vector<LandingZoneData> zones;

@@ -38,7 +38,9 @@ Rect MapData::viewport() const {
 Vec2i MapData::WorldToTileCoord(Vec2 point) {
     // Things are parked at the limits of int, where a plain conversion is undefined.
     constexpr float farOutside = 1e6f;
-    auto floor = [](float value) { return static_cast<int>(std::floor(std::fmin(std::fmax(value, -farOutside), farOutside))); };
+    auto floor = [](float value) {
+        return static_cast<int>(std::floor(std::fmin(std::fmax(value, -farOutside), farOutside)));
+    };
     return {floor(point.x), floor(point.y)};
 }
 
@@ -57,9 +59,13 @@ std::vector<Vec2i> MapData::GetTownhallDoors() const {
     return doors;
 }
 
-const MapBigObstacleData* MapData::GetBigObstacleContains(Vec2i cell) const { return FindContaining(lBigObstacles, cell); }
+const MapBigObstacleData* MapData::GetBigObstacleContains(Vec2i cell) const {
+    return FindContaining(lBigObstacles, cell);
+}
 
-const LandingZoneData* MapData::GetLaningZoneContains(Vec2i cell) const { return FindContaining(lLangingZones, cell); }
+const LandingZoneData* MapData::GetLaningZoneContains(Vec2i cell) const {
+    return FindContaining(lLangingZones, cell);
+}
 
 std::vector<Vec2i> MapData::GetLandingZoneGates() const {
     std::vector<Vec2i> gates;

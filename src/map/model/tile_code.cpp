@@ -4,14 +4,14 @@ namespace redoubt {
 
 std::string_view TileCode::FamilyName(int code) {
     switch (Family(code)) {
-    case GROUND: return "GROUND";
-    case PATH: return "PATH";
-    case BASE: return "BASE";
-    case SMALL_OBSTACLE: return "SMALL_OBSTACLE";
-    case BIG_OBSTACLE: return "BIG_OBSTACLE";
-    case DECORATOR: return "DECORATOR";
-    case LANDING: return "LANDING";
-    default: return "NONE";
+        case GROUND: return "GROUND";
+        case PATH: return "PATH";
+        case BASE: return "BASE";
+        case SMALL_OBSTACLE: return "SMALL_OBSTACLE";
+        case BIG_OBSTACLE: return "BIG_OBSTACLE";
+        case DECORATOR: return "DECORATOR";
+        case LANDING: return "LANDING";
+        default: return "NONE";
     }
 }
 

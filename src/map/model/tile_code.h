@@ -30,8 +30,12 @@ inline constexpr int BASE_DOOR = 301;
 /// A landing zone's gate, by the side on which troops leave.
 inline constexpr int GATE_DOWN = 701, GATE_LEFT = 702, GATE_RIGHT = 703, GATE_UP = 704;
 
-constexpr int Family(int code) { return code / 100 * 100; }
-constexpr bool IsGate(int code) { return GATE_DOWN <= code && code <= GATE_UP; }
+constexpr int Family(int code) {
+    return code / 100 * 100;
+}
+constexpr bool IsGate(int code) {
+    return GATE_DOWN <= code && code <= GATE_UP;
+}
 /// "GROUND", "PATH" ... or "NONE".
 std::string_view FamilyName(int code);
 

@@ -10,7 +10,9 @@
 namespace redoubt {
 namespace {
 
-Rect FilmedArea() { return RenderTileMap::instance->mapData.value().viewport(); }
+Rect FilmedArea() {
+    return RenderTileMap::instance->mapData.value().viewport();
+}
 
 }  // namespace
 
@@ -23,7 +25,8 @@ void CameraRender::Awake() {
 ObjRenderMapRandom& CameraRender::GetTextureRandomMode(int stage) {
     const auto found = std::ranges::find(renderTexturesRandom, stage, &ObjRenderMapRandom::stage);
     if (found != renderTexturesRandom.end()) return *found;
-    return renderTexturesRandom.emplace_back(ObjRenderMapRandom{.stage = stage, .renderTexture = Sprite::FromBitmap(Bitmap(pictureSize))});
+    return renderTexturesRandom.emplace_back(
+        ObjRenderMapRandom{.stage = stage, .renderTexture = Sprite::FromBitmap(Bitmap(pictureSize))});
 }
 
 void CameraRender::SaveTextureRandomMode(int stage) {
@@ -39,6 +42,8 @@ void CameraRender::SetSizeCamRender() {
     camRender->orthographicSize = std::max(size.x, size.y) / 2;
 }
 
-void CameraRender::SetPosCamRender() { camRender->GetNode().SetLocalPosition(FilmedArea().Center()); }
+void CameraRender::SetPosCamRender() {
+    camRender->GetNode().SetLocalPosition(FilmedArea().Center());
+}
 
 }  // namespace redoubt

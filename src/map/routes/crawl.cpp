@@ -23,7 +23,8 @@ Route::const_iterator FindPoint(const Route& route, Vec2 position) {
 class Crawler {
 public:
     /// With a `goal`, a route ends by taking over the rest of it, and one that never meets it is left empty.
-    Crawler(const MapData& map, bool validatePath, const Route* goal = nullptr) : map(map), validatePath(validatePath), goal(goal) {}
+    Crawler(const MapData& map, bool validatePath, const Route* goal = nullptr)
+        : map(map), validatePath(validatePath), goal(goal) {}
 
     std::vector<Route> From(Vec2i start) {
         routes = {Route{}};
@@ -102,7 +103,8 @@ std::vector<Route> CalculatePath(const MapData& map, const GridPaths* preBakedPa
     return routes;
 }
 
-std::vector<Route> CalculatePathFromLandingZone(const MapData& map, const LandingZoneData& zone, const std::vector<Route>& groundRoutes) {
+std::vector<Route> CalculatePathFromLandingZone(const MapData& map, const LandingZoneData& zone,
+                                                const std::vector<Route>& groundRoutes) {
     const Vec2i start = zone.GetSpawnNextCoord();
     std::vector<Route> shortest;
     for (const Route& groundRoute : groundRoutes) {

@@ -28,7 +28,8 @@ public:
 std::vector<Route> CalculatePath(const MapData& map, const GridPaths* preBakedPaths, bool validatePath);
 
 /// The shortest route from a zone's gate that joins one of the routes of `CalculatePath`: one, or none.
-std::vector<Route> CalculatePathFromLandingZone(const MapData& map, const LandingZoneData& zone, const std::vector<Route>& groundRoutes);
+std::vector<Route> CalculatePathFromLandingZone(const MapData& map, const LandingZoneData& zone,
+                                                const std::vector<Route>& groundRoutes);
 /// The same for every zone, in order.
 std::vector<Route> CalculatePathFromLandingZone(const MapData& map, const std::vector<Route>& groundRoutes);
 

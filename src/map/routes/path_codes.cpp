@@ -25,12 +25,15 @@ constexpr DirectionRule rules[] = {
     {CellStep::left, {207, 215, 217, 219}, {203, 209, 211, 213}},
 };
 
-bool IsCodeInList(int code, const Codes& codes) { return std::ranges::find(codes, code) != codes.end(); }
+bool IsCodeInList(int code, const Codes& codes) {
+    return std::ranges::find(codes, code) != codes.end();
+}
 
 }  // namespace
 
 bool IsDirectionBanned(int code, Vec2i step) {
-    return std::ranges::any_of(rules, [=](const DirectionRule& rule) { return rule.step == step && IsCodeInList(code, rule.bannedCodes); });
+    return std::ranges::any_of(
+        rules, [=](const DirectionRule& rule) { return rule.step == step && IsCodeInList(code, rule.bannedCodes); });
 }
 
 bool IsDirectionAllowed(int code, Vec2i step) {
@@ -48,7 +51,8 @@ NextDirections FindNextDirection(Vec2i cell, std::optional<Vec2i> previous, cons
     NextDirections next;
     for (const DirectionRule& rule : rules) {
         const Vec2i neighbour = cell + rule.step;
-        if (neighbour != previous && IsDirectionAllowed(code, rule.step) && IsPathTile(neighbour, grid)) next.steps.push_back(rule.step);
+        if (neighbour != previous && IsDirectionAllowed(code, rule.step) && IsPathTile(neighbour, grid))
+            next.steps.push_back(rule.step);
     }
     next.endUnexpected = next.steps.empty() && previous && BoundsOf(grid).Contains(cell + (cell - *previous));
     return next;

@@ -14,7 +14,9 @@ constexpr int arcSegments = 8;
 constexpr float groundStraightness = 0.01f;
 constexpr float airStraightness = 1e-3f;
 
-float AngleFromCosine(float cosine) { return std::acos(std::clamp(cosine, -1.f, 1.f)); }
+float AngleFromCosine(float cosine) {
+    return std::acos(std::clamp(cosine, -1.f, 1.f));
+}
 
 struct Arc {
     Vec2 start, end, center;
@@ -38,7 +40,8 @@ Route RoundCorners(const Route& route, Route (*round)(Vec2 from, Vec2 corner, Ve
     if (route.empty()) return {};
     Route rounded{route.front()};
     for (std::size_t i = 1; i + 1 < route.size(); ++i) {
-        std::ranges::copy(round(route[i - 1].position, route[i].position, route[i + 1].position), std::back_inserter(rounded));
+        std::ranges::copy(round(route[i - 1].position, route[i].position, route[i + 1].position),
+                          std::back_inserter(rounded));
     }
     rounded.push_back(route.back());
     return rounded;
@@ -50,7 +53,9 @@ void RequireLeg(const Route& route) {
 
 }  // namespace
 
-Route CurveInterpolation(const Route& route) { return RoundCorners(route, CurveInterpolation); }
+Route CurveInterpolation(const Route& route) {
+    return RoundCorners(route, CurveInterpolation);
+}
 
 Route CurveInterpolation(Vec2 from, Vec2 corner, Vec2 to) {
     if (std::abs(Cross(corner - from, to - from)) < groundStraightness) return {{corner}};
@@ -64,7 +69,9 @@ Route CurveInterpolation(Vec2 from, Vec2 corner, Vec2 to) {
     return Arc{start, end, center, across, sweep}.Points(pi / 2);
 }
 
-Route CurveInterpolationAircraft(const Route& route) { return RoundCorners(route, CurveInterpolationAircraft); }
+Route CurveInterpolationAircraft(const Route& route) {
+    return RoundCorners(route, CurveInterpolationAircraft);
+}
 
 Route CurveInterpolationAircraft(Vec2 from, Vec2 corner, Vec2 to) {
     const Vec2 back = Normalized(from - corner), onward = Normalized(to - corner);

@@ -11,7 +11,8 @@ Route CurveInterpolation(Vec2 from, Vec2 corner, Vec2 to);
 
 /// An airway with each inner point replaced by an arc.
 Route CurveInterpolationAircraft(const Route& route);
-/// The nine points of the arc that touches both legs half a unit from the corner; just the corner if the legs are in line.
+/// The nine points of the arc that touches both legs half a unit from the corner; just the corner if the legs are in
+/// line.
 Route CurveInterpolationAircraft(Vec2 from, Vec2 corner, Vec2 to);
 
 /// Lengthens the route by half its last leg, into the townhall. Both of these throw for a route with no leg.

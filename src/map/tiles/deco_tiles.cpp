@@ -27,14 +27,20 @@ struct Surroundings {
     Vec2i cell;
 };
 
-TileData Show(const Sprite& sprite, bool mirrored = false) { return {.sprite = sprite, .flipX = mirrored}; }
+TileData Show(const Sprite& sprite, bool mirrored = false) {
+    return {.sprite = sprite, .flipX = mirrored};
+}
 
 }  // namespace
 
 DecoTileThemeDesert_bump::DecoTileThemeDesert_bump(const std::string& prefix)
-    : sprSoil(prefix + "soil"), sprEdgeTop(prefix + "edge_top"), sprEdgeBottom(prefix + "edge_bottom"),
-      sprEdgeVertical(prefix + "edge_vertical"), sprCornerConvexTop(prefix + "convex_top"),
-      sprCornerConvexBottom(prefix + "convex_bottom"), sprCornerConcaveTop(prefix + "concave_top"),
+    : sprSoil(prefix + "soil"),
+      sprEdgeTop(prefix + "edge_top"),
+      sprEdgeBottom(prefix + "edge_bottom"),
+      sprEdgeVertical(prefix + "edge_vertical"),
+      sprCornerConvexTop(prefix + "convex_top"),
+      sprCornerConvexBottom(prefix + "convex_bottom"),
+      sprCornerConcaveTop(prefix + "concave_top"),
       sprCornerConcaveBottom(prefix + "concave_bottom") {}
 
 TileData DecoTileThemeDesert_bump::GetTile(const MapData& map, Vec2i cell) const {
@@ -52,8 +58,11 @@ TileData DecoTileThemeDesert_bump::GetTile(const MapData& map, Vec2i cell) const
 }
 
 DecoTileThemeForest_cliff::DecoTileThemeForest_cliff(const std::string& prefix)
-    : sprCornerUp(prefix + "corner_up"), sprCornerDown(prefix + "corner_down"), sprMiddleHorizontal(prefix + "horizontal"),
-      sprMiddleVertical(prefix + "vertical"), sprSea(prefix + "sea") {}
+    : sprCornerUp(prefix + "corner_up"),
+      sprCornerDown(prefix + "corner_down"),
+      sprMiddleHorizontal(prefix + "horizontal"),
+      sprMiddleVertical(prefix + "vertical"),
+      sprSea(prefix + "sea") {}
 
 TileData DecoTileThemeForest_cliff::GetTile(const MapData& map, Vec2i cell) const {
     const Surroundings around{map, cell};
@@ -68,8 +77,12 @@ TileData DecoTileThemeForest_cliff::GetTile(const MapData& map, Vec2i cell) cons
 }
 
 DecoTileThemeForest_wall::DecoTileThemeForest_wall(const std::string& prefix)
-    : sprEdgeTop(prefix + "edge_top"), sprEdgeBottom(prefix + "edge_bottom"), sprEdgeVertical(prefix + "edge_vertical"),
-      sprCornerTop(prefix + "corner_top"), sprCornerBottom(prefix + "corner_bottom"), sprEndTop(prefix + "end_top"),
+    : sprEdgeTop(prefix + "edge_top"),
+      sprEdgeBottom(prefix + "edge_bottom"),
+      sprEdgeVertical(prefix + "edge_vertical"),
+      sprCornerTop(prefix + "corner_top"),
+      sprCornerBottom(prefix + "corner_bottom"),
+      sprEndTop(prefix + "end_top"),
       sprEndBottom(prefix + "end_bottom") {}
 
 TileData DecoTileThemeForest_wall::GetTile(const MapData& map, Vec2i cell) const {

@@ -59,14 +59,14 @@ TileData LandingTile(const AnimSpriteTileConfig& picture, const MapData& map, Ve
 TileData MapTile::GetTileData(const MapData& map, Vec2i cell) const {
     const int code = map.GetTileTypeByArrCoord(cell);
     switch (TileCode::Family(code)) {
-    case TileCode::GROUND: return GroundTile(*this, code, map.IsInsideDecorator(cell));
-    case TileCode::PATH: return PathTile(*this, GetPathPiece(map, cell));
-    case TileCode::BASE: return TownhallTile(*this, map, cell);
-    case TileCode::SMALL_OBSTACLE: return LoadObstacleArt(code).picture.Piece();
-    case TileCode::BIG_OBSTACLE: return BigObstacleTile(map, cell);
-    case TileCode::DECORATOR: return DecoratorTile(map, cell);
-    case TileCode::LANDING: return LandingTile(sprOverlapLandingZone, map, cell, "MAP TILE");
-    default: return {};
+        case TileCode::GROUND: return GroundTile(*this, code, map.IsInsideDecorator(cell));
+        case TileCode::PATH: return PathTile(*this, GetPathPiece(map, cell));
+        case TileCode::BASE: return TownhallTile(*this, map, cell);
+        case TileCode::SMALL_OBSTACLE: return LoadObstacleArt(code).picture.Piece();
+        case TileCode::BIG_OBSTACLE: return BigObstacleTile(map, cell);
+        case TileCode::DECORATOR: return DecoratorTile(map, cell);
+        case TileCode::LANDING: return LandingTile(sprOverlapLandingZone, map, cell, "MAP TILE");
+        default: return {};
     }
 }
 

@@ -6,7 +6,8 @@
 namespace redoubt {
 
 /// A map on the screen, for the battle, the menu and the editor alike: `node.Add<MapView>().Show(map, theme)`.
-/// It makes its layers as it wakes, all in sorting layer 0 below order 0; a battle lifts the two overlays above its units.
+/// It makes its layers as it wakes, all in sorting layer 0 below order 0; a battle lifts the two overlays above its
+/// units.
 class MapView : public Component {
 public:
     /// Both of the steps below. Each replaces what it drew before, and throws for a cell that cannot be drawn.

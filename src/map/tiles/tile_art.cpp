@@ -15,7 +15,9 @@ namespace {
 constexpr float smallObstacleAnimSpeed = 2;
 constexpr float bigObstacleAnimSpeed = 8;
 
-MapTileTheme ThemeOfCode(int code) { return static_cast<MapTileTheme>(code / 10 % 10); }
+MapTileTheme ThemeOfCode(int code) {
+    return static_cast<MapTileTheme>(code / 10 % 10);
+}
 
 /// The pieces that a set of scenery is drawn with tell which rule places them.
 std::shared_ptr<const DecoTileBase> LoadDecoTile(const std::string& prefix) {
@@ -32,7 +34,9 @@ TileData AnimSpriteTileConfig::Piece(int index, int side) const {
 
     const Vec2 corner(Vec2i{index % side, side - 1 - index / side});
     const auto cells = static_cast<float>(side);
-    auto cut = [&](const Sprite& whole) { return side == 1 ? whole : whole.Part({corner / cells, (corner + Vec2{1, 1}) / cells}); };
+    auto cut = [&](const Sprite& whole) {
+        return side == 1 ? whole : whole.Part({corner / cells, (corner + Vec2{1, 1}) / cells});
+    };
 
     TileData tile;
     tile.sprite = cut(sprites.front());
@@ -47,7 +51,9 @@ int MapObstacleConfig::Side() const {
     return picture.sprites.empty() ? 0 : static_cast<int>(picture.sprites.front().WorldSize().x);
 }
 
-std::string TileKey(MapTileTheme theme, std::string_view name) { return fmt::format("tile/{}/{}", EnumName(theme), name); }
+std::string TileKey(MapTileTheme theme, std::string_view name) {
+    return fmt::format("tile/{}/{}", EnumName(theme), name);
+}
 
 AnimSpriteTileConfig LoadTilePicture(const std::string& key, float animSpeed) {
     const Sprite still = Sprite::Find(key);
@@ -58,7 +64,8 @@ AnimSpriteTileConfig LoadTilePicture(const std::string& key, float animSpeed) {
 }
 
 MapObstacleConfig LoadObstacleArt(int code) {
-    const float speed = TileCode::Family(code) == TileCode::BIG_OBSTACLE ? bigObstacleAnimSpeed : smallObstacleAnimSpeed;
+    const float speed =
+        TileCode::Family(code) == TileCode::BIG_OBSTACLE ? bigObstacleAnimSpeed : smallObstacleAnimSpeed;
     return {code, LoadTilePicture(TileKey(ThemeOfCode(code), fmt::format("obstacle_{}", code)), speed)};
 }
 

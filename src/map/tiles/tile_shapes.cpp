@@ -31,7 +31,8 @@ constexpr ZoneTurn mirroredTurns[] = {{{2, 3, 0, 1}, 180}, {{0, 2, 1, 3}, 90}, {
 
 PathPiece GetPathPiece(const MapData& map, Vec2i cell) {
     auto joins = [&](Vec2i step) {
-        return !IsDirectionBanned(map.GetTileTypeByArrCoord(cell), step) && IsPathOrTownhallOrLandingTile(map, cell + step, cell);
+        return !IsDirectionBanned(map.GetTileTypeByArrCoord(cell), step) &&
+               IsPathOrTownhallOrLandingTile(map, cell + step, cell);
     };
     const bool up = joins(CellStep::up), down = joins(CellStep::down);
     const bool left = joins(CellStep::left), right = joins(CellStep::right);
@@ -48,7 +49,8 @@ PathPiece GetPathPiece(const MapData& map, Vec2i cell) {
 
 LandingPiece GetIdxLandingZoneTile(const MapData& map, Vec2i cell) {
     const LandingZoneData* zone = map.GetLaningZoneContains(cell);
-    if (!zone || zone->size() != Vec2i{LandingZoneData::side, LandingZoneData::side} || !zone->Contains(zone->spawnCoord)) {
+    if (!zone || zone->size() != Vec2i{LandingZoneData::side, LandingZoneData::side} ||
+        !zone->Contains(zone->spawnCoord)) {
         Fail("the landing zone at ({}, {}) is not a 2x2 block with a gate of its own", cell.x, cell.y);
     }
     const int gate = zone->IndexOf(zone->spawnCoord);
