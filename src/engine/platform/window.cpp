@@ -96,7 +96,7 @@ void Window::MatchScreenSize() {
 void Window::Present() {
     if (SDL_GetWindowFlags(display.Handle()) & SDL_WINDOW_MINIMIZED) return;
     const Color background = RecordScreen(list);
-    display.GetBatcher().DrawToWindow(list, background);
+    display.GetBatcher().DrawFrame(list, background);
     SDL_GL_SwapWindow(display.Handle());
 }
 

@@ -68,9 +68,9 @@ Batcher::~Batcher() {
     glDeleteBuffers(1, &indexBuffer);
 }
 
-void Batcher::DrawToWindow(const DrawList& list, Color background) {
+void Batcher::DrawFrame(const DrawList& list, Color background, unsigned target) {
     Prepare(list);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     Submit(list, background, false);
     textures.EndFrame();
 }

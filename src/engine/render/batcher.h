@@ -14,7 +14,8 @@ public:
     Batcher();
     ~Batcher();
 
-    void DrawToWindow(const DrawList& list, Color background);
+    /// Framebuffer 0 is the window.
+    void DrawFrame(const DrawList& list, Color background, unsigned target = 0);
     Bitmap DrawToBitmap(const DrawList& list, Color background);
 
     std::size_t TextureBytes() const { return textures.Bytes(); }
