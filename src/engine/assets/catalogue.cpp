@@ -43,8 +43,8 @@ Sprite ReadSprite(std::istream& index, const std::shared_ptr<Texture>& page) {
 }
 
 ByKey<Sprite> ReadSprites() {
-    const fs::path folder = Application::PackagedFolder() / atlas_format::Folder;
-    std::ifstream index(folder / atlas_format::IndexFile);
+    const fs::path folder = Application::PackagedFolder() / atlas_format::folderName;
+    std::ifstream index(folder / atlas_format::indexFile);
     ByKey<Sprite> sprites;
     std::shared_ptr<Texture> page;
     for (std::string kind; index >> kind;) {

@@ -6,7 +6,7 @@ namespace redoubt {
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {
     using enum SystemLanguage;
-    constexpr std::pair<std::string_view, SystemLanguage> Names[] = {
+    constexpr std::pair<std::string_view, SystemLanguage> names[] = {
         {"zh_TW", ChineseTraditional},
         {"zh_HK", ChineseTraditional},
         {"zh", ChineseSimplified},
@@ -29,7 +29,7 @@ SystemLanguage LanguageOfLocale(std::string_view locale) {
     };
     const std::string_view withRegion = locale.substr(0, locale.find_first_of(".@"));
     const std::string_view withoutRegion = withRegion.substr(0, withRegion.find('_'));
-    for (const auto& [name, language] : Names) {
+    for (const auto& [name, language] : names) {
         if (name == withRegion || name == withoutRegion) return language;
     }
     return Unknown;

@@ -19,14 +19,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr Vec2i SmallestWindow{320, 180};
-constexpr int LargestExtent = 8192;
+constexpr Vec2i smallestWindow{320, 180};
+constexpr int largestExtent = 8192;
 
 std::optional<int> ParseExtent(std::string_view text) {
     int extent = 0;
     const char* end = text.data() + text.size();
     const bool whole = std::from_chars(text.data(), end, extent).ptr == end;
-    return whole && extent > 0 && extent <= LargestExtent ? std::optional(extent) : std::nullopt;
+    return whole && extent > 0 && extent <= largestExtent ? std::optional(extent) : std::nullopt;
 }
 
 void ShowInBrowser(const std::string& url) {
@@ -44,7 +44,7 @@ std::optional<Vec2i> ParseWindowSize(std::string_view text) {
 }
 
 Window::Window(const std::string& title, Vec2i size) : display(title, size), pixelSize(Screen::Size()) {
-    SDL_SetWindowMinimumSize(display.Handle(), SmallestWindow.x, SmallestWindow.y);
+    SDL_SetWindowMinimumSize(display.Handle(), smallestWindow.x, smallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     MatchScreenSize();
     if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(display.Handle()), nullptr, &dpi, nullptr) == 0) {

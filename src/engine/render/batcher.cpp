@@ -12,7 +12,7 @@
 namespace redoubt {
 namespace {
 
-constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+constexpr std::array<GLuint, 6> quadIndices{0, 1, 2, 0, 2, 3};
 
 void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -119,8 +119,8 @@ void Batcher::Submit(const DrawList& list, Color background, bool topRowFirst) {
         Toggle(GL_BLEND, batch.shading != DrawList::Shading::Opaque);
         Clip(batch.clip, size.y, topRowFirst);
         glDrawRangeElements(GL_TRIANGLES, batch.firstQuad * 4, (batch.firstQuad + batch.quadCount) * 4 - 1,
-                            batch.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(batch.firstQuad * sizeof QuadIndices));
+                            batch.quadCount * quadIndices.size(), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(batch.firstQuad * sizeof quadIndices));
     }
 }
 
@@ -134,7 +134,7 @@ void Batcher::Upload(const DrawList& list) {
     indexedQuads = std::bit_ceil(quads);
     std::vector<GLuint> indices;
     for (GLuint quad = 0; quad < indexedQuads; ++quad) {
-        for (const GLuint corner : QuadIndices) indices.push_back(quad * 4 + corner);
+        for (const GLuint corner : quadIndices) indices.push_back(quad * 4 + corner);
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }

@@ -12,7 +12,7 @@ namespace redoubt {
 namespace {
 
 /// A zoom can run down to nothing; the view must stay invertible.
-constexpr float SmallestSize = 0.01f;
+constexpr float smallestSize = 0.01f;
 
 Global<std::vector<Camera*>> enabledCameras;
 
@@ -43,7 +43,7 @@ float Camera::Aspect() const {
 }
 
 Rect Camera::ViewRect() const {
-    return Rect::Around(GetNode().Position(), Vec2{Aspect(), 1} * 2 * std::max(orthographicSize, SmallestSize));
+    return Rect::Around(GetNode().Position(), Vec2{Aspect(), 1} * 2 * std::max(orthographicSize, smallestSize));
 }
 
 Affine Camera::WorldToScreenMatrix() const {

@@ -12,7 +12,7 @@ namespace {
 using Corners = std::array<Vec2, 4>;
 using Shading = DrawList::Shading;
 
-constexpr Rect WholeSprite{{0, 0}, {1, 1}};
+constexpr Rect wholeSprite{{0, 0}, {1, 1}};
 
 Corners CornersOf(const Rect& rect) {
     return {rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};
@@ -71,7 +71,7 @@ void DrawList::Fill(const Rect& rect, Color color) {
 }
 
 void DrawList::Draw(const Sprite& sprite, const Rect& rect, const Paint& paint) {
-    DrawPart(sprite, rect, WholeSprite, paint);
+    DrawPart(sprite, rect, wholeSprite, paint);
 }
 
 void DrawList::DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part, const Paint& paint) {
@@ -79,7 +79,7 @@ void DrawList::DrawPart(const Sprite& sprite, const Rect& rect, const Rect& part
 }
 
 void DrawList::DrawQuad(const Sprite& sprite, const Corners& corners, const Paint& paint) {
-    AddPart(sprite, corners, WholeSprite, paint);
+    AddPart(sprite, corners, wholeSprite, paint);
 }
 
 void DrawList::DrawSliced(const Sprite& sprite, const Rect& rect, float borderScale, const Paint& paint) {
@@ -103,7 +103,7 @@ void DrawList::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSc
 }
 
 void DrawList::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 repeats, Vec2 scroll, const Paint& paint) {
-    if (!sprite || !(repeats.x > 0 && repeats.y > 0)) return;
+    if (!sprite) return;
     if (sprite->texture->repeats) {
         const Vec2 start = scroll - Vec2{std::floor(scroll.x), std::floor(scroll.y)};
         return DrawPart(sprite, rect, {start, start + repeats}, paint);

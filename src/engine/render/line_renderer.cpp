@@ -11,7 +11,7 @@ namespace redoubt {
 namespace {
 
 /// In half widths: how far the tip of a sharp corner may reach.
-constexpr float LongestMitre = 2;
+constexpr float longestMitre = 2;
 
 struct Joint {
     Vec2 centre;
@@ -24,15 +24,24 @@ Vec2 LeftOf(Vec2 from, Vec2 to) {
     return {-along.y, along.x};
 }
 
+/// The ribbon is square again a little to either side of a corner, or the mitre would skew the pattern all along.
+void AddCorner(std::vector<Joint>& joints, Vec2 before, Vec2 corner, Vec2 after, float halfWidth) {
+    const Vec2 in = LeftOf(before, corner), out = LeftOf(corner, after);
+    const Vec2 mitre = Normalized(in + out);
+    const Vec2 side = mitre * halfWidth / std::max(Dot(mitre, in), 1 / longestMitre);
+    const float reach = std::abs(Cross(side, in));
+    if (2 * reach < Distance(before, corner)) joints.push_back({MoveTowards(corner, before, reach), in * halfWidth});
+    joints.push_back({corner, side});
+    if (2 * reach < Distance(corner, after)) joints.push_back({MoveTowards(corner, after, reach), out * halfWidth});
+}
+
 std::vector<Joint> JointsOf(std::vector<Vec2> points, float halfWidth) {
     points.erase(std::unique(points.begin(), points.end()), points.end());
-    std::vector<Joint> joints;
-    for (std::size_t i = 0; points.size() >= 2 && i < points.size(); ++i) {
-        const std::size_t before = std::max<std::size_t>(i, 1), after = std::min(i + 1, points.size() - 1);
-        const Vec2 in = LeftOf(points[before - 1], points[before]), out = LeftOf(points[after - 1], points[after]);
-        const Vec2 mitre = Normalized(in + out);
-        joints.push_back({points[i], mitre * halfWidth / std::max(Dot(mitre, in), 1 / LongestMitre)});
-    }
+    if (points.size() < 2) return {};
+    const std::size_t last = points.size() - 1;
+    std::vector<Joint> joints{{points[0], LeftOf(points[0], points[1]) * halfWidth}};
+    for (std::size_t i = 1; i < last; ++i) AddCorner(joints, points[i - 1], points[i], points[i + 1], halfWidth);
+    joints.push_back({points[last], LeftOf(points[last - 1], points[last]) * halfWidth});
     return joints;
 }
 

@@ -9,6 +9,7 @@ namespace redoubt {
 /// `piece(from, to, spriteFrom, spriteTo)` for each, in fractions of the length and of the sprite.
 template <class Piece>
 void ForEachRepeat(float repeats, float scroll, Piece piece) {
+    if (!(repeats > 0)) return;
     const float start = scroll - std::floor(scroll), end = start + repeats;
     for (float repeat = 0; repeat < end; ++repeat) {
         const float from = std::max(start, repeat), to = std::min(end, repeat + 1);

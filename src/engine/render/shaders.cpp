@@ -10,7 +10,7 @@
 namespace redoubt {
 namespace {
 
-constexpr const char* VertexShader = R"(#version 300 es
+constexpr const char* vertexShader = R"(#version 300 es
 uniform vec4 toClipSpace;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
@@ -26,7 +26,7 @@ void main() {
     gl_Position = vec4(position * toClipSpace.xy + toClipSpace.zw, 0, 1);
 })";
 
-constexpr const char* FragmentInputs = R"(#version 300 es
+constexpr const char* fragmentInputs = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
 in vec2 uv;
@@ -60,9 +60,9 @@ void Attach(GLuint program, GLenum stage, const char* source) {
 
 unsigned BuildProgram(DrawList::Shading shading) {
     const std::string fragmentShader = fmt::format("{} void main() {{ vec4 texel = texture(picture, uv, {:f}); {} }}",
-                                                   FragmentInputs, TextureCache::LevelBias, FragmentBody(shading));
+                                                   fragmentInputs, TextureCache::levelBias, FragmentBody(shading));
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, VertexShader);
+    Attach(program, GL_VERTEX_SHADER, vertexShader);
     Attach(program, GL_FRAGMENT_SHADER, fragmentShader.c_str());
     glLinkProgram(program);
 

@@ -6,7 +6,7 @@
 namespace redoubt {
 namespace {
 
-constexpr int OutlineCopies = 8;
+constexpr int outlineCopies = 8;
 
 Rect AroundPivot(const SpriteRenderer& renderer) {
     if (!renderer.sprite) return {};
@@ -34,8 +34,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (flipX || flipY) list.SetTransform(GetNode().WorldTransform() * Mirror(*this));
     const Rect rect = AroundPivot(*this);
 
-    for (int copy = 0; outlineColor.a > 0 && copy < OutlineCopies; ++copy) {
-        const Vec2 offset = Direction(360.f * copy / OutlineCopies) * outlineWidth;
+    for (int copy = 0; outlineColor.a > 0 && copy < outlineCopies; ++copy) {
+        const Vec2 offset = Direction(360.f * copy / outlineCopies) * outlineWidth;
         list.DrawSliced(sprite, {rect.min + offset, rect.max + offset}, 1 / PixelsPerUnit,
                         {.tint = outlineColor, .silhouette = true});
     }

@@ -14,12 +14,12 @@
 namespace redoubt {
 namespace {
 
-using atlas_format::LevelCount;
+using atlas_format::levelCount;
 using atlas_format::LevelExtent;
 
 int FinestLevel(const Texture& texture, float magnification) {
     if (!std::holds_alternative<Texture::Page>(texture.source)) return 0;
-    return int(std::clamp(0.5f + TextureCache::LevelBias - std::log2(magnification), 0.f, LevelCount - 1.f));
+    return int(std::clamp(0.5f + TextureCache::levelBias - std::log2(magnification), 0.f, levelCount - 1.f));
 }
 
 /// Fills the bound texture, and answers with the bytes that this takes.
@@ -36,7 +36,7 @@ struct Uploader {
         for (int level = 0; level < finestLevel; ++level) file.seekg(header.levelBytes[level], std::ios::cur);
 
         std::size_t bytes = 0;
-        for (int level = finestLevel; level < LevelCount; ++level) {
+        for (int level = finestLevel; level < levelCount; ++level) {
             Bitmap texels({LevelExtent(size.x, level), LevelExtent(size.y, level)});
             const std::size_t expected = texels.pixels.size() * sizeof(Pixel);
             std::string packed(std::min<std::size_t>(header.levelBytes[level], ZSTD_compressBound(expected)), '\0');
@@ -48,8 +48,8 @@ struct Uploader {
             bytes += Store(level - finestLevel, texels.size, texels.pixels.data());
             if (texels.pixels.size() == 1) break;
         }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LevelCount - 1 - finestLevel);
-        if (finestLevel < LevelCount - 1)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelCount - 1 - finestLevel);
+        if (finestLevel < levelCount - 1)
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         return bytes;
     }
@@ -107,7 +107,7 @@ void TextureCache::EndFrame() {
     for (auto resident = residents.begin(); resident != residents.end();) {
         resident = resident->second.texture.expired() ? Drop(resident) : std::next(resident);
     }
-    while (Bytes() > BudgetBytes) {
+    while (Bytes() > budgetBytes) {
         const auto oldest =
             std::ranges::min_element(residents, {}, [](const auto& entry) { return entry.second.lastUsed; });
         if (oldest->second.lastUsed == frame) break;

@@ -11,9 +11,9 @@ struct Texture;
 /// The device's copies of textures. It holds only the detail that has been asked for, and within a budget.
 class TextureCache {
 public:
-    static constexpr std::size_t BudgetBytes = 128 << 20;
+    static constexpr std::size_t budgetBytes = 128 << 20;
     /// Towards the sharper level, where a size falls between two.
-    static constexpr float LevelBias = -0.4f;
+    static constexpr float levelBias = -0.4f;
 
     struct Copy {
         unsigned name;

@@ -8,8 +8,8 @@
 namespace redoubt {
 namespace {
 
-constexpr int UnitsPerEm = 4096;
-constexpr int EdgesPerCurve = 8;
+constexpr int unitsPerEm = 4096;
+constexpr int edgesPerCurve = 8;
 
 template <class T>
 auto Owned(T* handle, void (*destroy)(T*)) {
@@ -17,7 +17,7 @@ auto Owned(T* handle, void (*destroy)(T*)) {
 }
 
 Vec2 InEms(float x, float y) {
-    return Vec2{x, y} / float(UnitsPerEm);
+    return Vec2{x, y} / float(unitsPerEm);
 }
 
 void AddLine(hb_draw_funcs_t*, void* edges, hb_draw_state_t* pen, float x, float y, void*) {
@@ -28,8 +28,8 @@ void AddCubic(hb_draw_funcs_t*, void* edges, hb_draw_state_t* pen, float x1, flo
               float y, void*) {
     const Vec2 a = InEms(pen->current_x, pen->current_y), b = InEms(x1, y1), c = InEms(x2, y2), d = InEms(x, y);
     Vec2 from = a;
-    for (int step = 1; step <= EdgesPerCurve; ++step) {
-        const float t = float(step) / EdgesPerCurve, s = 1 - t;
+    for (int step = 1; step <= edgesPerCurve; ++step) {
+        const float t = float(step) / edgesPerCurve, s = 1 - t;
         const Vec2 to = a * (s * s * s) + b * (3 * s * s * t) + c * (3 * s * t * t) + d * (t * t * t);
         static_cast<std::vector<OutlineEdge>*>(edges)->push_back({from, to});
         from = to;
@@ -45,7 +45,7 @@ hb_font_t* FontFace::Font() {
     const auto face = Owned(hb_face_create(blob.get(), file.index), hb_face_destroy);
     if (hb_face_get_glyph_count(face.get()) == 0) Log::Error("cannot open the font {}", path.string());
     font = Owned(hb_font_create(face.get()), hb_font_destroy);
-    hb_font_set_scale(font.get(), UnitsPerEm, UnitsPerEm);
+    hb_font_set_scale(font.get(), unitsPerEm, unitsPerEm);
     return font.get();
 }
 
@@ -69,7 +69,7 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, std::size_t b
     std::vector<ShapedGlyph> glyphs;
     for (unsigned i = 0; i < count; ++i) {
         glyphs.push_back({infos[i].codepoint, infos[i].cluster, InEms(places[i].x_offset, places[i].y_offset),
-                          float(places[i].x_advance) / UnitsPerEm});
+                          float(places[i].x_advance) / unitsPerEm});
     }
     return glyphs;
 }

@@ -12,18 +12,20 @@
 namespace redoubt {
 namespace {
 
-constexpr int PageExtent = 1024;
-constexpr int Reach = GlyphImage::ReachTexels;
+constexpr int pageExtent = 1024;
+constexpr int fieldReach = GlyphImage::reachTexels;
 
 /// Gathers the distance field of an outline given in texels, with texel centres on whole numbers.
 class FieldBuilder {
 public:
-    explicit FieldBuilder(Vec2i size) : size(size), nearest(size.x * size.y, Reach), windingSteps(size.x * size.y) {}
+    explicit FieldBuilder(Vec2i size)
+        : size(size), nearest(size.x * size.y, fieldReach), windingSteps(size.x * size.y) {}
 
     void Add(Vec2 from, Vec2 to) {
         const Vec2 low = Min(from, to), high = Max(from, to);
-        for (int y = std::max(0, int(low.y) - Reach); y < std::min(size.y, int(high.y) + Reach + 1); ++y) {
-            for (int x = std::max(0, int(low.x) - Reach); x < std::min(size.x, int(high.x) + Reach + 1); ++x) {
+        for (int y = std::max(0, int(low.y) - fieldReach); y < std::min(size.y, int(high.y) + fieldReach + 1); ++y) {
+            for (int x = std::max(0, int(low.x) - fieldReach); x < std::min(size.x, int(high.x) + fieldReach + 1);
+                 ++x) {
                 float& distance = nearest[y * size.x + x];
                 distance = std::min(distance, DistanceToSegment(Vec2(Vec2i{x, y}), from, to));
             }
@@ -38,7 +40,7 @@ public:
         for (int x = 0; x < size.x; ++x) {
             winding += windingSteps[y * size.x + x];
             const float inside = nearest[y * size.x + x] * (winding != 0 ? 1 : -1);
-            row[x] = std::uint8_t(std::lround(255 * (0.5f + inside / (2 * Reach))));
+            row[x] = std::uint8_t(std::lround(255 * (0.5f + inside / (2 * fieldReach))));
         }
     }
 
@@ -59,10 +61,10 @@ public:
 
 private:
     Vec2i Allocate(Vec2i size) {
-        if (cursor.x + size.x > PageExtent) cursor = {0, shelfEnd};
-        if (!page || cursor.y + size.y > PageExtent) {
-            page = std::make_shared<Texture>(Vec2i{PageExtent, PageExtent},
-                                             Texture::DistanceField(PageExtent * PageExtent));
+        if (cursor.x + size.x > pageExtent) cursor = {0, shelfEnd};
+        if (!page || cursor.y + size.y > pageExtent) {
+            page = std::make_shared<Texture>(Vec2i{pageExtent, pageExtent},
+                                             Texture::DistanceField(pageExtent * pageExtent));
             cursor = {0, 0};
             shelfEnd = 0;
         }
@@ -72,27 +74,27 @@ private:
 
     GlyphImage Paint(const std::vector<OutlineEdge>& outline) {
         if (outline.empty()) return {};
-        constexpr float Scale = GlyphImage::TexelsPerEm;
+        constexpr float texelScale = GlyphImage::texelsPerEm;
         Vec2 low = outline.front().from, high = low;
         for (const OutlineEdge& edge : outline) {
             low = Min(low, edge.to);
             high = Max(high, edge.to);
         }
-        const Rect area = Rect{low * Scale, high * Scale}.Expanded(Reach);
+        const Rect area = Rect{low * texelScale, high * texelScale}.Expanded(fieldReach);
         const Vec2 corner = area.min;
         const Vec2i size{int(std::ceil(area.Width())), int(std::ceil(area.Height()))};
 
         FieldBuilder field(size);
         const Vec2 firstCentre = corner + Vec2{0.5f, 0.5f};
         for (const OutlineEdge& edge : outline)
-            field.Add(edge.from * Scale - firstCentre, edge.to * Scale - firstCentre);
+            field.Add(edge.from * texelScale - firstCentre, edge.to * texelScale - firstCentre);
 
         const Vec2i at = Allocate(size);
         const std::span texels = std::get<Texture::DistanceField>(page->source);
-        for (int y = 0; y < size.y; ++y) field.WriteRow(y, texels.subspan((at.y + y) * PageExtent + at.x));
+        for (int y = 0; y < size.y; ++y) field.WriteRow(y, texels.subspan((at.y + y) * pageExtent + at.x));
         ++page->version;
-        return {page, corner / Scale, (corner + Vec2(size)) / Scale, Vec2(at) / float(PageExtent),
-                Vec2(at + size) / float(PageExtent)};
+        return {page, corner / texelScale, (corner + Vec2(size)) / texelScale, Vec2(at) / float(pageExtent),
+                Vec2(at + size) / float(pageExtent)};
     }
 
     std::map<std::pair<const FontFace*, std::uint32_t>, GlyphImage> images;

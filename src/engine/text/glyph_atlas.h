@@ -10,12 +10,12 @@ namespace redoubt {
 class FontFace;
 struct Texture;
 
-/// A glyph's distance field: a half on its outline, one at `Reach` inside, zero at `Reach` outside. The one picture
-/// gives the glyph and its outline at every size.
+/// A glyph's distance field: a half on its outline, one at `fieldReach` inside, zero at `fieldReach` outside. The one
+/// picture gives the glyph and its outline at every size.
 struct GlyphImage {
-    static constexpr int TexelsPerEm = 64;
-    static constexpr int ReachTexels = 13;
-    static constexpr float Reach = float(ReachTexels) / TexelsPerEm;
+    static constexpr int texelsPerEm = 64;
+    static constexpr int reachTexels = 13;
+    static constexpr float fieldReach = float(reachTexels) / texelsPerEm;
 
     /// Drawn into a shared texture when first asked for.
     static const GlyphImage& Of(FontFace& face, std::uint32_t glyph);

@@ -10,8 +10,8 @@
 namespace redoubt {
 namespace {
 
-constexpr char32_t ObjectCharacter = U'\uFFFC';
-constexpr float LargestScale = 20;
+constexpr char32_t objectCharacter = U'\uFFFC';
+constexpr float largestScale = 20;
 
 std::optional<Color> ParseColor(std::string_view text) {
     static const std::map<std::string_view, std::string_view> named{
@@ -34,7 +34,7 @@ std::optional<float> ParseScale(std::string_view text, float baseSize) {
     float number = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc{}) return std::nullopt;
     const float scale = number / (text.ends_with('%') ? 100 : baseSize) + (relative ? 1 : 0);
-    return scale > 0 && scale <= LargestScale ? std::optional(scale) : std::nullopt;
+    return scale > 0 && scale <= largestScale ? std::optional(scale) : std::nullopt;
 }
 
 std::string_view Unquoted(std::string_view text) {
@@ -80,7 +80,7 @@ struct TagReader {
         } else if (name == "br") {
             Add('\n');
         } else if (name == "sprite name") {
-            Add(ObjectCharacter, InlineSprite(value));
+            Add(objectCharacter, InlineSprite(value));
         } else {
             return false;
         }

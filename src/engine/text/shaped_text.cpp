@@ -41,7 +41,7 @@ void ShapedText::ChooseFaces(FontSet set) {
         Cell& cell = cells[i];
         const char32_t character = characters[i] == '\t' ? characters[i] = ' ' : characters[i];
         if (const Sprite& sprite = styles[i].sprite) {
-            cell.advance = (SpriteHeight * sprite.Size().x / sprite.Size().y + 2 * SpriteMargin) * styles[i].scale;
+            cell.advance = (spriteHeight * sprite.Size().x / sprite.Size().y + 2 * spriteMargin) * styles[i].scale;
         } else if (i > 0 && cells[i - 1].face && ClingsToPrevious(character)) {
             cell.face = cells[i - 1].face;
         } else if (character >= ' ') {

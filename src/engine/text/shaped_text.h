@@ -22,7 +22,7 @@ struct ShapedText : RichText {
     };
 
     /// Of an inline sprite, in ems.
-    static constexpr float SpriteHeight = 1.1f, SpriteMargin = 0.06f;
+    static constexpr float spriteHeight = 1.1f, spriteMargin = 0.06f;
 
     ShapedText(std::string_view text, const TextFormat& format);
 

@@ -8,8 +8,8 @@ namespace redoubt {
 namespace {
 
 /// In ems. The fonts are bold already, so <b> only thickens them.
-constexpr float BoldWeight = 0.018f;
-constexpr float WidestOutline = 0.14f;
+constexpr float boldWeight = 0.018f;
+constexpr float widestOutline = 0.14f;
 
 Color Shown(Color color, const TextPaint& paint) {
     color = color * paint.tint;
@@ -20,18 +20,18 @@ Color Shown(Color color, const TextPaint& paint) {
 /// Draws the glyph grown by `weight` ems on every side.
 void DrawGlyph(DrawList& list, const TextLayout::Glyph& glyph, const GlyphImage& image, Vec2 origin, Color color,
                float weight) {
-    if (glyph.bold) weight += BoldWeight;
+    if (glyph.bold) weight += boldWeight;
     const float pixelsPerEm = glyph.size * list.PixelScale();
-    constexpr float Range = 2 * GlyphImage::Reach;
+    constexpr float range = 2 * GlyphImage::fieldReach;
 
     // The field reaches further than most passes show; leaving out the rest saves fill.
-    const float unseen = std::max(GlyphImage::Reach - weight - 0.5f / pixelsPerEm, 0.5f / GlyphImage::TexelsPerEm);
+    const float unseen = std::max(GlyphImage::fieldReach - weight - 0.5f / pixelsPerEm, 0.5f / GlyphImage::texelsPerEm);
     const Rect shape = Rect{image.min, image.max}.Expanded(-unseen);
     const Vec2 uvInset = (image.uvMax - image.uvMin) / (image.max - image.min) * unseen;
     const Vec2 pen = origin + glyph.position;
     list.DrawDistanceField(image.texture, {pen + shape.min * glyph.size, pen + shape.max * glyph.size},
-                           image.uvMin + uvInset, image.uvMax - uvInset, color, 0.5f - weight / Range,
-                           std::max(pixelsPerEm * Range, 2.f));
+                           image.uvMin + uvInset, image.uvMax - uvInset, color, 0.5f - weight / range,
+                           std::max(pixelsPerEm * range, 2.f));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void TextLayout::Draw(DrawList& list, Vec2 origin, const TextPaint& paint) const
             Color color = Shown(paint.outlineColor, paint);
             color.a *= colorOf(*glyph).a * colorOf(*glyph).a * paint.tint.a;
             DrawGlyph(list, *glyph, *image, origin - Vec2{0, drop * glyph->size}, color,
-                      std::min(paint.outlineWidth, WidestOutline));
+                      std::min(paint.outlineWidth, widestOutline));
         }
     };
     if (paint.underlayOffset != 0) drawOutlines(paint.underlayOffset);

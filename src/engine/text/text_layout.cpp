@@ -11,11 +11,11 @@
 namespace redoubt {
 namespace {
 
-constexpr float ShrinkStep = 0.96f;
+constexpr float shrinkStep = 0.96f;
 /// In ems, so that rounding cannot break a line that was measured to fit.
-constexpr float Slack = 0.01f;
+constexpr float slack = 0.01f;
 /// The baseline lies this many ems below a line's middle, which centres capitals and digits.
-constexpr float BaselineDrop = 0.34f;
+constexpr float baselineDrop = 0.34f;
 
 Global<std::uint64_t> layoutCount;
 
@@ -42,8 +42,8 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box
     const LineBreaker breaker(shaped, format.lineSpacing);
     const float smallest = format.minSize > 0 ? format.minSize : format.size;
 
-    for (;; fontSize = std::max(smallest, fontSize * ShrinkStep)) {
-        const Vec2 room = box / fontSize + Vec2{Slack, Slack};
+    for (;; fontSize = std::max(smallest, fontSize * shrinkStep)) {
+        const Vec2 room = box / fontSize + Vec2{slack, slack};
         const BrokenText broken = breaker.Break(format.wrap ? room.x : Unbounded);
         overflows = broken.size.x > room.x || broken.size.y > room.y;
         if ((!overflows && !broken.splitsWord) || fontSize <= smallest) {
@@ -63,7 +63,7 @@ void TextLayout::Place(const ShapedText& text, const BrokenText& broken, const T
         const Vec2 extent = Vec2{line.width, line.height} * fontSize;
         const Vec2 corner{(box.x - extent.x) * Share(format.align), top - extent.y};
         const std::size_t begin = plainText.size();
-        Vec2 pen = corner + Vec2{0, extent.y / 2 - BaselineDrop * LargestScale(text, line) * fontSize};
+        Vec2 pen = corner + Vec2{0, extent.y / 2 - baselineDrop * LargestScale(text, line) * fontSize};
         for (std::size_t i = line.begin; i < line.end; ++i) {
             PlaceCharacter(text, i, pen);
             pen.x += text.cells[i].advance * fontSize;
@@ -83,9 +83,9 @@ void TextLayout::PlaceCharacter(const ShapedText& text, std::size_t index, Vec2 
     utf8::unchecked::append(text.characters[index], std::back_inserter(plainText));
 
     if (style.sprite) {
-        const Vec2 corner{ShapedText::SpriteMargin, BaselineDrop - ShapedText::SpriteHeight / 2};
+        const Vec2 corner{ShapedText::spriteMargin, baselineDrop - ShapedText::spriteHeight / 2};
         glyphs.push_back(
-            {.sprite = style.sprite, .position = pen + corner * em, .size = ShapedText::SpriteHeight * em});
+            {.sprite = style.sprite, .position = pen + corner * em, .size = ShapedText::spriteHeight * em});
     }
     for (const ShapedGlyph& glyph : std::span(text.glyphs).subspan(cell.firstGlyph, cell.glyphCount)) {
         glyphs.push_back({cell.face, glyph.index, {}, pen + glyph.offset * fontSize, em, style.color, style.bold});

@@ -197,7 +197,7 @@ TEST_F(Drawing, TheDeviceKeepsWithinItsBudgetWhateverHasBeenShown) {
         DrawList list({8, 8});
         list.Draw(sprite, {{}, sprite->size * 2});
         Drawn(list);
-        EXPECT_LE(Display::Current().GetBatcher().TextureBytes(), TextureCache::BudgetBytes);
+        EXPECT_LE(Display::Current().GetBatcher().TextureBytes(), TextureCache::budgetBytes);
     }
 }
 

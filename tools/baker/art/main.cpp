@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Change it with anything that changes what the same sources bake to.
-constexpr std::string_view BakerVersion = "1";
+constexpr std::string_view bakerVersion = "1";
 
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
     std::atomic<std::size_t> next = 0;
@@ -34,7 +34,7 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& job) 
 }
 
 std::string Fingerprint(const std::vector<SpriteSource>& sources) {
-    std::string everything(BakerVersion);
+    std::string everything(bakerVersion);
     for (const SpriteSource& source : sources)
         everything += '\0' + source.key + '\0' + source.svg + source.parts->markup;
     const std::unique_ptr<gchar, decltype(&g_free)> digest(
@@ -76,7 +76,7 @@ void Publish(const std::string& index, const fs::path& cache, const fs::path& ou
     for (const std::string& page : pages) {
         if (!fs::exists(output / page)) WriteWhole(output / page, ReadWhole(cache / page));
     }
-    WriteWhole(output / atlas_format::IndexFile, index);
+    WriteWhole(output / atlas_format::indexFile, index);
     for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(output), {})) {
         if (file.extension() == ".page" && !pages.contains(file.filename())) fs::remove(file);
     }
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        redoubt::BakeAll(argv[1], argv[2], std::filesystem::path(argv[3]) / redoubt::atlas_format::Folder);
+        redoubt::BakeAll(argv[1], argv[2], std::filesystem::path(argv[3]) / redoubt::atlas_format::folderName);
     } catch (const std::exception& error) {
         std::cerr << "redoubt-bake-art: " << error.what() << '\n';
         return 1;

@@ -12,8 +12,8 @@
 namespace redoubt {
 namespace {
 
-constexpr float DefaultScale = 2;
-constexpr int LargestExtent = 4096;
+constexpr float defaultScale = 2;
+constexpr int largestExtent = 4096;
 
 void ReadNumbers(pugi::xml_node root, const char* name, std::span<float> numbers) {
     const pugi::xml_attribute attribute = root.attribute(name);
@@ -87,10 +87,10 @@ Picture Rasterize(const SpriteSource& source) {
     ReadNumbers(root, "data-pivot", picture.pivot);
     ReadNumbers(root, "data-slice", picture.slice);
 
-    const float scale = root.attribute("data-scale").as_float(DefaultScale);
+    const float scale = root.attribute("data-scale").as_float(defaultScale);
     const int width = int(std::lround(picture.width * scale)), height = int(std::lround(picture.height * scale));
-    if (std::min(width, height) < 1 || std::max(width, height) > LargestExtent) {
-        throw std::runtime_error("width and height, times data-scale, must be 1 to " + std::to_string(LargestExtent));
+    if (std::min(width, height) < 1 || std::max(width, height) > largestExtent) {
+        throw std::runtime_error("width and height, times data-scale, must be 1 to " + std::to_string(largestExtent));
     }
     picture.image = Render(Assemble(root, *source.parts, picture, width, height), width, height);
     return picture;
