@@ -4,8 +4,12 @@
 
 /// The loudspeaker: one looping music channel and overlapping one-shot sounds.
 /// A clip is named after its source in content/audio, without folder or extension: "cannon", "mainMenu".
-/// The device opens at the first use. Without one, or for a missing clip, there is one message and then silence.
+/// A missing clip gives one message and then silence.
 namespace redoubt::Audio {
+
+/// Nothing is heard until a window has called this, so runs without a display stay silent. The device closes with the
+/// engine. If there is none, the game plays on after one message.
+void OpenDevice();
 
 /// Starts the clip from its beginning and loops it, in place of any music that was playing.
 void PlayMusic(std::string_view clip);

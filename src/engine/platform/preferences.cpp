@@ -5,9 +5,11 @@
 #include <iomanip>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "engine/platform/application.h"
 
 namespace redoubt {
@@ -30,13 +32,13 @@ Values& All() {
 }
 
 void Store() {
-    const auto draft = File().replace_extension("new");
-    std::ofstream file(draft);
-    for (const auto& [key, value] : All()) file << std::quoted(key) << ' ' << std::quoted(value) << '\n';
-    file.close();
-    std::error_code error;
-    if (file) std::filesystem::rename(draft, File(), error);
-    if (!file || error) Log::Error("cannot store the preferences in {}", File().string());
+    std::ostringstream text;
+    for (const auto& [key, value] : All()) text << std::quoted(key) << ' ' << std::quoted(value) << '\n';
+    try {
+        WriteWholeFile(File(), AsBytes(text.view()));
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error("cannot store the preferences: {}", error.what());
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/application.h"
@@ -46,6 +47,7 @@ std::optional<Vec2i> ParseWindowSize(std::string_view text) {
 Window::Window(const std::string& title, Vec2i size) : display(title, size), pixelSize(Screen::Size()) {
     SDL_SetWindowMinimumSize(display.Handle(), smallestWindow.x, smallestWindow.y);
     SDL_GL_SetSwapInterval(1);
+    Audio::OpenDevice();
     MatchScreenSize();
     if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(display.Handle()), nullptr, &dpi, nullptr) == 0) {
         Screen::SetDpi(std::max(dpi, Screen::DefaultDpi));

@@ -1,30 +1,21 @@
 #include "framework/utils/files.h"
 
 #include <fnmatch.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <sstream>
 
 #include "engine/assets/catalogue.h"
 #include "engine/core/text_tools.h"
 #include "engine/core/utf16.h"
+#include "engine/core/whole_file.h"
 #include "engine/platform/application.h"
 
 namespace redoubt::StaticUtils {
 namespace {
 
 namespace fs = std::filesystem;
-
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
-
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
 
 [[noreturn]] void Throw(const char* what, const fs::path& path, std::error_code error) {
     throw fs::filesystem_error(what, path, error);
@@ -35,17 +26,6 @@ std::vector<fs::directory_entry> List(const fs::path& folder) {
     std::vector<fs::directory_entry> entries(Walk(folder), Walk{});
     std::ranges::sort(entries);
     return entries;
-}
-
-std::error_code WriteWhole(const fs::path& path, ByteSpan bytes) {
-    File file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file && errno == ENOENT) {
-        fs::create_directories(path.parent_path());
-        file.reset(std::fopen(path.c_str(), "wb"));
-    }
-    const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1);
-    // A full disk may only show when closing flushes the buffer.
-    return written && std::fclose(file.release()) == 0 ? std::error_code() : LastError();
 }
 
 std::string DecodeText(ByteSpan bytes) {
@@ -175,13 +155,7 @@ void ReadTextFileIntoLines(const std::string& path, const std::function<void(con
 }
 
 Bytes ReadBinaryFile(const std::string& path, bool isAbsolutePath) {
-    const fs::path full = GetAbsolutePath(path, isAbsolutePath);
-    const File file(std::fopen(full.c_str(), "rb"), std::fclose);
-    if (!file) Throw("cannot open", full, LastError());
-    Bytes bytes(fs::file_size(full));
-    if (!bytes.empty()) bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-    if (std::ferror(file.get())) Throw("cannot read", full, LastError());
-    return bytes;
+    return ReadWholeFile(GetAbsolutePath(path, isAbsolutePath));
 }
 
 void ReadBinaryFile(const std::string& path, const FileCallback<BinaryReader>& callback, bool isAbsolutePath) {
@@ -199,14 +173,7 @@ void WriteTextFile(const std::string& path, const FileCallback<std::ostream>& ca
 }
 
 void WriteBinaryFile(const std::string& path, ByteSpan bytes, bool isAbsolutePath) {
-    const std::string target = GetAbsolutePath(path, isAbsolutePath);
-    // Named after the process, so that two programs that write one file never mix their bytes.
-    const fs::path temporary = target + '.' + std::to_string(getpid()) + ".tmp";
-    std::error_code error = WriteWhole(temporary, bytes);
-    if (!error) fs::rename(temporary, target, error);
-    if (!error) return;
-    std::remove(temporary.c_str());
-    Throw("cannot write", target, error);
+    WriteWholeFile(GetAbsolutePath(path, isAbsolutePath), bytes);
 }
 
 void WriteBinaryFile(const std::string& path, const FileCallback<BinaryWriter>& callback, bool isAbsolutePath) {
