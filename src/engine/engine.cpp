@@ -13,6 +13,8 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 namespace redoubt {
 
@@ -30,6 +32,7 @@ Engine::~Engine() {
 void Engine::RunFrame(double elapsed) {
     Time::BeginFrame(elapsed);
     Input::BeginFrame();
+    RoutePointer();
 
     Lifecycle::RunStarts();
     RunFixedSteps();
@@ -46,6 +49,7 @@ void Engine::RunFrame(double elapsed) {
     Lifecycle::DestroyDoomed();
     Scenes::ApplyPendingLoad();
     Lifecycle::RunStarts();
+    Canvas::LayOutAll();
 }
 
 void Engine::RunFor(double seconds) {

@@ -38,12 +38,16 @@ public:
     explicit Driver(DriverOptions options = {});
     virtual ~Driver();
 
-    /// Closes the program as its window would, and starts it again on the same data folder, that much later.
+    /// Ends the program as closing its window would. Only `Restart` may follow.
+    void Close();
+    /// Closes the program and starts it again on the same data folder, that much later.
     void Restart(double secondsLater = 0);
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
 
     void Step(int frames = 1);
     void Wait(double seconds);
+    /// Whether the condition came to hold within that time.
+    bool WaitFor(const std::function<bool()>& condition, double seconds);
     /// `what` names the condition in the failure.
     void Until(const std::function<bool()>& condition, std::string_view what, double seconds = DefaultPatience);
     void Until(std::string_view name, double seconds = DefaultPatience);
@@ -53,7 +57,7 @@ public:
     void Expect(std::string_view text);
 
     /// Gives the target a moment to appear and come to rest, and scrolls its list to it. Of several of that name it
-    /// takes the foremost that can be tapped. One that stays covered or disabled is a failure.
+    /// takes the first that can be tapped. One that stays covered or disabled is a failure.
     void Tap(std::string_view name);
     void Tap(Node& node);
     /// The label that shows exactly this, or else one that holds it.
@@ -95,12 +99,13 @@ protected:
     virtual void Launch() {}
 
 private:
+    /// How many seconds a tap or an expectation waits.
+    static constexpr double Moment = 3;
+
     void StartEngine();
-    void StopEngine();
+    void ThrowIfErrors();
     void Send(InputEvent event);
     void TapOneOf(const std::function<std::vector<Node*>()>& candidates, std::string_view what);
-    void MonkeyTap();
-    Vec2 RandomPoint();
 
     DriverOptions options;
     std::optional<TemporaryFolder> temporaryFolder;

@@ -13,6 +13,10 @@ struct ShownRect {
     Rect visible;
     float alpha;
     bool catchesPointer;
+
+    bool Catches(Vec2 point) const {
+        return catchesPointer && visible.Contains(point) && rect->ContainsScreenPoint(point);
+    }
 };
 
 /// Back to front.

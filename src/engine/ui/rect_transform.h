@@ -77,7 +77,7 @@ public:
     /// For layouts: the room that this asks for, and where it goes in its parent's coordinates.
     Extent MeasureWidth();
     Extent MeasureHeight(float width);
-    void Place(Rect rect);
+    void Place(Vec2 bottomLeft, Vec2 placedSize);
 
 private:
     struct HeightForWidth {
@@ -107,6 +107,7 @@ private:
     std::optional<Extent> measuredWidth;
     std::optional<HeightForWidth> measuredHeight;
     bool settled = false;
+    /// What the children's anchors last followed.
     Rect appliedRect;
 };
 

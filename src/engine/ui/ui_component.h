@@ -12,7 +12,8 @@ class UiComponent : public Component {
 public:
     RectTransform& GetRect() const;
 
-    /// In the node's coordinates, before and after its children. `inherited` comes from the canvas groups above.
+    /// In the node's coordinates: before its children, and after them if it has any.
+    /// `inherited` comes from the canvas groups above.
     virtual void Draw(DrawList&, const Paint& /*inherited*/) {}
     virtual void DrawOverChildren(DrawList&, const Paint& /*inherited*/) {}
 
@@ -30,7 +31,6 @@ protected:
     /// Overrides call these.
     void Awake() override { GetRect(); }
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     mutable Ref<RectTransform> rect;

@@ -52,8 +52,8 @@ private:
         std::vector<Ref<Node>> cells;
     };
 
-    void LateUpdate() override { Refresh(); }
-    void Refresh();
+    void LateUpdate() override;
+    void ShowGroupsInView();
     void SizeContent();
     void ReleaseGroupsOutside(int first, int end);
     void ShowGroup(int index);

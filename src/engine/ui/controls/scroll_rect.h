@@ -39,7 +39,7 @@ public:
 
     bool OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent&) override { drag.reset(); }
+    void OnEndDrag(const PointerEvent&) override { pulledTo.reset(); }
     bool OnWheel(Vec2 notches) override;
 
     void DrawOverChildren(DrawList& list, const Paint& inherited) override;
@@ -62,10 +62,6 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Drag {
-        /// Where the content would be if it had no ends.
-        Vec2 pulledTo;
-    };
     struct Glide {
         Vec2 from, to;
         float seconds, elapsed = 0;
@@ -74,13 +70,15 @@ private:
     void Update() override;
     void MoveTo(Vec2 offset);
     Vec2 Clamped(Vec2 offset);
-    Vec2 Allowed(Vec2 movement) const { return {horizontal ? movement.x : 0, vertical ? movement.y : 0}; }
+    /// Without what the player may not do, or has no room for.
+    Vec2 Allowed(Vec2 movement);
     void AdvanceGlide(float seconds);
     void Coast(float seconds);
 
     ScrollDirection direction;
     Ref<RectTransform> content;
-    std::optional<Drag> drag;
+    /// During a drag, where the offset would be if the content had no ends.
+    std::optional<Vec2> pulledTo;
     std::optional<Glide> glide;
     Vec2 velocity;
     Vec2 lastOffset;

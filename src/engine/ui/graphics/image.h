@@ -35,7 +35,7 @@ public:
 
     void Draw(DrawList& list, const Paint& inherited) override;
     bool HasContentSize() const override;
-    Extent ContentWidth() override { return {0, sprite.Size().x}; }
+    Extent ContentWidth() override;
     Extent ContentHeight(float width) override;
 
     /// How much of the picture shows, from 0 to 1.

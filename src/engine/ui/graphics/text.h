@@ -39,6 +39,7 @@ private:
     void Invalidate();
     Vec2 SizeAt(float width) const;
     Vec2 NaturalSize();
+    float LeastScale() const;
 
     std::string text;
     TextFormat format;

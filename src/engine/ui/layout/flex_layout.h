@@ -30,7 +30,6 @@ private:
 
     Extent Total(Axis axis, const Children& items, const std::vector<Extent>& extents) const;
     std::vector<Span> Spans(Axis axis, const Children& items, const std::vector<Extent>& extents, float length) const;
-    static std::vector<Extent> Widths(const Children& items);
     static std::vector<Extent> Heights(const Children& items, const std::vector<Span>& columns);
 };
 

@@ -36,7 +36,7 @@ private:
 
     Extent CellWidth(const std::vector<RectTransform*>& items) const;
     Cells Divide(float width) const;
-    Span ColumnOf(RectTransform& item, Span cell) const;
+    static Span ColumnOf(RectTransform& item, Span cell);
 };
 
 }  // namespace redoubt

@@ -26,6 +26,8 @@ protected:
     /// What is left of `length` within the padding.
     static Span Inner(Insets padding, Axis axis, float length);
     static Extent Padded(Insets padding, Axis axis, Extent extent);
+    static Extent Largest(const std::vector<Extent>& extents);
+    static std::vector<Extent> Widths(const std::vector<RectTransform*>& items);
 };
 
 /// A layout with its settings: `node.Add<FlexLayout>(FlexStyle{.gap = 16})`.

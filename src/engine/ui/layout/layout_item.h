@@ -26,6 +26,25 @@ constexpr Vec2 FromAxis(Axis axis, float along, float across) {
 /// What has a fixed or a greatest size and cannot stretch is centred.
 enum class Align { Start, Center, End, Stretch };
 
+/// How much of the spare room lies before what is aligned.
+constexpr float ShareBefore(Align align) {
+    return align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f;
+}
+
+/// The length of `count` equal cells with gaps between them.
+constexpr float RunLength(int count, float cell, float gap) {
+    return count > 0 ? static_cast<float>(count) * (cell + gap) - gap : 0;
+}
+/// The length of each of `count` cells that share `length`.
+constexpr float CellLength(int count, float length, float gap) {
+    return (length + gap) / static_cast<float>(count) - gap;
+}
+/// At least one.
+constexpr int CellsThatFit(float length, float cell, float gap) {
+    constexpr float roundingSlack = 1e-3f;
+    return cell > 0 ? std::max(1, static_cast<int>((length + gap) / (cell + gap) + roundingSlack)) : 1;
+}
+
 /// The length that something would like, and the least that it can do with.
 struct Extent {
     float min = 0;
@@ -46,7 +65,7 @@ struct LayoutItem {
     float grow = 0;
     /// Whether it gives way when room is short: text wraps or gets smaller, a list scrolls. The longest yield first.
     bool shrink = true;
-    /// Across the row or column, in place of the layout's own.
+    /// Across a row or a column, or both ways in a stack, in place of the layout's own.
     std::optional<Align> align;
     /// Takes no room and is left to its anchors.
     bool ignore = false;
