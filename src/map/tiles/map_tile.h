@@ -22,6 +22,8 @@ struct MapTile {
     Sprite sprPathStraight, sprPathTurn, sprPathJunction3, sprPathJunction4;
     /// With every door shut, and with every door open. The second may be missing.
     AnimSpriteTileConfig sprTownhall, sprTownhallPath;
+    /// Room for a townhall drawn from the side or the back. No theme has these, and no rule picks them.
+    AnimSpriteTileConfig sprTownhallSide, sprTownhallUpsideDown;
     AnimSpriteTileConfig sprOverlapLandingZone;
 };
 
