@@ -82,6 +82,9 @@ Script::Script(Driver& driver, std::ostream& out) {
     Add("shot FILE.png", [&](Arguments a) { driver.Shot(a.Phrase()); });
     Add("monkey N", [&](Arguments a) { driver.Monkey(a.Integer()); });
     Add("restart [SECONDS_LATER]", [&](Arguments a) { driver.Restart(a.Number(0)); });
+    Add("help", [&](Arguments) {
+        for (const auto& [name, entry] : commands) out << entry.usage << std::endl;
+    });
 }
 
 void Script::Add(const std::string& usage, Command command) {
@@ -104,11 +107,7 @@ void Script::Run(std::istream& lines) {
 void Script::RunLine(std::string_view line) {
     ScriptArguments arguments(line);
     const auto command = commands.find(arguments.Word());
-    if (command == commands.end()) {
-        std::vector<std::string> usages;
-        for (const auto& [name, entry] : commands) usages.push_back(entry.usage);
-        Fail("there is no such command; there are: {}", JoinText(usages, " | "));
-    }
+    if (command == commands.end()) Fail("there is no such command; \"help\" lists them");
     command->second.run(arguments);
     if (!arguments.Rest().empty()) Fail("too many arguments for {}", command->second.usage);
 }

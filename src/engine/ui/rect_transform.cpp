@@ -168,8 +168,14 @@ void RectTransform::FitToContent() {
     if (!fitsWidth && !fitsHeight) return;
     const bool placedByParent = !item.ignore && GetNode().Parent()->Get<Layout>();
     if (placedByParent || !Content()) return;
-    if (fitsWidth && anchorMin.x == anchorMax.x) SetSizeDelta({MeasureWidth().preferred, sizeDelta.y});
-    if (fitsHeight && anchorMin.y == anchorMax.y) SetSizeDelta({sizeDelta.x, MeasureHeight(size.x).preferred});
+    if (fitsWidth && !item.width && anchorMin.x == anchorMax.x) SetSizeDelta({MeasureWidth().preferred, sizeDelta.y});
+    if (fitsHeight && !item.height && anchorMin.y == anchorMax.y)
+        SetSizeDelta({sizeDelta.x, MeasureHeight(size.x).preferred});
+}
+
+bool RectTransform::IsFrozen() const {
+    const Layout* layout = GetNode().Get<Layout>();
+    return layout && !layout->IsEnabled();
 }
 
 UiComponent* RectTransform::Content() const {
@@ -183,6 +189,7 @@ UiComponent* RectTransform::Content() const {
 
 Extent RectTransform::MeasureWidth() {
     if (item.width) return {*item.width, *item.width};
+    if (IsFrozen()) return {size.x, size.x};
     if (!measuredWidth) {
         UiComponent* content = Content();
         measuredWidth = Constrained(content ? content->ContentWidth() : Extent{}, item.preferredWidth, item.minSize.x,
@@ -193,6 +200,7 @@ Extent RectTransform::MeasureWidth() {
 
 Extent RectTransform::MeasureHeight(float width) {
     if (item.height) return {*item.height, *item.height};
+    if (IsFrozen()) return {size.y, size.y};
     if (!measuredHeight || measuredHeight->width != width) {
         UiComponent* content = Content();
         measuredHeight = {width, Constrained(content ? content->ContentHeight(width) : Extent{}, item.preferredHeight,

@@ -8,6 +8,8 @@
 
 namespace redoubt {
 
+class UiComponent;
+
 /// Points of a rectangle, in fractions from its bottom left: anchors and pivots.
 namespace Anchor {
 inline constexpr Vec2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
@@ -54,6 +56,7 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 fraction);
     void SetAnchoredPosition(Vec2 position) { GetNode().SetLocalPosition(anchorPoint + position); }
+    /// A layout, or fitting the content, overrides these two; `SetSize` holds against both.
     void SetSizeDelta(Vec2 delta);
     void SetOffsets(Vec2 min, Vec2 max);
 
@@ -95,7 +98,9 @@ private:
     void MarkUnsettled();
     void Settle();
     void FitToContent();
-    class UiComponent* Content() const;
+    /// Its layout is disabled, so it keeps the size that it has.
+    bool IsFrozen() const;
+    UiComponent* Content() const;
 
     Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot = Anchor::Center;
     Vec2 sizeDelta, size;

@@ -2,7 +2,7 @@
 
 namespace redoubt {
 
-void MeshGraphic::SetMesh(const std::vector<Vec2>& points, std::span<const Triangle> triangles) {
+void MeshGraphic::SetMesh(const std::vector<Vec2>& points, const std::vector<Triangle>& triangles) {
     std::vector<MeshVertex> mesh;
     for (const Triangle& triangle : triangles) {
         for (int index : triangle) mesh.push_back({points.at(index)});

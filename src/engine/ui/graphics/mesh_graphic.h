@@ -15,7 +15,7 @@ public:
     using Triangle = std::array<int, 3>;
 
     /// Each triangle names three of the points. Throws if it names one that is not there.
-    void SetMesh(const std::vector<Vec2>& points, std::span<const Triangle> triangles);
+    void SetMesh(const std::vector<Vec2>& points, const std::vector<Triangle>& triangles);
     /// Three to a triangle.
     std::span<const MeshVertex> Corners() const { return corners; }
 

@@ -1,0 +1,73 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/date_time.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/platform/window.h"
+#include "support/game/game_driver.h"
+#include "support/script.h"
+
+using namespace redoubt;
+
+namespace {
+
+template <class T>
+T Require(std::optional<T> value, const char* option, const std::string& text) {
+    if (!value) Fail("{} cannot be \"{}\"", option, text);
+    return *value;
+}
+
+void AddDriverOptions(CLI::App& app, DriverOptions& options) {
+    using Argument = const std::string&;
+    app.add_option("--data-dir", options.dataFolder, "Holds the player's data (default: a new, temporary folder)");
+    app.add_option("--seed", options.seed, "Of all randomness");
+    app.add_option_function<std::string>(
+        "--size", [&](Argument text) { options.size = Require(ParseWindowSize(text), "--size", text); },
+        "Of the screen (default: 1920x1080)");
+    app.add_option_function<std::string>(
+        "--now",
+        [&](Argument text) {
+            options.now = static_cast<double>(DateTime::Parse(text).ToUniversalTime().ToUnixSeconds());
+        },
+        "The clock at the start (default: 2027-01-04T12:00:00Z)");
+    app.add_option_function<std::string>(
+        "--language",
+        [&](Argument text) { options.language = Require(FindEnum<SystemLanguage>(text), "--language", text); },
+        "Of the device (default: English)");
+}
+
+void Play(std::istream& lines, const DriverOptions& options, const GameOptions& gameOptions) {
+    GameDriver game(options, gameOptions);
+    Script script(game, std::cout);
+    script.Run(lines);
+    game.Close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    DriverOptions options;
+    GameOptions game;
+    std::string scriptFile;
+
+    CLI::App app(
+        "Plays Redoubt from a script, with no display and on a virtual clock. The line \"help\" lists the commands.");
+    AddDriverOptions(app, options);
+    app.add_option("--server", game.serverUrl, "The game server's address (default: offline)");
+    app.add_flag("--dev", game.developer, "With the developer tools");
+    app.add_flag("--editor", game.editor, "Starts the map editor");
+    app.add_option("script", scriptFile, "A file of commands, or - for standard input")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    std::ifstream file;
+    if (scriptFile != "-") file.open(scriptFile);
+    if (!file) Fail("cannot read {}", scriptFile);
+    Play(file.is_open() ? file : std::cin, options, game);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "redoubt-drive: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
