@@ -5,7 +5,7 @@
 namespace redoubt {
 
 struct GameOptions {
-    /// With the developer tools.
+    /// With the developers' tools.
     bool developer = false;
     /// The map editor in place of the game.
     bool editor = false;
@@ -13,8 +13,11 @@ struct GameOptions {
     std::string serverUrl;
 };
 
-/// Registers the scenes and templates, connects the ports and loads the first scene. The engine is running, and
-/// `Application::Info()` has been filled in.
+/// Connects the ports, lists the scenes and asks for the first, which comes with the next frame.
+/// It needs a new `Engine`, and `Application::Info()` set.
 void StartGame(const GameOptions& options);
+
+/// Those of the running game.
+const GameOptions& StartOptions();
 
 }  // namespace redoubt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/enums/abilities.h"
+#include "config/enums/modes.h"
 #include "engine/core/observable.h"
 #include "framework/common/encrypt_int.h"
 
@@ -10,6 +11,9 @@ namespace redoubt {
 class RunningBattlePort {
 public:
     virtual ~RunningBattlePort() = default;
+
+    /// Normal while no battle is running.
+    virtual GameModeType GameMode() const { return GameModeType::normal; }
 
     /// A random-mode battle has a stock of its own, which is never saved. This is its counter for the ability, created
     /// at 0 when missing; null exactly when no random-mode battle is running.

@@ -1,0 +1,54 @@
+#include "app/launcher.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "engine/core/enum_names.h"
+#include "engine/engine.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+
+namespace redoubt {
+namespace {
+
+/// An option whose text `parse` turns into an optional value.
+template <class T, class Parse>
+void AddParsed(CLI::App& app, const std::string& name, T& value, Parse parse, const std::string& help) {
+    const auto read = [name, &value, parse](const std::string& text) {
+        const auto parsed = parse(text);
+        if (!parsed) throw CLI::ValidationError(name, "cannot be \"" + text + "\"");
+        value = *parsed;
+    };
+    app.add_option_function<std::string>(name, read, help);
+}
+
+}  // namespace
+
+int Launch(int argc, char** argv, GameOptions options) try {
+    ApplicationInfo info;
+    Vec2i size = Screen::DefaultSize;
+
+    CLI::App app(options.editor ? "Redoubt's map editor." : "Redoubt, a tower-defence game.");
+    app.add_option("--data-dir", info.dataFolder, "Holds the player's data (default: in the user's data folder)");
+    app.add_option("--server", options.serverUrl, "The game server's address (default: offline)");
+    app.add_flag("--dev", options.developer, "With the developer tools");
+    AddParsed(app, "--size", size, ParseWindowSize, "Of the window, such as 1920x1080");
+    AddParsed(app, "--language", info.language, FindEnum<SystemLanguage>,
+              "Of a new player, such as French (default: the system's)");
+    CLI11_PARSE(app, argc, argv);
+
+    Engine engine(std::random_device{}());
+    Application::Info() = info;
+    Window window(options.editor ? info.productName + " map editor" : info.productName, size);
+    StartGame(options);
+    window.Run(engine);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+}
+
+}  // namespace redoubt

@@ -1,0 +1,47 @@
+#include "app/startup/entry_scene_controller.h"
+#include "app/startup/load_scene_controller.h"
+#include "app/wiring.h"
+#include "config/config_manager.h"
+#include "engine/scene/scenes.h"
+#include "framework/localization/localization_controller.h"
+#include "menu/hub/menu_scene.h"
+#include "widgets/kit/screen.h"
+#include "widgets/scenes/game_scenes.h"
+
+namespace redoubt {
+namespace {
+
+void BuildEntryScene(Node& scene) {
+    BuildPersistentManagers(scene.AddChild("managers"));
+    BuildScreen(scene, Make<EntrySceneController>());
+}
+
+void BuildLoadingScene(Node& scene) {
+    BuildScreen(scene, Make<LoadSceneController>());
+}
+
+/// The editor needs the tables and the English texts, and leaves the player's saves alone.
+class EditorEntry : public Component {
+    void Start() override {
+        ConfigManager::instance->LoadAllConfigs();
+        LocalizationController::instance->LoadLocalizationData(SystemLanguage::English);
+        Scenes::Load(SceneName::editor);
+    }
+};
+
+void BuildEditorEntryScene(Node& scene) {
+    BuildPersistentManagers(scene.AddChild("managers"));
+    scene.Add<EditorEntry>();
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    Scenes::Register(SceneName::entry, BuildEntryScene);
+    Scenes::Register(SceneName::loading, BuildLoadingScene);
+    Scenes::Register(SceneName::menu, BuildMenuScene);
+
+    Scenes::Register(editorEntryScene, BuildEditorEntryScene);
+}
+
+}  // namespace redoubt

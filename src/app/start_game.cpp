@@ -1,0 +1,26 @@
+#include "app/start_game.h"
+
+#include "app/wiring.h"
+#include "engine/core/global.h"
+#include "engine/scene/scenes.h"
+#include "widgets/scenes/game_scenes.h"
+
+namespace redoubt {
+namespace {
+
+Global<GameOptions> startOptions;
+
+}  // namespace
+
+void StartGame(const GameOptions& options) {
+    *startOptions = options;
+    ConnectPorts();
+    RegisterScenes();
+    Scenes::Load(options.editor ? editorEntryScene : SceneName::entry);
+}
+
+const GameOptions& StartOptions() {
+    return *startOptions;
+}
+
+}  // namespace redoubt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/startup/loading_screen.h"
+#include "engine/core/task.h"
+
+namespace redoubt {
+
+/// Brings the game up, strictly in order, and goes on to the menu. A step that fails stops it and is shown.
+class LoadSceneController : public LoadingScreen {
+public:
+    LoadSceneController() : LoadingScreen(10, 100) {}
+
+private:
+    void Start() override { StartAsync().Forget(); }
+    Task<> StartAsync();
+    Task<> LoadGame();
+};
+
+}  // namespace redoubt

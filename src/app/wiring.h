@@ -1,0 +1,19 @@
+#pragma once
+
+// Where the floors are joined into one game.
+
+namespace redoubt {
+
+class Node;
+
+/// Brings up as much of the game as the map editor needs, and goes on to it.
+inline constexpr const char* editorEntryScene = "editor-entry";
+
+/// These two run once, as the program starts.
+void ConnectPorts();
+void RegisterScenes();
+
+/// Fills the node of the managers that outlive scenes. A reload destroys it and builds it anew.
+void BuildPersistentManagers(Node& node);
+
+}  // namespace redoubt

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/task.h"
+#include "engine/ui/controls/scroll_rect.h"
+
+namespace redoubt {
+
+/// Brings an item of the `ScrollRect` on its node into view. Times are seconds; an index that is not listed fails.
+class AutoScrollView : public Component {
+public:
+    void SetDataList(std::vector<Ref<Node>> items) { listItems = std::move(items); }
+
+    /// In the order shown.
+    std::vector<Ref<Node>> listItems;
+
+protected:
+    /// What both directions need to know of an item, along the scroll axis.
+    struct Target {
+        /// From the content's start to the item's leading edge.
+        float start;
+        float length;
+        float spacing;
+        /// The content's length less the window's.
+        float overhang;
+        bool isLast;
+    };
+
+    ScrollRect& Window() const { return GetNode().Require<ScrollRect>(); }
+    int IndexOf(const Node& item) const;
+    Target Measure(int index, Axis axis) const;
+    void MoveContent(Axis axis, float position, float timeRun);
+};
+
+class AutoScrollViewHor : public AutoScrollView {
+public:
+    /// Index 0 leaves the content where it is. `isCenter` keeps three items before that one in view.
+    Task<> Scroll(int index, float delay, float timeRun, bool isCenter = false);
+    void Scroll(const Node& item, float delay, float timeRun) { Scroll(IndexOf(item), delay, timeRun).Forget(); }
+    /// Lists the content's children, unless there are items already.
+    void SetDataAuto();
+};
+
+class AutoScrollViewVer : public AutoScrollView {
+public:
+    Task<> Scroll(int index, float delay, float timeRun);
+    void Scroll(const Node& item, float delay, float timeRun) { Scroll(IndexOf(item), delay, timeRun).Forget(); }
+};
+
+}  // namespace redoubt

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace redoubt {
+
+class Node;
+
+void BuildMenuScene(Node& scene);
+
+}  // namespace redoubt

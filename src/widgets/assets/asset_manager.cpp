@@ -1,0 +1,96 @@
+#include "widgets/assets/asset_manager.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+
+namespace redoubt {
+namespace {
+
+bool IsTopRank(int rank) {
+    return rank >= 1 && rank <= 3;
+}
+
+}  // namespace
+
+void AssetManager::OnDestroy() {
+    SceneSingleton::OnDestroy();
+    assetGroup.ReleaseGroup();
+}
+
+Sprite AssetManager::LoadSprite(std::string_view parentPath, std::string_view assetName) {
+    return instance->assetGroup.LoadSprite(parentPath, assetName);
+}
+
+const std::string& AssetManager::LoadText(std::string_view parentPath, std::string_view assetName) {
+    return instance->assetGroup.LoadText(parentPath, assetName);
+}
+
+const Template& AssetManager::LoadTemplate(std::string_view parentPath, std::string_view assetName) {
+    return instance->assetGroup.LoadTemplate(parentPath, assetName);
+}
+
+Sprite AssetManager::LoadAbilityIcon(std::string_view name) {
+    return LoadSprite("ui-sprite/ability-icon", name);
+}
+
+Sprite AssetManager::LoadItemIcon(std::string_view name) {
+    return name == "gold" || name == "energy" ? LoadSprite("ui-sprite/item-icon", name) : LoadAbilityIcon(name);
+}
+
+Sprite AssetManager::LoadTowerClassIcon(ObjectType type) {
+    return LoadSprite("ui-sprite/tower-class-icon", EnumName(type));
+}
+
+Sprite AssetManager::LoadIconTurret(ObjectIndex index) {
+    return LoadSprite("ui-sprite/tower-avatar", EnumName(index));
+}
+
+Sprite AssetManager::LoadIconStat(UpgradeType stat) {
+    return LoadSprite("ui-sprite/tower-stat", EnumName(stat));
+}
+
+Sprite AssetManager::LoadIconColorFul(std::string_view name) {
+    return LoadSprite("ui-sprite/icon-colorful", name);
+}
+
+Sprite AssetManager::LoadSkillCardIcon(std::string_view name) {
+    return LoadSprite("ui-sprite/skill-card-icon", name);
+}
+
+Sprite AssetManager::LoadBlackFridayIcon(std::string_view name) {
+    return LoadSprite("ui-sprite/black-friday", name);
+}
+
+Sprite AssetManager::LoadIconGold(int number) {
+    return LoadIconGold(fmt::format("icon-currency-{}", number));
+}
+
+Sprite AssetManager::LoadIconGold(std::string_view name) {
+    return LoadSprite("ui-sprite/gold", name);
+}
+
+Sprite AssetManager::LoadFlag(std::string_view currencyCode) {
+    if (currencyCode.empty()) Fail("cannot load flag image because currency code is empty");
+    constexpr std::string_view folder = "sprite/flags";
+    const bool known = static_cast<bool>(Sprite::Find(fmt::format("{}/{}", folder, currencyCode)));
+    return LoadSprite(folder, known ? currencyCode : "unknown");
+}
+
+Sprite AssetManager::LoadRankBackground(int rank) {
+    return LoadSprite("ui-sprite/rank", IsTopRank(rank) ? fmt::format("bg_top_{}", rank) : "bg");
+}
+
+Sprite AssetManager::LoadRankIcon(int rank) {
+    if (!IsTopRank(rank)) Fail("there're no icon for rank {}", rank);
+    return LoadSprite("ui-sprite/rank", fmt::format("top_{}", rank));
+}
+
+const Template& AssetManager::LoadTip(std::string_view name) {
+    return LoadTemplate("PopupGameTip/tips", name);
+}
+
+const Template& AssetManager::LoadSceneObj(std::string_view name) {
+    return LoadTemplate("scene-object", name);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/graphics/image.h"
+#include "framework/common/scene_singleton.h"
+#include "framework/localization/localized_text.h"
+#include "framework/view/view.h"
+
+namespace redoubt {
+
+/// Blacks the screen out while the player must wait for the server.
+class Loading : public SceneSingleton<Loading> {
+public:
+    View Build();
+
+    void EnableLoading();
+    /// Holds for two seconds, fades, and then calls back, if there is a callback.
+    void DisableLoading(std::function<void()> callback = {});
+    /// Turns the icon by one frame's worth.
+    void AutoRotationBarrel();
+
+    /// Of the fade.
+    float duration = 0.5f;
+    /// Degrees a second.
+    float speedRotation = 360;
+    Color nonBlack = Color::Clear();
+
+private:
+    void Update() override;
+
+    Ref<Image> loading;
+    Ref<Node> notice;
+    Ref<Node> icon;
+    Ref<LocalizedText> text;
+};
+
+}  // namespace redoubt
