@@ -28,7 +28,8 @@ public:
     /// The store's currency; empty until it has loaded its products.
     static std::string CurrencyCode();
 
-    void ReadProductCatalog();
+    /// Replaces the prices. The packaged catalogue is read as the controller wakes.
+    void ReadProductCatalog(std::string_view csv);
     /// One country's price from a list such as "KR;1200000000;US;990000", which is in millionths. Throws without one.
     static float ParsePrice(std::string_view raw, std::string_view countryCode);
 

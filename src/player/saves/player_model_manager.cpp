@@ -1,0 +1,164 @@
+#include "player/saves/player_model_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/port.h"
+#include "engine/net/crypto.h"
+#include "framework/stream/binary_stream.h"
+#include "player/models/currency_model.h"
+#include "player/ports/dialogs.h"
+#include "player/ports/game_server.h"
+
+namespace redoubt {
+
+namespace {
+
+/// The first order of the save blob ends before the two event models.
+constexpr std::size_t modelsInOrderV1 = 14;
+
+} // namespace
+
+PlayerModelManager::PlayerModelManager(std::unique_ptr<IPlayerModelFile> modelFile) : folder(std::move(modelFile)) {
+    for (const ModelKind& kind : ModelKinds()) lModels.push_back({kind.name, kind.create()});
+}
+
+void PlayerModelManager::LoadAllModels() {
+    StopSaving();
+    recovery = SaveRecovery::none;
+
+    // Everything is read before anything is written, so that a save from a newer release is left untouched.
+    std::vector<FoundSave> found;
+    for (const ModelKind& kind : ModelKinds()) found.push_back(folder.Read(kind));
+    for (std::size_t i = 0; i < found.size(); ++i) Load(ModelKinds()[i], std::move(found[i]));
+    isLoaded = true;
+}
+
+void PlayerModelManager::Load(const ModelKind& kind, FoundSave found) {
+    const bool isNew = !found.model;
+    if (found.isDamaged) {
+        folder.SetAside(kind);
+        recovery = std::max(recovery, isNew ? SaveRecovery::startedAfresh : SaveRecovery::restoredGoodCopy);
+    }
+    if (isNew) {
+        found.model = kind.create();
+        found.model->OnModelInitializing();
+    }
+    BasePlayerModel& model = Install(std::move(found.model));
+    if (isNew || found.isDamaged) WriteModel(model);
+    folder.KeepGoodCopy(kind);
+    model.OnModelLoaded();
+}
+
+BasePlayerModel& PlayerModelManager::Install(std::unique_ptr<BasePlayerModel> model) {
+    Slot& slot = lModels[IndexOf(KindOf(*model).name)];
+    retired.push_back(std::exchange(slot.model, std::move(model)));
+    slot.isWritable = true;
+    return *slot.model;
+}
+
+bool PlayerModelManager::IsLoaded() { return instance && instance->isLoaded; }
+
+SaveRecovery PlayerModelManager::TakeRecovery() { return std::exchange(recovery, SaveRecovery::none); }
+
+std::size_t PlayerModelManager::IndexOf(std::string_view name) const {
+    const auto found = std::ranges::find(lModels, name, &Slot::name);
+    if (found == lModels.end()) Fail("there's no {} in lModels", name);
+    return static_cast<std::size_t>(found - lModels.begin());
+}
+
+BasePlayerModel& PlayerModelManager::GetPlayerModel(std::string_view name) const { return *lModels[IndexOf(name)].model; }
+
+std::vector<std::string> PlayerModelManager::GetListModelNames() {
+    std::vector<std::string> names;
+    for (const ModelKind& kind : ModelKinds()) names.emplace_back(kind.name);
+    return names;
+}
+
+std::string PlayerModelManager::GetModelFilePath(const BasePlayerModel& model) const { return folder.PathOf(KindOf(model)); }
+
+void PlayerModelManager::WriteModel(BasePlayerModel& model) {
+    const auto isItsSlot = [&](const Slot& slot) { return slot.model.get() == &model && slot.isWritable; };
+    if (std::ranges::none_of(lModels, isItsSlot)) return Log::Debug("[save] this {} is not the player's, and is not written", KindOf(model).name);
+
+    try {
+        folder.Write(model);
+        isFailingToSave = false;
+    } catch (...) {
+        if (isLoaded && !std::exchange(isFailingToSave, true)) Port<PlayerDialogsPort>::Get().DisplayToast("uitext_save_failed");
+        throw;
+    }
+}
+
+void PlayerModelManager::WriteAllModel() {
+    for (Slot& slot : lModels) WriteModel(*slot.model);
+}
+
+void PlayerModelManager::StopSaving() {
+    isLoaded = false;
+    for (Slot& slot : lModels) slot.isWritable = false;
+}
+
+void PlayerModelManager::ClearAllModels() {
+    StopSaving();
+    for (const ModelKind& kind : ModelKinds()) folder.Delete(kind);
+}
+
+void PlayerModelManager::ResumeSaving(const BasePlayerModel& model) { lModels[IndexOf(KindOf(model).name)].isWritable = true; }
+
+Task<ServerAPIResponseStatus> PlayerModelManager::UploadPlayerData() {
+    GameServerPort& server = Port<GameServerPort>::Get();
+    if (!server.IsLoggedIn()) co_return ServerAPIResponseStatus::invalid_user_token;
+    if (!IsLoaded()) co_return ServerAPIResponseStatus::unknown_error;
+
+    OrderedMap<std::string, std::string> dicModel;
+    for (const Slot& slot : instance->lModels) dicModel[std::string(slot.name)] = ModelToJson(*slot.model);
+    auto dicCurrency = instance->GetPlayerModel<CurrencyModel>().GetDicCurrency();
+    const ServerAPIResponseStatus modelStatus = co_await server.UploadPlayerData(std::move(dicModel));
+
+    // The game went on meanwhile, and may be reloading.
+    if (IsLoaded()) dicCurrency = instance->GetPlayerModel<CurrencyModel>().GetDicCurrency();
+    const ServerAPIResponseStatus currencyStatus = co_await server.SaveCurrency(std::move(dicCurrency));
+    co_return IsRefusal(modelStatus) ? modelStatus : currencyStatus;
+}
+
+std::unique_ptr<BasePlayerModel> PlayerModelManager::CopyOf(std::string_view name) const {
+    const BasePlayerModel& held = GetPlayerModel(name);
+    auto copy = KindOf(held).create();
+    PopulateModel(ModelToJson(held), *copy);
+    return copy;
+}
+
+void PlayerModelManager::Decode(const OrderedMap<std::string, std::string>& dicModel, const OrderedMap<std::string, std::int64_t>& dicCurrency) {
+    std::vector<std::unique_ptr<BasePlayerModel>> models;
+    for (const auto& [name, json] : dicModel) PopulateModel(json, *models.emplace_back(CopyOf(name)));
+
+    for (auto& model : models) Install(std::move(model));
+    GetPlayerModel<CurrencyModel>().SetDicCurrency(dicCurrency);
+    WriteAllModel();
+}
+
+std::string PlayerModelManager::Encode() const {
+    BinaryWriter writer;
+    FileStream_binaryWriter stream(writer);
+    writer.WriteInt32(modelOrderVersion);
+    for (const ModelKind& kind : GetModelOrder(modelOrderVersion)) ReadOrWriteVersioned(stream, GetPlayerModel(kind.name));
+    return ToBase64(writer.bytes);
+}
+
+void PlayerModelManager::Decode(std::string_view blob) {
+    const Bytes bytes = FromBase64(blob);
+    BinaryReader reader(bytes);
+    FileStream_binaryReader stream(reader);
+    std::vector<std::unique_ptr<BasePlayerModel>> models;
+    for (const ModelKind& kind : GetModelOrder(reader.ReadInt32())) ReadOrWriteVersioned(stream, *models.emplace_back(CopyOf(kind.name)));
+
+    for (auto& model : models) Install(std::move(model));
+    WriteAllModel();
+}
+
+std::span<const ModelKind> PlayerModelManager::GetModelOrder(int version) {
+    if (version == 1) return ModelKinds().first(modelsInOrderV1);
+    if (version == 2) return ModelKinds();
+    Fail("model order have an invalid version={}", version);
+}
+
+} // namespace redoubt

@@ -1,0 +1,208 @@
+#include "framework/utils/files.h"
+#include "player/controllers/notification_controller.h"
+#include "player/controllers/stage_controller.h"
+#include "player/controllers/tower_controller.h"
+#include "player/models/buff_model.h"
+#include "player/models/currency_model.h"
+#include "player/models/mission_model.h"
+#include "player/models/setting_model.h"
+#include "player/player_fixture.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+
+namespace redoubt {
+namespace {
+
+using Saves = PlayerTest;
+using testing::ElementsAre;
+
+const std::string goldFile = "PlayerModels/CurrencyModel.bin";
+
+std::map<std::string, Bytes> AllFiles() {
+    std::map<std::string, Bytes> files;
+    for (const std::string& path : StaticUtils::GetFilesUnderFolderAndSub("PlayerModels", "*")) files[path] = StaticUtils::ReadBinaryFile(path, true);
+    return files;
+}
+
+/// The file with its version word XOR-ed.
+Bytes WithVersionFlipped(Bytes file, std::uint8_t bits) {
+    file[4 + file[0] + 4] ^= bits;
+    return file;
+}
+
+TEST_F(Saves, ANewPlayerStartsFromTheTablesWithSixteenFiles) {
+    EXPECT_EQ(StaticUtils::GetFilesUnderFolder("PlayerModels", "bin").size(), 16u);
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_EQ(CurrencyController::GetCurrencyEnery().Get(), 5);
+    EXPECT_EQ(Stock(AbilityIndex::tetempest), 0);
+    EXPECT_TRUE(TowerController::IsUnlockTower(ObjectIndex::machine_gun_01));
+    EXPECT_FALSE(TowerController::IsUnlockTower(ObjectIndex::radar_03));
+    EXPECT_TRUE(StageController::IsUnlockLastStage(1));
+    EXPECT_EQ(GetPlayerModel<BuffModel>().GetAdBuff(AdBuffType::buff_gold_kill_object).limitCount.Get(), 3);
+    EXPECT_EQ(GetPlayerModel<MissionModel>().dailyRewardModels.back().day, 3);
+    EXPECT_THAT(GetPlayerModel<SettingModel>().nickName.Get(), testing::MatchesRegex("[a-zA-Z]{12}"));
+}
+
+TEST_F(Saves, ADamagedFileIsSetAsideAndItsGoodCopyUsed) {
+    CurrencyController::SetCurrencyGold(77);
+    Restart();
+    const Bytes sound = StaticUtils::ReadBinaryFile(goldFile);
+    Bytes longer = sound;
+    longer.push_back(0);
+    const Bytes damaged[] = {{}, {sound.begin(), sound.end() - 1}, longer, Bytes(12, 0), Bytes(64, 0xFF), WithVersionFlipped(sound, 0xA4)};
+
+    int number = 0;
+    for (const Bytes& file : damaged) {
+        StaticUtils::WriteBinaryFile(goldFile, file);
+        Restart();
+        EXPECT_EQ(Gold(), 77);
+        EXPECT_EQ(StaticUtils::ReadBinaryFile(fmt::format("PlayerModels/Damaged/{}-CurrencyModel.bin", ++number)), file);
+        NotificationController::ShowNotiSaveRecovered();
+        NotificationController::ShowNotiSaveRecovered();
+        EXPECT_THAT(dialogs->notices, ElementsAre(testing::Field(&Notice::messageKey, "uitext_save_restored")));
+    }
+    Restart();
+    EXPECT_EQ(Manager().TakeRecovery(), SaveRecovery::none);
+}
+
+TEST_F(Saves, WithoutAGoodCopyOnlyTheDamagedModelStartsAfresh) {
+    CurrencyController::SetCurrencyGold(77);
+    StageController::UnlockStage(3);
+    StaticUtils::WriteTextFile(goldFile, "damaged");
+    StaticUtils::DeleteFolder("PlayerModels/Good");
+    Restart();
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_TRUE(StageController::IsUnlockLastStage(3));
+    EXPECT_EQ(Manager().TakeRecovery(), SaveRecovery::startedAfresh);
+}
+
+TEST_F(Saves, ANewerSaveStopsTheLoadAndNothingTouchesTheFiles) {
+    const std::string lastFile = "PlayerModels/EventOfferModel.bin";
+    StaticUtils::WriteBinaryFile(lastFile, WithVersionFlipped(StaticUtils::ReadBinaryFile(lastFile), 1 ^ 2));
+    StaticUtils::WriteTextFile(goldFile, "damaged");
+    StaticUtils::DeleteFile("PlayerModels/TowerModel.bin");
+    const auto before = AllFiles();
+
+    RestartUnloaded(48);
+    EXPECT_THROW(Manager().LoadAllModels(), SaveFromNewerVersion);
+    engine->RunFor(125);
+    CurrencyController::AddCurrencyGold(5);
+    EXPECT_EQ(AllFiles(), before);
+}
+
+TEST_F(Saves, AFullDiskLeavesTheOldFileWholeAndIsReported) {
+    const auto before = AllFiles();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{16, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    int failures = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            CurrencyController::AddCurrencyGold(5);
+        } catch (const std::filesystem::filesystem_error&) {
+            ++failures;
+        }
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(failures, 2);
+    EXPECT_THAT(dialogs->toasts, ElementsAre("uitext_save_failed"));
+    EXPECT_EQ(AllFiles(), before);
+}
+
+TEST_F(Saves, AProcessKilledWhileSavingKeepsItsLastOrPreviousState) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        CurrencyController::SetCurrencyGold(0);
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            do {
+                CurrencyController::AddCurrencyGold(1);
+            } while (write(saved[1], "+", 1) == 1);
+            _exit(1);
+        }
+        close(saved[1]);
+        int confirmed = 0;
+        for (char mark; read(saved[0], &mark, 1) == 1;) {
+            if (++confirmed != 3) continue;
+            usleep(17 * attempt);
+            kill(child, SIGKILL);
+        }
+        close(saved[0]);
+        waitpid(child, nullptr, 0);
+
+        Restart();
+        EXPECT_EQ(Manager().TakeRecovery(), SaveRecovery::none);
+        EXPECT_THAT(Gold(), testing::AnyOf(confirmed, confirmed + 1));
+    }
+}
+
+TEST_F(Saves, ClearedModelsAreNotWrittenBackUnlessAskedFor) {
+    CurrencyController::SetCurrencyGold(77);
+    auto& oldPurse = GetPlayerModel<CurrencyModel>();
+    Manager().ClearAllModels();
+    oldPurse.Save();
+    engine->RunFor(125);
+    EXPECT_TRUE(AllFiles().empty());
+
+    server->isLoggedIn = true;
+    EXPECT_TRUE(IsRefusal(PlayerModelManager::UploadPlayerData().Result()));
+    auto& settings = GetPlayerModel<SettingModel>();
+    settings.needToLogin = true;
+    Manager().ResumeSaving(settings);
+    settings.Save();
+
+    Load();
+    oldPurse.Save();
+    Restart();
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_TRUE(GetPlayerModel<SettingModel>().needToLogin);
+}
+
+TEST_F(Saves, AnUploadTellsWhatBecameOfIt) {
+    const auto upload = [&] {
+        const auto task = PlayerModelManager::UploadPlayerData();
+        engine->RunFor(0.1);
+        return task.Result();
+    };
+    EXPECT_TRUE(IsRefusal(upload()));
+    EXPECT_TRUE(server->models.empty());
+    server->isLoggedIn = true;
+    EXPECT_EQ(upload(), ServerAPIResponseStatus::success);
+    server->status = ServerAPIResponseStatus::exceed_request_quota;
+    EXPECT_EQ(upload(), ServerAPIResponseStatus::exceed_request_quota);
+}
+
+TEST_F(Saves, ACloudCopyIsAppliedWholeOrNotAtAll) {
+    StageController::UnlockStage(4, true);
+    server->isLoggedIn = true;
+    PlayerModelManager::UploadPlayerData().Forget();
+    engine->RunFor(0.1);
+    const auto cloud = server->models;
+    EXPECT_EQ(cloud.size(), 16u);
+    EXPECT_EQ(server->currencies.at("currencyGold"), 1000);
+    Manager().ClearAllModels();
+    Restart();
+
+    const std::string before = Manager().Encode();
+    for (const char* badEntry : {"EventOfferModel", "NoSuchModel"}) {
+        auto damaged = cloud;
+        damaged[badEntry] = R"({"offerItems":3})";
+        EXPECT_ANY_THROW(Manager().Decode(damaged, {{"currencyGold", 5}}));
+        EXPECT_EQ(Manager().Encode(), before);
+    }
+
+    Manager().Decode(cloud, {{"gems", 1}, {"currencyGold", 5}});
+    Restart();
+    EXPECT_EQ(Stars(), 9);
+    EXPECT_EQ(Gold(), 5);
+}
+
+} // namespace
+} // namespace redoubt

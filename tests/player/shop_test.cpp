@@ -1,0 +1,98 @@
+#include "config/config_manager.h"
+#include "config/tables/event_configs.h"
+#include "player/controllers/event_controller.h"
+#include "player/controllers/iap_controller.h"
+#include "player/controllers/shop_controller.h"
+#include "player/controllers/stage_controller.h"
+#include "player/models/statistic_model.h"
+#include "player/player_fixture.h"
+
+namespace redoubt {
+namespace {
+
+using testing::ElementsAre;
+
+class Shop : public PlayerTest {
+protected:
+    static void Buy(const std::string& productId) {
+        IAPController::instance->ReadProductCatalog(
+            "id,,,,,,prices\n"
+            "gold_pile,,,,,,KR;3000000000;US;2500000\n"
+            "starter,,,,,,US;5000000; KR ;6000000000;KR;1;JP\n"
+            "energy_package,,,,,,KR;0;US;0\n"
+            "attendance,,,,,,KR;0;US;0\n");
+        IAPController::instance->RewardPlayer(productId);
+    }
+};
+
+TEST_F(Shop, APurchaseIsGrantedCountedAndReported) {
+    Buy("gold_pile");
+    Buy("starter");
+    EXPECT_THAT(analytics->events, ElementsAre("IAPShop +700 paid", "first sale $2.5", "IAPShop +300 paid", "hero +6", "sale $5"));
+    EXPECT_EQ(dialogs->notices.size(), 2u);
+    EXPECT_FALSE(ShopController::IsUnlimitEnergy());
+    Buy("energy_package");
+    EXPECT_ANY_THROW(Buy("no_such_product"));
+
+    Restart();
+    const auto& statistics = GetPlayerModel<StatisticModel>();
+    EXPECT_EQ(Gold(), 2000);
+    EXPECT_EQ(Stock(AbilityIndex::hero), 6);
+    EXPECT_EQ(statistics.goldPaidRx.Get(), 1000);
+    EXPECT_EQ(statistics.iapPurchased.Get(), 3);
+    EXPECT_NEAR(statistics.iapPaid.Get(), 9000, 0.01);
+    EXPECT_FALSE(ShopController::IsCanBuyItemCash("starter"));
+    EXPECT_TRUE(ShopController::IsUnlimitEnergy());
+}
+
+TEST_F(Shop, ADayByDayPackageOpensOneDayAtEachMidnight) {
+    const std::string package = "attendance";
+    const auto canCollect = [&](int day) { return ShopController::IsCanRecevieFromShopAccountSpecialDaily(package, day); };
+    for (int round = 1; round <= 2; ++round) {
+        EXPECT_TRUE(ShopController::IsCanBuyShopAccounSpecialDaily(package));
+        EXPECT_FALSE(canCollect(1));
+        Buy(package);
+        EXPECT_TRUE(canCollect(1));
+        ShopController::ReceviedFromShopAccountSpecialDaily(package, 1);
+        EXPECT_FALSE(canCollect(1) || canCollect(2) || ShopController::IsCanBuyShopAccounSpecialDaily(package));
+
+        Restart(24);
+        EXPECT_TRUE(canCollect(2));
+        ShopController::ReceviedFromShopAccountSpecialDaily(package, 2);
+    }
+    EXPECT_FALSE(ShopController::IsCanBuyShopAccounSpecialDaily(package));
+}
+
+TEST_F(Shop, AnEventIsOpenWithinItsDatesFromItsStageUntilItSellsOut) {
+    const auto isOpen = [] { return EventController::IsCanOpenEventOffer(EventIndex::black_friday_offer); };
+    PassHours(12);
+    EXPECT_FALSE(isOpen());
+    StageController::UnlockStage(2);
+    EXPECT_TRUE(isOpen());
+    for (auto [hours, open] : {std::pair{-1, false}, {25, false}, {-1, true}}) {
+        PassHours(hours);
+        EXPECT_EQ(isOpen(), open);
+    }
+
+    Buy("offer");
+    EXPECT_TRUE(EventController::notifyCompletePurchasedOffer->Get());
+    Restart();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(Gold(), 1040);
+    EXPECT_EQ(GetPlayerModel<StatisticModel>().iapPurchased.Get(), 0);
+
+    ConfigManager::GetConfig<EventGeneralConfig>().listConfigItems[0].event_id = "spring";
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(Shop, EachStepOfTheChainIsGrantedOnce) {
+    EventController::ClaimEventEndlessReward("free_step");
+    EXPECT_FALSE(EventController::IsCompletedEventEndless(EventIndex::black_friday_reward));
+    Buy("cash_step");
+    Restart();
+    EXPECT_TRUE(EventController::IsCompletedEventEndless(EventIndex::black_friday_reward));
+    EXPECT_EQ(Gold(), 1080);
+}
+
+} // namespace
+} // namespace redoubt
