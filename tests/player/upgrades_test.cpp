@@ -17,7 +17,7 @@ namespace {
 using Upgrades = PlayerTest;
 using testing::ElementsAre;
 using enum ObjectIndex;
-using enum UpgradeType;
+using UpgradeType::attack_range, UpgradeType::damage, UpgradeType::fire_rate;
 
 constexpr ObjectType gun = ObjectType::machine_gun_tower;
 constexpr ObjectType ability = ObjectType::support_ability;
