@@ -28,13 +28,15 @@ struct ScratchPlayer {
     ~ScratchPlayer() { std::filesystem::remove_all(folder); }
 
     Engine engine;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("redoubt-bench-" + std::to_string(getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("redoubt-bench-" + std::to_string(getpid()));
 };
 
 /// A kill in a battle, if each were saved.
 void SaveMissionProgress(benchmark::State& state) {
     const ScratchPlayer player;
-    for (auto _ : state) MissionController::AddProgress(MissionCategoryType::daily_mission, MissionType::defeat_enemy, 1, true);
+    for (auto _ : state)
+        MissionController::AddProgress(MissionCategoryType::daily_mission, MissionType::defeat_enemy, 1, true);
 }
 BENCHMARK(SaveMissionProgress)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -53,5 +55,5 @@ void SaveBareWriteAndRename(benchmark::State& state) {
 }
 BENCHMARK(SaveBareWriteAndRename)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-} // namespace
-} // namespace redoubt
+}  // namespace
+}  // namespace redoubt

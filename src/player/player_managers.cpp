@@ -22,7 +22,7 @@ void ConnectIfOpen() {
     if (!Port<Interface>::IsConnected()) Port<Interface>::template Connect<Neutral>();
 }
 
-} // namespace
+}  // namespace
 
 void AddPlayerManagers(Node& node) {
     node.Add<PlayerModelManager>();
@@ -40,4 +40,4 @@ void ConnectNeutralPlayerPorts() {
     ConnectIfOpen<StorePort>();
 }
 
-} // namespace redoubt
+}  // namespace redoubt

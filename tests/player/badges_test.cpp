@@ -100,5 +100,5 @@ TEST_F(Badges, TheDailyRewardLightsAgainEachDay) {
     }
 }
 
-} // namespace
-} // namespace redoubt
+}  // namespace
+}  // namespace redoubt

@@ -18,13 +18,21 @@ using testing::ElementsAre;
 
 constexpr auto daily = MissionCategoryType::daily_mission;
 
-const MissionConfigItem& Mission(MissionType type) { return *ConfigManager::GetConfig<MissionConfig>().GetConfig(daily, type); }
+const MissionConfigItem& Mission(MissionType type) {
+    return *ConfigManager::GetConfig<MissionConfig>().GetConfig(daily, type);
+}
 
-const DailyRewardConfigItem& Day(int day) { return *ConfigManager::GetConfig<DailyRewardConfig>().GetDailyRewardConfig(day); }
+const DailyRewardConfigItem& Day(int day) {
+    return *ConfigManager::GetConfig<DailyRewardConfig>().GetDailyRewardConfig(day);
+}
 
-int Today() { return MissionController::GetDayReceviedDailyRewardToDay(); }
+int Today() {
+    return MissionController::GetDayReceviedDailyRewardToDay();
+}
 
-int LoginDays() { return GetPlayerModel<StatisticModel>().loginDayCount.Get(); }
+int LoginDays() {
+    return GetPlayerModel<StatisticModel>().loginDayCount.Get();
+}
 
 TEST_F(Calendar, TheClockPrefersTheServersTime) {
     EXPECT_EQ(TimeMenuController::UtcNow().ToString("s"), "2027-01-06T12:00:01");
@@ -94,7 +102,7 @@ TEST_F(Calendar, DaysAndWeeksResetOnceHoweverLongTheGameWasClosed) {
     EXPECT_FALSE(MissionController::IsCanClaimDailyMission(MissionType::login_daily));
     EXPECT_FALSE(ShopController::IsCanBuyItemDaily("gold_ad"));
 
-    Restart(4 * 24); // Sunday, 23:00.
+    Restart(4 * 24);  // Sunday, 23:00.
     Restart();
     EXPECT_EQ(LoginDays(), 2);
     EXPECT_TRUE(MissionController::IsCanClaimDailyMission(MissionType::login_daily));
@@ -112,5 +120,5 @@ TEST_F(Calendar, DaysAndWeeksResetOnceHoweverLongTheGameWasClosed) {
     EXPECT_EQ(GetPlayerModel<TimeModel>().nextWeekReset, DateTime(2027, 1, 18));
 }
 
-} // namespace
-} // namespace redoubt
+}  // namespace
+}  // namespace redoubt

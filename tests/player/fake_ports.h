@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
 #include "player/ports/analytics.h"
 #include "player/ports/dialogs.h"
 #include "player/ports/game_server.h"
 #include "player/ports/running_battle.h"
-#include "engine/core/enum_names.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -15,14 +15,32 @@ namespace redoubt {
 struct RecordedAnalytics : AnalyticsPort {
     std::vector<std::string> events;
 
-    void LogEventAchievement(ObjectIndex index, UpgradeType stat, int level, const std::string&) noexcept override { events.push_back(fmt::format("{} {} {}", EnumName(index), EnumName(stat), level)); }
-    void LogEventAchievement(ObjectIndex index, UpgradeType, const std::string&) noexcept override { events.push_back("unlock " + EnumName(index)); }
-    void LogEventAchievement(SkillCardIndex, int level, const std::string&) noexcept override { events.push_back(fmt::format("card {}", level)); }
-    void LogEventAchievement(MissionCategoryType, MissionType mission, const std::string&) noexcept override { events.push_back(EnumName(mission)); }
-    void LogEventMoney(const MoneyEvent& event) noexcept override { events.push_back(fmt::format("{} +{} {}", event.reason, event.delta, event.isFree ? "free" : "paid")); }
-    void LogEventMoneyUse(const MoneyUseEvent& event) noexcept override { events.push_back(fmt::format("{} {} -{} free -{} paid", event.reason, event.reasonDetail, event.freeUse, event.paidUse)); }
-    void LogEventResource(const ResourceEvent& event) noexcept override { events.push_back(fmt::format("{} +{}", EnumName(event.ability), event.delta)); }
-    void LogEventSaleHistory(const ShopConfigItem&, float priceUSD, bool isFirst, const std::string&) noexcept override { events.push_back(fmt::format("{} ${}", isFirst ? "first sale" : "sale", priceUSD)); }
+    void LogEventAchievement(ObjectIndex index, UpgradeType stat, int level, const std::string&) noexcept override {
+        events.push_back(fmt::format("{} {} {}", EnumName(index), EnumName(stat), level));
+    }
+    void LogEventAchievement(ObjectIndex index, UpgradeType, const std::string&) noexcept override {
+        events.push_back("unlock " + EnumName(index));
+    }
+    void LogEventAchievement(SkillCardIndex, int level, const std::string&) noexcept override {
+        events.push_back(fmt::format("card {}", level));
+    }
+    void LogEventAchievement(MissionCategoryType, MissionType mission, const std::string&) noexcept override {
+        events.push_back(EnumName(mission));
+    }
+    void LogEventMoney(const MoneyEvent& event) noexcept override {
+        events.push_back(fmt::format("{} +{} {}", event.reason, event.delta, event.isFree ? "free" : "paid"));
+    }
+    void LogEventMoneyUse(const MoneyUseEvent& event) noexcept override {
+        events.push_back(
+            fmt::format("{} {} -{} free -{} paid", event.reason, event.reasonDetail, event.freeUse, event.paidUse));
+    }
+    void LogEventResource(const ResourceEvent& event) noexcept override {
+        events.push_back(fmt::format("{} +{}", EnumName(event.ability), event.delta));
+    }
+    void LogEventSaleHistory(const ShopConfigItem&, float priceUSD, bool isFirst,
+                             const std::string&) noexcept override {
+        events.push_back(fmt::format("{} ${}", isFirst ? "first sale" : "sale", priceUSD));
+    }
 };
 
 /// Leaves each notice open, for the test to confirm.
@@ -65,7 +83,8 @@ struct FakeServer : OfflineGameServer {
         currencies = std::move(sent);
         return Answer(ServerAPIResponseStatus::success);
     }
-    Task<ServerAPIResponseStatus> PostToLeaderboard(LeaderboardType, LeaderboardItemExtraData, std::int64_t score) override {
+    Task<ServerAPIResponseStatus> PostToLeaderboard(LeaderboardType, LeaderboardItemExtraData,
+                                                    std::int64_t score) override {
         scores.push_back(score);
         return Answer(status);
     }
@@ -73,7 +92,9 @@ struct FakeServer : OfflineGameServer {
         nicknames.push_back(data.nickname);
         return Answer(status);
     }
-    Task<std::optional<LeaderboardInfo>> GetLeaderboardInfo(LeaderboardType) override { return Answer(round < 0 ? std::nullopt : std::optional(LeaderboardInfo{.round = round})); }
+    Task<std::optional<LeaderboardInfo>> GetLeaderboardInfo(LeaderboardType) override {
+        return Answer(round < 0 ? std::nullopt : std::optional(LeaderboardInfo{.round = round}));
+    }
 
     template <class T>
     Task<T> Answer(T answer) {
@@ -88,8 +109,10 @@ struct FakeBattle : RunningBattlePort {
     std::map<AbilityIndex, Observable<EncryptInt>> stock;
     int itemsUsed = 0;
 
-    Observable<EncryptInt>* GetItemAbility(AbilityIndex ability) override { return isRandomMode ? &stock.try_emplace(ability, EncryptInt(0)).first->second : nullptr; }
+    Observable<EncryptInt>* GetItemAbility(AbilityIndex ability) override {
+        return isRandomMode ? &stock.try_emplace(ability, EncryptInt(0)).first->second : nullptr;
+    }
     void AddAbilityUsed(AbilityIndex, int count) override { itemsUsed += count; }
 };
 
-} // namespace redoubt
+}  // namespace redoubt

@@ -17,15 +17,19 @@ protected:
         engine->RunFor(0.5);
         task.Result();
     }
-    static int LocalWave(LeaderboardType type = board) { return LeaderboardController::GetMyLeaderboardLocal(type)->myWave; }
+    static int LocalWave(LeaderboardType type = board) {
+        return LeaderboardController::GetMyLeaderboardLocal(type)->myWave;
+    }
 };
 
 TEST_F(Leaderboard, AMapsSlotIsItsBoard) {
     for (auto [map, slot] : {std::pair{7, 0}, {3, 1}, {8, 6}, {99, 0}}) {
         EXPECT_EQ(LeaderboardController::GetLeaderboardType(GameModeType::infinite, map), LeaderboardType{slot});
-        EXPECT_EQ(LeaderboardController::GetLeaderboardTypeWithValidate(GameModeType::infinite, map), LeaderboardType{slot});
+        EXPECT_EQ(LeaderboardController::GetLeaderboardTypeWithValidate(GameModeType::infinite, map),
+                  LeaderboardType{slot});
     }
-    EXPECT_EQ(LeaderboardController::GetLeaderboardType(GameModeType::random, 3), LeaderboardType::random_mode_ranking_1);
+    EXPECT_EQ(LeaderboardController::GetLeaderboardType(GameModeType::random, 3),
+              LeaderboardType::random_mode_ranking_1);
 }
 
 TEST_F(Leaderboard, AResultThatCannotBePostedIsKeptOnDisk) {
@@ -33,7 +37,8 @@ TEST_F(Leaderboard, AResultThatCannotBePostedIsKeptOnDisk) {
         bool isLoggedIn, isReachable;
         int wave, kept;
     };
-    for (auto [isLoggedIn, isReachable, wave, kept] : {Case{false, true, 10, 10}, {true, true, 11, 11}, {true, false, 12, 12}, {false, true, 9, 12}}) {
+    for (auto [isLoggedIn, isReachable, wave, kept] :
+         {Case{false, true, 10, 10}, {true, true, 11, 11}, {true, false, 12, 12}, {false, true, 9, 12}}) {
         server->isLoggedIn = isLoggedIn;
         server->isReachable = isReachable;
         server->status = ServerAPIResponseStatus::leaderboard_didnot_save_score;
@@ -47,7 +52,7 @@ TEST_F(Leaderboard, LocalBestsArePostedInTheirRoundAndDroppedAfterIt) {
     LeaderboardController::SetMyLeaderboardLocal(board, 12, 3400, 7);
     LeaderboardController::SetMyLeaderboardLocal(LeaderboardType::random_mode_ranking_1, 30, 0, 6);
     server->isLoggedIn = true;
-    server->round = -1; // No answer.
+    server->round = -1;  // No answer.
     Finish(LeaderboardController::SetLocalToServer());
     EXPECT_EQ(LocalWave(), 12);
 
@@ -83,5 +88,5 @@ TEST_F(Leaderboard, ANewNameReachesEveryBoardAndTheOverlayAlwaysGoes) {
     EXPECT_EQ(GetPlayerModel<SettingModel>().nickName.Get(), "Ada");
 }
 
-} // namespace
-} // namespace redoubt
+}  // namespace
+}  // namespace redoubt

@@ -66,8 +66,12 @@ void PlayerTest::PassHours(int hours) {
     engine->RunFor(1.1);
 }
 
-int PlayerTest::Stock(AbilityIndex ability) { return AbilityController::GetCount(ability)->Get(); }
+int PlayerTest::Stock(AbilityIndex ability) {
+    return AbilityController::GetCount(ability)->Get();
+}
 
-std::int64_t PlayerTest::Stars() { return CurrencySpecialController::instance->star(); }
+std::int64_t PlayerTest::Stars() {
+    return CurrencySpecialController::instance->star();
+}
 
-} // namespace redoubt
+}  // namespace redoubt

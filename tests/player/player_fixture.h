@@ -47,4 +47,4 @@ private:
     DateTime startTime{2027, 1, 6, 12};
 };
 
-} // namespace redoubt
+}  // namespace redoubt

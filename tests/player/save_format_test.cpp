@@ -174,14 +174,18 @@ const std::pair<const char*, Addition> oldRecords[] = {
 
 Bytes ModelBytes(const Layout& layout, std::size_t version) {
     Bytes bytes = Raw(static_cast<int>(version));
-    if (std::string_view(layout.model) == "ShopModel" && version == 1) bytes = Raw(bytes, true); // Dropped later.
+    if (std::string_view(layout.model) == "ShopModel" && version == 1) bytes = Raw(bytes, true);  // Dropped later.
     for (std::size_t i = 0; i < version; ++i) bytes = Raw(bytes, layout.versions[i].bytes);
     return bytes;
 }
 
-Bytes NewestBytes(const Layout& layout) { return ModelBytes(layout, layout.versions.size()); }
+Bytes NewestBytes(const Layout& layout) {
+    return ModelBytes(layout, layout.versions.size());
+}
 
-std::unique_ptr<BasePlayerModel> NewModel(std::string_view name) { return std::ranges::find(ModelKinds(), name, &ModelKind::name)->create(); }
+std::unique_ptr<BasePlayerModel> NewModel(std::string_view name) {
+    return std::ranges::find(ModelKinds(), name, &ModelKind::name)->create();
+}
 
 std::unique_ptr<BasePlayerModel> Parse(std::string_view name, const Bytes& bytes) {
     auto model = NewModel(name);
@@ -217,8 +221,10 @@ TEST(SaveFormat, EveryVersionOfEveryModelIsRead) {
 
 TEST(SaveFormat, AnUnknownVersionNamesItsClass) {
     using testing::StrEq, testing::ThrowsMessage;
-    EXPECT_THAT([] { Parse("CurrencyModel", Raw(2)); }, ThrowsMessage<InvalidModelVersion>(StrEq("model CurrencyModel has invalid version=2")));
-    EXPECT_THAT([] { Parse("TowerModel", Raw(1, 0, 1, 4)); }, ThrowsMessage<InvalidModelVersion>(StrEq("model TowerItem has invalid version=0")));
+    EXPECT_THAT([] { Parse("CurrencyModel", Raw(2)); },
+                ThrowsMessage<InvalidModelVersion>(StrEq("model CurrencyModel has invalid version=2")));
+    EXPECT_THAT([] { Parse("TowerModel", Raw(1, 0, 1, 4)); },
+                ThrowsMessage<InvalidModelVersion>(StrEq("model TowerItem has invalid version=0")));
 }
 
 using SaveFiles = PlayerTest;
@@ -265,5 +271,5 @@ TEST_F(SaveFiles, TheBlobHoldsEveryModelInOrderAndItsFirstVersionLacksTheEvents)
     EXPECT_EQ(Gold(), 5'000'000'000);
 }
 
-} // namespace
-} // namespace redoubt
+}  // namespace
+}  // namespace redoubt

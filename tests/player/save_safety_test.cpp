@@ -23,7 +23,8 @@ const std::string goldFile = "PlayerModels/CurrencyModel.bin";
 
 std::map<std::string, Bytes> AllFiles() {
     std::map<std::string, Bytes> files;
-    for (const std::string& path : StaticUtils::GetFilesUnderFolderAndSub("PlayerModels", "*")) files[path] = StaticUtils::ReadBinaryFile(path, true);
+    for (const std::string& path : StaticUtils::GetFilesUnderFolderAndSub("PlayerModels", "*"))
+        files[path] = StaticUtils::ReadBinaryFile(path, true);
     return files;
 }
 
@@ -52,14 +53,16 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndItsGoodCopyUsed) {
     const Bytes sound = StaticUtils::ReadBinaryFile(goldFile);
     Bytes longer = sound;
     longer.push_back(0);
-    const Bytes damaged[] = {{}, {sound.begin(), sound.end() - 1}, longer, Bytes(12, 0), Bytes(64, 0xFF), WithVersionFlipped(sound, 0xA4)};
+    const Bytes damaged[] = {
+        {}, {sound.begin(), sound.end() - 1}, longer, Bytes(12, 0), Bytes(64, 0xFF), WithVersionFlipped(sound, 0xA4)};
 
     int number = 0;
     for (const Bytes& file : damaged) {
         StaticUtils::WriteBinaryFile(goldFile, file);
         Restart();
         EXPECT_EQ(Gold(), 77);
-        EXPECT_EQ(StaticUtils::ReadBinaryFile(fmt::format("PlayerModels/Damaged/{}-CurrencyModel.bin", ++number)), file);
+        EXPECT_EQ(StaticUtils::ReadBinaryFile(fmt::format("PlayerModels/Damaged/{}-CurrencyModel.bin", ++number)),
+                  file);
         NotificationController::ShowNotiSaveRecovered();
         NotificationController::ShowNotiSaveRecovered();
         EXPECT_THAT(dialogs->notices, ElementsAre(testing::Field(&Notice::messageKey, "uitext_save_restored")));
@@ -204,5 +207,5 @@ TEST_F(Saves, ACloudCopyIsAppliedWholeOrNotAtAll) {
     EXPECT_EQ(Gold(), 5);
 }
 
-} // namespace
-} // namespace redoubt
+}  // namespace
+}  // namespace redoubt

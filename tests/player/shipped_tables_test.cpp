@@ -37,7 +37,8 @@ bool BuyWhatIsLit() {
             for (const auto& stat : row->GetListUpgrade(0)) steps.push_back(stat.type);
         }
         for (UpgradeType step : steps) {
-            if (ReddotController::IsEnableReddotItemUpgrade(object.type, object.index, step)) UpgradeController::Upgrade(object.type, object.index, step, 1);
+            if (ReddotController::IsEnableReddotItemUpgrade(object.type, object.index, step))
+                UpgradeController::Upgrade(object.type, object.index, step, 1);
         }
     }
     for (const auto* card : ConfigManager::GetConfig<SkillCardConfig>().GetAllSkillCard()) {
@@ -49,7 +50,8 @@ bool BuyWhatIsLit() {
 TEST_F(ShippedTables, FollowingTheRedDotsBuysTheWholeTree) {
     StageController::UnlockStage(ConfigManager::GetConfig<StageConfig>().GetMaxStage(GameModeType::normal) + 1, true);
     CurrencyController::SetCurrencyGold(1'000'000'000'000);
-    while (BuyWhatIsLit()) {}
+    while (BuyWhatIsLit()) {
+    }
 
     Restart();
     EXPECT_FALSE(ReddotUpgradeAndSkillPresenter::IsActiveReddot());
@@ -57,7 +59,8 @@ TEST_F(ShippedTables, FollowingTheRedDotsBuysTheWholeTree) {
     EXPECT_GE(Stars(), 0);
     for (const auto& row : ConfigManager::GetConfig<ObjectsUpgradeConfig>().listConfigItems) {
         const ObjectType type = ConfigManager::GetConfig<ObjectsUnlockConfig>().GetItem(row.index)->type;
-        for (const auto& stat : row.GetListUpgrade(0)) EXPECT_TRUE(UpgradeController::IsMaxLv(type, row, stat.type)) << EnumName(row.index);
+        for (const auto& stat : row.GetListUpgrade(0))
+            EXPECT_TRUE(UpgradeController::IsMaxLv(type, row, stat.type)) << EnumName(row.index);
     }
 }
 
@@ -72,8 +75,9 @@ TEST_F(ShippedTables, EveryProductAndDailyRewardCanBeGranted) {
     buyAll(ConfigManager::GetConfig<ShopConfig>());
     buyAll(ConfigManager::GetConfig<EventOfferConfig>());
     buyAll(ConfigManager::GetConfig<EventEndlessRewardConfig>());
-    for (const auto& day : ConfigManager::GetConfig<DailyRewardConfig>().listConfigItems) EXPECT_NO_THROW(MissionController::ClaimDailyReward(day)) << day.day;
+    for (const auto& day : ConfigManager::GetConfig<DailyRewardConfig>().listConfigItems)
+        EXPECT_NO_THROW(MissionController::ClaimDailyReward(day)) << day.day;
 }
 
-} // namespace
-} // namespace redoubt
+}  // namespace
+}  // namespace redoubt

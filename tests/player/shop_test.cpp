@@ -28,7 +28,8 @@ protected:
 TEST_F(Shop, APurchaseIsGrantedCountedAndReported) {
     Buy("gold_pile");
     Buy("starter");
-    EXPECT_THAT(analytics->events, ElementsAre("IAPShop +700 paid", "first sale $2.5", "IAPShop +300 paid", "hero +6", "sale $5"));
+    EXPECT_THAT(analytics->events,
+                ElementsAre("IAPShop +700 paid", "first sale $2.5", "IAPShop +300 paid", "hero +6", "sale $5"));
     EXPECT_EQ(dialogs->notices.size(), 2u);
     EXPECT_FALSE(ShopController::IsUnlimitEnergy());
     Buy("energy_package");
@@ -47,7 +48,9 @@ TEST_F(Shop, APurchaseIsGrantedCountedAndReported) {
 
 TEST_F(Shop, ADayByDayPackageOpensOneDayAtEachMidnight) {
     const std::string package = "attendance";
-    const auto canCollect = [&](int day) { return ShopController::IsCanRecevieFromShopAccountSpecialDaily(package, day); };
+    const auto canCollect = [&](int day) {
+        return ShopController::IsCanRecevieFromShopAccountSpecialDaily(package, day);
+    };
     for (int round = 1; round <= 2; ++round) {
         EXPECT_TRUE(ShopController::IsCanBuyShopAccounSpecialDaily(package));
         EXPECT_FALSE(canCollect(1));
@@ -94,5 +97,5 @@ TEST_F(Shop, EachStepOfTheChainIsGrantedOnce) {
     EXPECT_EQ(Gold(), 1080);
 }
 
-} // namespace
-} // namespace redoubt
+}  // namespace
+}  // namespace redoubt

@@ -27,12 +27,9 @@ auto& AddRow() {
 
 void FillGeneral() {
     const std::pair<const char*, const char*> settings[] = {
-        {"available_gold_from_start_game", "1000"},
-        {"ad_buff_increase_gold_from_kill_object_daily_limit", "3"},
-        {"max_length_character_name", "12"},
-        {"unlock_requirement_for_infinite_mode", "all"},
-        {"stage_clear_daily_reward", "2"},
-        {"stage_clear_requirement_for_unlock_skill_card", "3"},
+        {"available_gold_from_start_game", "1000"}, {"ad_buff_increase_gold_from_kill_object_daily_limit", "3"},
+        {"max_length_character_name", "12"},        {"unlock_requirement_for_infinite_mode", "all"},
+        {"stage_clear_daily_reward", "2"},          {"stage_clear_requirement_for_unlock_skill_card", "3"},
     };
     for (const auto& [key, value] : settings) {
         auto& row = AddRow<GeneralConfig>();
@@ -117,11 +114,15 @@ void AddCard(SkillCardIndex index, std::vector<SkillCardConfigItem::ConditionnOb
 void FillCards() {
     using Needs = SkillCardUnlockConditionRequired;
     AddCard(SkillCardIndex::machine_gun_increase_attack, {});
-    AddCard(SkillCardIndex::cannon_increase_attack, {{SkillCardConditionType::buy_card, Needs::machine_gun_increase_attack, 2}, {SkillCardConditionType::unlock, Needs::cannon_01, 0}});
+    AddCard(SkillCardIndex::cannon_increase_attack,
+            {{SkillCardConditionType::buy_card, Needs::machine_gun_increase_attack, 2},
+             {SkillCardConditionType::unlock, Needs::cannon_01, 0}});
 }
 
 void FillMissions() {
-    const std::tuple<MissionType, int, int> missions[] = {{MissionType::login_daily, 1, 10}, {MissionType::stay_connected, 2, 20}, {MissionType::clear_all_daily_missions, 1, 100}};
+    const std::tuple<MissionType, int, int> missions[] = {{MissionType::login_daily, 1, 10},
+                                                          {MissionType::stay_connected, 2, 20},
+                                                          {MissionType::clear_all_daily_missions, 1, 100}};
     for (const auto& [mission, goal, gold] : missions) {
         auto& row = AddRow<MissionConfig>();
         row.mission = mission;
@@ -201,10 +202,11 @@ void FillEvents() {
     }
     AddEventProduct(AddRow<EventOfferConfig>(), "offer", EventIndex::black_friday_offer, PurchaseType::cash);
     AddEventProduct(AddRow<EventEndlessRewardConfig>(), "free_step", EventIndex::black_friday_reward, PurchaseType::ad);
-    AddEventProduct(AddRow<EventEndlessRewardConfig>(), "cash_step", EventIndex::black_friday_reward, PurchaseType::cash);
+    AddEventProduct(AddRow<EventEndlessRewardConfig>(), "cash_step", EventIndex::black_friday_reward,
+                    PurchaseType::cash);
 }
 
-} // namespace
+}  // namespace
 
 void FillSmallTables() {
     FillGeneral();
@@ -216,4 +218,4 @@ void FillSmallTables() {
     FillEvents();
 }
 
-} // namespace redoubt
+}  // namespace redoubt

@@ -79,7 +79,8 @@ TEST_F(Stages, NoticesTellWhatTheNewestStageBrought) {
     };
     const auto text = [](const char* key) { return LocalizationController::Localize(key); };
 
-    EXPECT_THAT(clearAndConfirm(1), testing::HasSubstr(text("menu_upgrade_machine_gun_02_title") + ", " + text("menu_upgrade_cannon_01_title")));
+    EXPECT_THAT(clearAndConfirm(1), testing::HasSubstr(text("menu_upgrade_machine_gun_02_title") + ", " +
+                                                       text("menu_upgrade_cannon_01_title")));
     EXPECT_FALSE(dialogs->isDailyRewardOpen);
     EXPECT_EQ(clearAndConfirm(2), text("uitex_daily_reward_desc"));
     EXPECT_TRUE(dialogs->isDailyRewardOpen);
@@ -94,5 +95,5 @@ TEST_F(Stages, TheLastTurretOpensTheInfiniteMode) {
     EXPECT_EQ(dialogs->notices.at(0).messageKey, "uitext_unlock_content_desc");
 }
 
-} // namespace
-} // namespace redoubt
+}  // namespace
+}  // namespace redoubt

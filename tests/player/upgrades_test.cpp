@@ -29,7 +29,10 @@ TEST_F(Upgrades, EachLevelCostsItsOwnPriceAndPurchasedGoldGoesFirst) {
         EXPECT_FALSE(UpgradeController::IsMaxLv(gun, machine_gun_01, attack_range));
         UpgradeController::Upgrade(gun, machine_gun_01, attack_range, 1);
     }
-    EXPECT_THAT(analytics->events, ElementsAre("machine_gun_01 attack_range 1", "LaserUpgrade attack_range -0 free -100 paid", "machine_gun_01 attack_range 2", "LaserUpgrade attack_range -50 free -150 paid", "machine_gun_01 attack_range 3", "LaserUpgrade attack_range -150 free -150 paid"));
+    EXPECT_THAT(analytics->events,
+                ElementsAre("machine_gun_01 attack_range 1", "LaserUpgrade attack_range -0 free -100 paid",
+                            "machine_gun_01 attack_range 2", "LaserUpgrade attack_range -50 free -150 paid",
+                            "machine_gun_01 attack_range 3", "LaserUpgrade attack_range -150 free -150 paid"));
 
     Restart();
     EXPECT_EQ(Gold(), 400);
@@ -45,7 +48,8 @@ TEST_F(Upgrades, BuyingATurretOrRaisingAnAbilityIsSavedAndUploaded) {
     EXPECT_TRUE(UpgradeController::IsCanBuy(gun, machine_gun_02, UpgradeType::none));
     UpgradeController::Upgrade(ability, mine, damage, 1);
     EXPECT_FALSE(UpgradeController::IsCanBuy(gun, machine_gun_02, UpgradeType::none));
-    EXPECT_THAT(analytics->events, ElementsAre("unlock machine_gun_03", "LaserUpgrade none -500 free -0 paid", "mine damage 1"));
+    EXPECT_THAT(analytics->events,
+                ElementsAre("unlock machine_gun_03", "LaserUpgrade none -500 free -0 paid", "mine damage 1"));
     EXPECT_THAT(server->models.at("CurrencyModel"), testing::HasSubstr(":400"));
 
     Restart();
@@ -119,7 +123,11 @@ TEST_F(Upgrades, StarsFollowTheStagesAndTheCards) {
 
 TEST_F(Upgrades, ConditionsAskForATurretAStatOrAStage) {
     const auto open = [] {
-        return std::vector{ConditionController::IsPassCondition(gun, machine_gun_03, 0), ConditionController::IsPassCondition(gun, machine_gun_01, 2), ConditionController::IsPassCondition(ability, mine, 2), ConditionController::IsPassConditionStage(cannon_01, UpgradeType::none), ConditionController::IsPassItemCondition(hammer)};
+        return std::vector{ConditionController::IsPassCondition(gun, machine_gun_03, 0),
+                           ConditionController::IsPassCondition(gun, machine_gun_01, 2),
+                           ConditionController::IsPassCondition(ability, mine, 2),
+                           ConditionController::IsPassConditionStage(cannon_01, UpgradeType::none),
+                           ConditionController::IsPassItemCondition(hammer)};
     };
     const std::function<void()> steps[] = {
         [] { TowerController::SetTower(machine_gun_02, UpgradeType::none, 1); },
@@ -141,9 +149,11 @@ TEST_F(Upgrades, ConditionsAskForATurretAStatOrAStage) {
 }
 
 TEST_F(Upgrades, ACardOpensWhenTheLastOfItsConditionsIsMet) {
-    const auto& card = *ConfigManager::GetConfig<SkillCardConfig>().GetSkillCard(SkillCardIndex::cannon_increase_attack);
+    const auto& card =
+        *ConfigManager::GetConfig<SkillCardConfig>().GetSkillCard(SkillCardIndex::cannon_increase_attack);
     std::vector<bool> seen;
-    const Subscription watch = ConditionController::IsPassConditionUnlockSkillCardRx(card).Subscribe([&](bool isOpen) { seen.push_back(isOpen); });
+    const Subscription watch = ConditionController::IsPassConditionUnlockSkillCardRx(card).Subscribe(
+        [&](bool isOpen) { seen.push_back(isOpen); });
     TowerController::UnlockTower(cannon_01, true);
     SkillCardController::SetSkillCardLevel(firstCard, 1);
     EXPECT_FALSE(ConditionController::IsPassSkillCardCondition(card));
@@ -152,5 +162,5 @@ TEST_F(Upgrades, ACardOpensWhenTheLastOfItsConditionsIsMet) {
     EXPECT_THAT(seen, ElementsAre(false, true));
 }
 
-} // namespace
-} // namespace redoubt
+}  // namespace
+}  // namespace redoubt

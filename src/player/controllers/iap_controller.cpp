@@ -38,7 +38,8 @@ float CataloguePrice(const std::map<std::string, float>& prices, const std::stri
 
 void CountPaidGold(int amount, const ShopConfigItem& row, const std::string& saleId) {
     StatisticController::AddGoldPaid(amount);
-    Port<AnalyticsPort>::Get().LogEventMoney({.delta = amount, .reason = saleReason, .reasonDetail = row.index, .isFree = false, .saleId = saleId});
+    Port<AnalyticsPort>::Get().LogEventMoney(
+        {.delta = amount, .reason = saleReason, .reasonDetail = row.index, .isFree = false, .saleId = saleId});
 }
 
 void GrantPackage(const ShopConfigItem& row, const ShopPackageConfigItem& package, const std::string& saleId) {
@@ -49,12 +50,16 @@ void GrantPackage(const ShopConfigItem& row, const ShopPackageConfigItem& packag
         for (const std::string& name : RewardController::GetListItem(item.index)) {
             const AbilityIndex ability = GetAbilityType(name);
             if (ability == AbilityIndex::none) continue;
-            Port<AnalyticsPort>::Get().LogEventResource({.ability = ability, .delta = amount, .reason = saleReason, .reasonDetail = package.index, .saleId = saleId});
+            Port<AnalyticsPort>::Get().LogEventResource({.ability = ability,
+                                                         .delta = amount,
+                                                         .reason = saleReason,
+                                                         .reasonDetail = package.index,
+                                                         .saleId = saleId});
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 void IAPController::Awake() {
     SceneSingleton::Awake();
@@ -65,7 +70,7 @@ void IAPController::ReadProductCatalog(std::string_view csv) {
     dicProductCatalogKorean.clear();
     dicProductCatalogUSD.clear();
     CsvReader reader(csv);
-    reader.ReadRecord(); // The header.
+    reader.ReadRecord();  // The header.
     while (const std::optional<CsvRecord> record = reader.ReadRecord()) {
         dicProductCatalogKorean.emplace(record->at(productIdCell), ParsePrice(record->at(priceListCell), "KR"));
         dicProductCatalogUSD.emplace(record->at(productIdCell), ParsePrice(record->at(priceListCell), "US"));
@@ -80,19 +85,27 @@ float IAPController::ParsePrice(std::string_view raw, std::string_view countryCo
     Fail("the price list \"{}\" has no price for {}", raw, countryCode);
 }
 
-float IAPController::GetProductPrice(const std::string& productId) const { return CataloguePrice(dicProductCatalogKorean, productId); }
+float IAPController::GetProductPrice(const std::string& productId) const {
+    return CataloguePrice(dicProductCatalogKorean, productId);
+}
 
-float IAPController::GetProductPriceUSD(const std::string& productId) const { return CataloguePrice(dicProductCatalogUSD, productId); }
+float IAPController::GetProductPriceUSD(const std::string& productId) const {
+    return CataloguePrice(dicProductCatalogUSD, productId);
+}
 
-std::string IAPController::CurrencyCode() { return Port<StorePort>::Get().CurrencyCode(); }
+std::string IAPController::CurrencyCode() {
+    return Port<StorePort>::Get().CurrencyCode();
+}
 
 void IAPController::RewardPlayer(const std::string& productId, std::optional<AttributionParams> eventParams) {
     if (const auto* offer = ConfigManager::GetConfig<EventOfferConfig>().GetItemWithProductId(productId)) {
         GrantEventProduct(*offer, EventIndex::black_friday_offer);
-    } else if (const auto* step = ConfigManager::GetConfig<EventEndlessRewardConfig>().GetItemWithProductId(productId)) {
+    } else if (const auto* step =
+                   ConfigManager::GetConfig<EventEndlessRewardConfig>().GetItemWithProductId(productId)) {
         GrantEventProduct(*step, EventIndex::black_friday_reward);
     } else {
-        GrantShopProduct(Required(ConfigManager::GetConfig<ShopConfig>().GetShopItem(productId), "product", productId), std::move(eventParams));
+        GrantShopProduct(Required(ConfigManager::GetConfig<ShopConfig>().GetShopItem(productId), "product", productId),
+                         std::move(eventParams));
     }
     PlayerModelManager::UploadPlayerData().Forget();
 }
@@ -156,7 +169,8 @@ void IAPController::ShowNotificationSuccess(const ShopConfigItem& row, const Sho
 }
 
 void IAPController::ShowNotificationSuccess(const std::string& nameKey, const TextParams& parameters) {
-    Port<PlayerDialogsPort>::Get().ShowOk({.messageKey = "uitext_shop_purchase_complete", .parameters = {LocalizedParameter{nameKey, parameters}}});
+    Port<PlayerDialogsPort>::Get().ShowOk(
+        {.messageKey = "uitext_shop_purchase_complete", .parameters = {LocalizedParameter{nameKey, parameters}}});
 }
 
-} // namespace redoubt
+}  // namespace redoubt

@@ -19,13 +19,22 @@ namespace {
 
 constexpr int ranksShown = 50;
 
-LeaderboardModel& Model() { return GetPlayerModel<LeaderboardModel>(); }
+LeaderboardModel& Model() {
+    return GetPlayerModel<LeaderboardModel>();
+}
 
-GameServerPort& Server() { return Port<GameServerPort>::Get(); }
+GameServerPort& Server() {
+    return Port<GameServerPort>::Get();
+}
 
-const InfiniteModeStageWeeklyConfig& Weeks() { return ConfigManager::GetConfig<InfiniteModeStageWeeklyConfig>(); }
+const InfiniteModeStageWeeklyConfig& Weeks() {
+    return ConfigManager::GetConfig<InfiniteModeStageWeeklyConfig>();
+}
 
-LeaderboardType FirstBoard(GameModeType mode) { return mode == GameModeType::random ? LeaderboardType::random_mode_ranking_1 : LeaderboardType::infinity_mode_ranking_1; }
+LeaderboardType FirstBoard(GameModeType mode) {
+    return mode == GameModeType::random ? LeaderboardType::random_mode_ranking_1
+                                        : LeaderboardType::infinity_mode_ranking_1;
+}
 
 /// The map's slot in the first week that offers it.
 std::optional<int> SlotInAnyWeek(int stage) {
@@ -35,18 +44,25 @@ std::optional<int> SlotInAnyWeek(int stage) {
     return std::nullopt;
 }
 
-LeaderboardItemExtraData MyExtraData() { return {.nickname = GetPlayerModel<SettingModel>().nickName.Get(), .country = Port<StorePort>::Get().CurrencyCode()}; }
+LeaderboardItemExtraData MyExtraData() {
+    return {.nickname = GetPlayerModel<SettingModel>().nickName.Get(),
+            .country = Port<StorePort>::Get().CurrencyCode()};
+}
 
 void StoreLocal(const LeaderboardModelItem& result) {
     FindOrAddRecord(Model().lbRank, &LeaderboardModelItem::type, result.type) = result;
     Model().Save();
 }
 
-} // namespace
+}  // namespace
 
-std::int64_t LeaderboardController::ConvertValtoScore(int wave, int coin) { return wave * NUMBER_SPER_SCORE + coin; }
+std::int64_t LeaderboardController::ConvertValtoScore(int wave, int coin) {
+    return wave * NUMBER_SPER_SCORE + coin;
+}
 
-WaveAndCoin LeaderboardController::ConvertScoreToVal(std::int64_t score) { return {.wave = Wrap32(score / NUMBER_SPER_SCORE), .coin = Wrap32(score % NUMBER_SPER_SCORE)}; }
+WaveAndCoin LeaderboardController::ConvertScoreToVal(std::int64_t score) {
+    return {.wave = Wrap32(score / NUMBER_SPER_SCORE), .coin = Wrap32(score % NUMBER_SPER_SCORE)};
+}
 
 LeaderboardType LeaderboardController::GetLeaderboardType(GameModeType mode, int stage) {
     if (mode != GameModeType::infinite) return FirstBoard(mode);
@@ -55,15 +71,21 @@ LeaderboardType LeaderboardController::GetLeaderboardType(GameModeType mode, int
     return found == maps.end() ? FirstBoard(mode) : static_cast<LeaderboardType>(found - maps.begin());
 }
 
-LeaderboardType LeaderboardController::GetLeaderboardTypeWithValidate(GameModeType mode, int stage) { return mode == GameModeType::infinite ? static_cast<LeaderboardType>(SlotInAnyWeek(stage).value_or(0)) : FirstBoard(mode); }
+LeaderboardType LeaderboardController::GetLeaderboardTypeWithValidate(GameModeType mode, int stage) {
+    return mode == GameModeType::infinite ? static_cast<LeaderboardType>(SlotInAnyWeek(stage).value_or(0))
+                                          : FirstBoard(mode);
+}
 
 bool LeaderboardController::IsMapExist(GameModeType mode, int stage) {
     if (mode == GameModeType::random || (mode == GameModeType::infinite && SlotInAnyWeek(stage))) return true;
-    Log::Error("[LEADERBOARD VALIDATE] at mode {} stage {} does not exist weekly. please check!", EnumName(mode), stage);
+    Log::Error("[LEADERBOARD VALIDATE] at mode {} stage {} does not exist weekly. please check!", EnumName(mode),
+               stage);
     return false;
 }
 
-LeaderboardModelItem* LeaderboardController::GetMyLeaderboardLocal(LeaderboardType board) { return FindRecord(Model().lbRank, &LeaderboardModelItem::type, board); }
+LeaderboardModelItem* LeaderboardController::GetMyLeaderboardLocal(LeaderboardType board) {
+    return FindRecord(Model().lbRank, &LeaderboardModelItem::type, board);
+}
 
 void LeaderboardController::SetMyLeaderboardLocal(LeaderboardType board, int wave, int coin, int round) {
     const LeaderboardModelItem* best = GetMyLeaderboardLocal(board);
@@ -71,7 +93,9 @@ void LeaderboardController::SetMyLeaderboardLocal(LeaderboardType board, int wav
     StoreLocal({.type = board, .myWave = wave, .myCoin = coin, .round = round});
 }
 
-void LeaderboardController::ResetMyLeaderboardLocal(LeaderboardType board) { StoreLocal({.type = board}); }
+void LeaderboardController::ResetMyLeaderboardLocal(LeaderboardType board) {
+    StoreLocal({.type = board});
+}
 
 Task<> LeaderboardController::SetMyLeaderboard(LeaderboardType board, int wave, int coin, int round) {
     try {
@@ -82,7 +106,9 @@ Task<> LeaderboardController::SetMyLeaderboard(LeaderboardType board, int wave, 
     if (PlayerModelManager::IsLoaded()) SetMyLeaderboardLocal(board, wave, coin, round);
 }
 
-Task<> LeaderboardController::SetMyLeaderboard(GameModeType mode, int stage, int wave, int coin, int round) { co_await SetMyLeaderboard(GetLeaderboardType(mode, stage), wave, coin, round); }
+Task<> LeaderboardController::SetMyLeaderboard(GameModeType mode, int stage, int wave, int coin, int round) {
+    co_await SetMyLeaderboard(GetLeaderboardType(mode, stage), wave, coin, round);
+}
 
 Task<bool> LeaderboardController::SetMyLeaderboardSever(LeaderboardType board, int wave, int coin) {
     if (!Server().IsLoggedIn()) co_return false;
@@ -111,9 +137,13 @@ Task<std::optional<LeaderboardInfo>> LeaderboardController::GetLeaderboardInfo(L
     co_return co_await Server().GetLeaderboardInfo(board);
 }
 
-Task<std::optional<LeaderboardInfo>> LeaderboardController::GetLeaderboardInfo(GameModeType mode, int stage) { co_return co_await GetLeaderboardInfo(GetLeaderboardType(mode, stage)); }
+Task<std::optional<LeaderboardInfo>> LeaderboardController::GetLeaderboardInfo(GameModeType mode, int stage) {
+    co_return co_await GetLeaderboardInfo(GetLeaderboardType(mode, stage));
+}
 
-Task<std::optional<LeaderboardRangeData>> LeaderboardController::GetLeaderboardFromServer(LeaderboardType board) { return Server().GetLeaderboardRange(board, 1, ranksShown); }
+Task<std::optional<LeaderboardRangeData>> LeaderboardController::GetLeaderboardFromServer(LeaderboardType board) {
+    return Server().GetLeaderboardRange(board, 1, ranksShown);
+}
 
 Task<> LeaderboardController::ChangeNickNameSever() {
     if (!Server().IsLoggedIn()) co_return;
@@ -121,7 +151,8 @@ Task<> LeaderboardController::ChangeNickNameSever() {
     dialogs.EnableLoading();
     try {
         const LeaderboardItemExtraData extraData = MyExtraData();
-        for (const LeaderboardType board : enumValues<LeaderboardType>) co_await Server().PostToUserData(board, extraData);
+        for (const LeaderboardType board : enumValues<LeaderboardType>)
+            co_await Server().PostToUserData(board, extraData);
     } catch (...) {
         dialogs.DisableLoading({});
         throw;
@@ -130,4 +161,4 @@ Task<> LeaderboardController::ChangeNickNameSever() {
     dialogs.DisableLoading([&dialogs] { dialogs.DisplayToast("uitext_change_name_change_success"); });
 }
 
-} // namespace redoubt
+}  // namespace redoubt

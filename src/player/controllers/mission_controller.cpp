@@ -20,15 +20,22 @@ namespace redoubt {
 
 namespace {
 
-MissionModel& Model() { return GetPlayerModel<MissionModel>(); }
+MissionModel& Model() {
+    return GetPlayerModel<MissionModel>();
+}
 
-auto DailyRows() { return ConfigManager::GetConfig<MissionConfig>().GetConfigs(MissionCategoryType::daily_mission); }
+auto DailyRows() {
+    return ConfigManager::GetConfig<MissionConfig>().GetConfigs(MissionCategoryType::daily_mission);
+}
 
-void ShowRewards(std::vector<ObjectReceviedReward> rewards) { Port<PlayerDialogsPort>::Get().ShowReceviedReward(std::move(rewards)); }
+void ShowRewards(std::vector<ObjectReceviedReward> rewards) {
+    Port<PlayerDialogsPort>::Get().ShowReceviedReward(std::move(rewards));
+}
 
 bool AreAllOtherMissionsClaimed() {
     return std::ranges::all_of(DailyRows(), [](const MissionConfigItem* row) {
-        return row->mission == MissionType::clear_all_daily_missions || Model().GetDailyMission(row->mission).isClaimed.Get();
+        return row->mission == MissionType::clear_all_daily_missions ||
+               Model().GetDailyMission(row->mission).isClaimed.Get();
     });
 }
 
@@ -58,21 +65,26 @@ ObjectReceviedReward GrantDailyReward(const DailyRewardConfigItem& row, bool isA
     return {GetNameItem(item), amount};
 }
 
-} // namespace
+}  // namespace
 
 void MissionController::AddProgress(MissionCategoryType category, MissionType mission, int count, bool save) {
     if (category == MissionCategoryType::daily_mission) Increase(Model().GetDailyMission(mission).progress, count);
     if (save) Save();
 }
 
-void MissionController::Save() { Model().Save(); }
+void MissionController::Save() {
+    Model().Save();
+}
 
-bool MissionController::IsCanClaimDailyMission(MissionType mission) { return IsCanClaimDailyMission(Model().GetDailyMission(mission)); }
+bool MissionController::IsCanClaimDailyMission(MissionType mission) {
+    return IsCanClaimDailyMission(Model().GetDailyMission(mission));
+}
 
 bool MissionController::IsCanClaimDailyMission(const DailyMissionModelItem& record) {
     if (record.isClaimed.Get()) return false;
     if (record.type == MissionType::clear_all_daily_missions) return AreAllOtherMissionsClaimed();
-    const auto* row = ConfigManager::GetConfig<MissionConfig>().GetConfig(MissionCategoryType::daily_mission, record.type);
+    const auto* row =
+        ConfigManager::GetConfig<MissionConfig>().GetConfig(MissionCategoryType::daily_mission, record.type);
     return record.progress.Get() >= Required(row, "daily mission", record.type).GetRequire();
 }
 
@@ -113,14 +125,19 @@ void MissionController::ClaimAll(MissionCategoryType category) {
     if (gold > 0) ShowRewards({{NameItem::gold, gold}});
 }
 
-RandomModeMissionModelItem& MissionController::GetRandomModeMission(const std::string& indexMission) { return FindOrSaveRecord(Model(), Model().randomModeMissions, &RandomModeMissionModelItem::indexMission, indexMission); }
+RandomModeMissionModelItem& MissionController::GetRandomModeMission(const std::string& indexMission) {
+    return FindOrSaveRecord(Model(), Model().randomModeMissions, &RandomModeMissionModelItem::indexMission,
+                            indexMission);
+}
 
 Observable<bool>& MissionController::GetClaimRandomMission(const std::string& indexMission, bool isFree) {
     RandomModeMissionModelItem& record = GetRandomModeMission(indexMission);
     return isFree ? record.isClaimedFree : record.isClaimedPaid;
 }
 
-bool MissionController::IsCanClaimRandomMission(const MissionRandomModeConfigItem& row) { return StageController::GetWaveRandomComplete().Get() >= row.mission_count; }
+bool MissionController::IsCanClaimRandomMission(const MissionRandomModeConfigItem& row) {
+    return StageController::GetWaveRandomComplete().Get() >= row.mission_count;
+}
 
 void MissionController::ClaimRandomModeMission(const std::string& indexMission, bool isFree) {
     GetClaimRandomMission(indexMission, isFree).Set(true);
@@ -134,7 +151,9 @@ void MissionController::ResetRandomMission() {
     Save();
 }
 
-DailyRewardModelItem& MissionController::GetDailyReward(int day) { return FindOrSaveRecord(Model(), Model().dailyRewardModels, &DailyRewardModelItem::day, day); }
+DailyRewardModelItem& MissionController::GetDailyReward(int day) {
+    return FindOrSaveRecord(Model(), Model().dailyRewardModels, &DailyRewardModelItem::day, day);
+}
 
 int MissionController::GetDayReceviedDailyRewardToDay() {
     const auto& days = Model().dailyRewardModels;
@@ -145,7 +164,9 @@ int MissionController::GetDayReceviedDailyRewardToDay() {
     return hasClaimedToday ? next->day - 1 : next->day;
 }
 
-bool MissionController::IsCanClaimDailyFreeReward(int day) { return day == GetDayReceviedDailyRewardToDay() && !GetDailyReward(day).isClaimed.Get(); }
+bool MissionController::IsCanClaimDailyFreeReward(int day) {
+    return day == GetDayReceviedDailyRewardToDay() && !GetDailyReward(day).isClaimed.Get();
+}
 
 bool MissionController::IsCanClaimDailyAdsReward(int day) {
     if (day != GetDayReceviedDailyRewardToDay()) return false;
@@ -173,7 +194,8 @@ void MissionController::ClaimDailyReward(const DailyRewardConfigItem& row) {
 
 void MissionController::ResetDailyReward() {
     auto& days = Model().dailyRewardModels;
-    const auto claimed = std::ranges::count_if(days, [](const DailyRewardModelItem& day) { return day.isClaimed.Get(); });
+    const auto claimed =
+        std::ranges::count_if(days, [](const DailyRewardModelItem& day) { return day.isClaimed.Get(); });
     if (claimed != std::ssize(ConfigManager::GetConfig<DailyRewardConfig>().listConfigItems)) return;
     for (DailyRewardModelItem& day : days) {
         day.isClaimed.Set(false);
@@ -182,4 +204,4 @@ void MissionController::ResetDailyReward() {
     Save();
 }
 
-} // namespace redoubt
+}  // namespace redoubt

@@ -1,10 +1,10 @@
 #include "player/models/setting_model.h"
 
-#include "framework/stream/file_stream.h"
 #include "config/config_manager.h"
 #include "config/tables/general_config.h"
 #include "engine/platform/application.h"
 #include "framework/localization/localization_config.h"
+#include "framework/stream/file_stream.h"
 #include "framework/utils/text.h"
 #include "player/models/records.h"
 
@@ -31,8 +31,9 @@ void SettingModel::ReadOrWrite(IFileStream& stream, int version) {
 
 void SettingModel::OnModelInitializing() {
     const SystemLanguage device = Application::Language();
-    language.Set(Contains(LocalizationConfig::instance().GetSupportedLanguages(), device) ? device : SystemLanguage::English);
+    language.Set(Contains(LocalizationConfig::instance().GetSupportedLanguages(), device) ? device
+                                                                                          : SystemLanguage::English);
     nickName.Set(RandomNickName());
 }
 
-} // namespace redoubt
+}  // namespace redoubt

@@ -15,7 +15,7 @@ namespace {
 /// The first order of the save blob ends before the two event models.
 constexpr std::size_t modelsInOrderV1 = 14;
 
-} // namespace
+}  // namespace
 
 PlayerModelManager::PlayerModelManager(std::unique_ptr<IPlayerModelFile> modelFile) : folder(std::move(modelFile)) {
     for (const ModelKind& kind : ModelKinds()) lModels.push_back({kind.name, kind.create()});
@@ -55,9 +55,13 @@ BasePlayerModel& PlayerModelManager::Install(std::unique_ptr<BasePlayerModel> mo
     return *slot.model;
 }
 
-bool PlayerModelManager::IsLoaded() { return instance && instance->isLoaded; }
+bool PlayerModelManager::IsLoaded() {
+    return instance && instance->isLoaded;
+}
 
-SaveRecovery PlayerModelManager::TakeRecovery() { return std::exchange(recovery, SaveRecovery::none); }
+SaveRecovery PlayerModelManager::TakeRecovery() {
+    return std::exchange(recovery, SaveRecovery::none);
+}
 
 std::size_t PlayerModelManager::IndexOf(std::string_view name) const {
     const auto found = std::ranges::find(lModels, name, &Slot::name);
@@ -65,7 +69,9 @@ std::size_t PlayerModelManager::IndexOf(std::string_view name) const {
     return static_cast<std::size_t>(found - lModels.begin());
 }
 
-BasePlayerModel& PlayerModelManager::GetPlayerModel(std::string_view name) const { return *lModels[IndexOf(name)].model; }
+BasePlayerModel& PlayerModelManager::GetPlayerModel(std::string_view name) const {
+    return *lModels[IndexOf(name)].model;
+}
 
 std::vector<std::string> PlayerModelManager::GetListModelNames() {
     std::vector<std::string> names;
@@ -73,17 +79,21 @@ std::vector<std::string> PlayerModelManager::GetListModelNames() {
     return names;
 }
 
-std::string PlayerModelManager::GetModelFilePath(const BasePlayerModel& model) const { return folder.PathOf(KindOf(model)); }
+std::string PlayerModelManager::GetModelFilePath(const BasePlayerModel& model) const {
+    return folder.PathOf(KindOf(model));
+}
 
 void PlayerModelManager::WriteModel(BasePlayerModel& model) {
     const auto isItsSlot = [&](const Slot& slot) { return slot.model.get() == &model && slot.isWritable; };
-    if (std::ranges::none_of(lModels, isItsSlot)) return Log::Debug("[save] this {} is not the player's, and is not written", KindOf(model).name);
+    if (std::ranges::none_of(lModels, isItsSlot))
+        return Log::Debug("[save] this {} is not the player's, and is not written", KindOf(model).name);
 
     try {
         folder.Write(model);
         isFailingToSave = false;
     } catch (...) {
-        if (isLoaded && !std::exchange(isFailingToSave, true)) Port<PlayerDialogsPort>::Get().DisplayToast("uitext_save_failed");
+        if (isLoaded && !std::exchange(isFailingToSave, true))
+            Port<PlayerDialogsPort>::Get().DisplayToast("uitext_save_failed");
         throw;
     }
 }
@@ -102,7 +112,9 @@ void PlayerModelManager::ClearAllModels() {
     for (const ModelKind& kind : ModelKinds()) folder.Delete(kind);
 }
 
-void PlayerModelManager::ResumeSaving(const BasePlayerModel& model) { lModels[IndexOf(KindOf(model).name)].isWritable = true; }
+void PlayerModelManager::ResumeSaving(const BasePlayerModel& model) {
+    lModels[IndexOf(KindOf(model).name)].isWritable = true;
+}
 
 Task<ServerAPIResponseStatus> PlayerModelManager::UploadPlayerData() {
     GameServerPort& server = Port<GameServerPort>::Get();
@@ -127,7 +139,8 @@ std::unique_ptr<BasePlayerModel> PlayerModelManager::CopyOf(std::string_view nam
     return copy;
 }
 
-void PlayerModelManager::Decode(const OrderedMap<std::string, std::string>& dicModel, const OrderedMap<std::string, std::int64_t>& dicCurrency) {
+void PlayerModelManager::Decode(const OrderedMap<std::string, std::string>& dicModel,
+                                const OrderedMap<std::string, std::int64_t>& dicCurrency) {
     std::vector<std::unique_ptr<BasePlayerModel>> models;
     for (const auto& [name, json] : dicModel) PopulateModel(json, *models.emplace_back(CopyOf(name)));
 
@@ -140,7 +153,8 @@ std::string PlayerModelManager::Encode() const {
     BinaryWriter writer;
     FileStream_binaryWriter stream(writer);
     writer.WriteInt32(modelOrderVersion);
-    for (const ModelKind& kind : GetModelOrder(modelOrderVersion)) ReadOrWriteVersioned(stream, GetPlayerModel(kind.name));
+    for (const ModelKind& kind : GetModelOrder(modelOrderVersion))
+        ReadOrWriteVersioned(stream, GetPlayerModel(kind.name));
     return ToBase64(writer.bytes);
 }
 
@@ -149,7 +163,8 @@ void PlayerModelManager::Decode(std::string_view blob) {
     BinaryReader reader(bytes);
     FileStream_binaryReader stream(reader);
     std::vector<std::unique_ptr<BasePlayerModel>> models;
-    for (const ModelKind& kind : GetModelOrder(reader.ReadInt32())) ReadOrWriteVersioned(stream, *models.emplace_back(CopyOf(kind.name)));
+    for (const ModelKind& kind : GetModelOrder(reader.ReadInt32()))
+        ReadOrWriteVersioned(stream, *models.emplace_back(CopyOf(kind.name)));
 
     for (auto& model : models) Install(std::move(model));
     WriteAllModel();
@@ -161,4 +176,4 @@ std::span<const ModelKind> PlayerModelManager::GetModelOrder(int version) {
     Fail("model order have an invalid version={}", version);
 }
 
-} // namespace redoubt
+}  // namespace redoubt
