@@ -1,41 +1,56 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
-#include "config/files/map_layout_read_write_manager.h"
-#include "engine/core/enum_names.h"
+#include "config/loaded_config.h"
+#include "config/tables/endless_spawn_configs.h"
+#include "config/tables/enemy_config.h"
+#include "config/tables/enemy_spawn_config.h"
+#include "config/tables/stage_config.h"
 #include "engine/engine.h"
 #include "map/model/map_data.h"
 #include "map/routes/crawl.h"
 #include "map/routes/map_routes.h"
-#include "map/tiles/map_tile.h"
 
 namespace redoubt {
 namespace {
 
-void ExpectPlayable(const MapLayoutConfigItem& layout) {
-    const MapData map(layout.data, layout.aircraftPaths, true);
-    EXPECT_FALSE(MapRoutes(map, &layout.preBakedPaths).lPaths.empty());
-    EXPECT_EQ(CalculatePathFromLandingZone(map, CalculatePath(map, &layout.preBakedPaths, true)).size(),
-              map.lLangingZones.size());
+void ExpectWavesFindTheirWay(GameModeType mode, int id, const auto* waves) {
+    SCOPED_TRACE(EnumName(mode) + " map " + std::to_string(id));
+    ASSERT_TRUE(waves);
+    const MapData map = MapData::Load(id, mode);
+    const GridPaths* preBaked = ConfigManager::GetPreBakedPaths(id, mode);
+    const std::vector<Route> ground = CalculatePath(map, preBaked, true);
+    EXPECT_EQ(CalculatePathFromLandingZone(map, ground).size(), map.lLangingZones.size());
 
-    const MapTile art = LoadTileByType(layout.theme);
-    for (Vec2i cell : map.Bounds().Cells()) EXPECT_TRUE(art.GetTileData(map, cell).sprite) << cell.x << ", " << cell.y;
-    for (const MapBigObstacleData& square : map.lBigObstacles) {
-        EXPECT_EQ(LoadObstacleArt(map.GetTileTypeByArrCoord(square.upperLeftCoord)).Side(), square.size().x);
+    const MapRoutes routes(map, preBaked);
+    for (const auto& wave : waves->waveObjects) {
+        for (const auto& group : wave.lGroupHaveEnemy) {
+            const EnemyConfigItem* enemy = ConfigManager::GetConfig<EnemyConfig>().GetObj(group.unit_type);
+            ASSERT_TRUE(enemy);
+            const auto lines = enemy->IsAir() ? std::ssize(routes.lAircraftPaths) : std::ssize(routes.lPaths);
+            ASSERT_TRUE(1 <= group.spawn_line && group.spawn_line <= lines) << "wave " << wave.wave;
+            if (!enemy->IsAir()) continue;
+
+            const Vec2i end = ConfigManager::GetAircraftPaths(id, mode)->at(group.spawn_line - 1).back();
+            const bool isCarrier = enemy->type == ObjectType::enemy_carrier_aircraft;
+            EXPECT_TRUE(isCarrier ? bool(map.GetLaningZoneContains(end)) : bool(map.GetTownhall(end)))
+                << "wave " << wave.wave;
+        }
     }
 }
 
-TEST(ShippedMaps, HaveRoutesFromEveryEntranceAndArtForEveryCell) {
-    Engine engine;
-    MapLayoutReadWriteManager files;
-    files.ReadMapLayout_device();
-    for (GameModeType mode : enumValues<GameModeType>) {
-        const auto& layouts = files.GetMapLayoutConfig(mode).lItems;
-        EXPECT_FALSE(layouts.empty());
-        for (std::size_t i = 0; i < layouts.size(); ++i) {
-            SCOPED_TRACE(EnumName(mode) + " map " + std::to_string(i + 1));
-            EXPECT_NO_THROW(ExpectPlayable(layouts[i]));
-        }
+template <class Waves>
+void ExpectEveryStage(GameModeType mode) {
+    for (const StageConfigItem* row : ConfigManager::GetConfig<StageConfig>().GetAllStage(mode)) {
+        ExpectWavesFindTheirWay(mode, row->stage, ConfigManager::GetConfig<Waves>().GetStage(row->stage));
     }
+}
+
+TEST(ShippedMaps, GiveEveryGroupOfEnemiesAWayToTheBase) {
+    Engine engine;
+    LoadPackagedConfig();
+    ExpectEveryStage<EnemySpawnConfig>(GameModeType::normal);
+    ExpectEveryStage<InfiniteModeEmenySpawnOrderConfig>(GameModeType::infinite);
+    ExpectEveryStage<RandomModeEnemySpawnOrderConfig>(GameModeType::random);
 }
 
 }  // namespace
