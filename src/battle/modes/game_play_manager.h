@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "battle/modes/common/ability_selection.h"
+#include "battle/modes/common/battle_state.h"
+#include "battle/modes/common/battle_tools.h"
+#include "battle/modes/common/enemy_freeze.h"
+#include "battle/modes/common/obstacle_target.h"
+#include "battle/modes/common/revive_terms.h"
+#include "battle/modes/common/turret_move.h"
+#include "engine/core/task.h"
+#include "framework/common/scene_singleton.h"
+
+namespace redoubt {
+
+enum class ResultPlayContentType;
+struct EnemyConfigItem;
+
+/// Runs one battle: starts the stage, plays its waves one after another, and tells when it is lost or all are cleared.
+/// A mode says where the waves come from and what an ending brings.
+///
+/// This class is the flow alone. The battle's other concerns are its bases, which know nothing of waves; everything is
+/// reached through `GamePlayManager::instance`.
+class GamePlayManager : public SceneSingleton<GamePlayManager>,
+                        public BattleState,
+                        public BattleCheats,
+                        public AbilitySelection,
+                        public EnemyFreeze,
+                        public ObstacleTarget,
+                        public ReviveTerms,
+                        public TurretMove {
+public:
+    using CountByUnit = std::map<ObjectIndex, int>;
+
+    /// Clears the field, builds the map anew and sets wave 1. Whatever the last run was waiting for is cancelled.
+    virtual void StartStage();
+    /// As `StartStage`, once the mode has recorded the run that it ends.
+    virtual Task<> RestartStage();
+    /// The run is over, by victory, defeat or leaving.
+    virtual void EndStage();
+
+    /// Starts that wave of the table now, from its beginning.
+    void SetWave(int wave);
+    virtual void NextWave(int nextWave);
+    /// The number that the player sees, which in an endless mode runs on past the table.
+    virtual int GetWaveCurrent() const = 0;
+    /// The enemies of this wave that have been neither killed nor let through.
+    int remainEnemy() const;
+    /// Known in the stage mode only; 0 for a kind that is not in this wave.
+    int GetTotalAmountEnemy(ObjectIndex kind) const;
+    /// A carrier has brought more.
+    void AddAmountEnemy(int amount) { totalEnemyOnWave.Add(amount); }
+    /// The speed at which that kind moves in this wave, for a carrier's troops.
+    virtual double GetSpeedEnemy(const EnemyConfigItem& enemy) const = 0;
+
+    void BeAttackMainBase();
+    /// Pays for a killed enemy or a destroyed obstacle, and shows the amount there.
+    void ReceviedObjectDestroy(Vec2 worldPos, std::int64_t value);
+    void AddCoinEarn(std::int64_t value) { combatCoinEarn += value; }
+    void SetupSpeedGame();
+
+    /// Each gives the fallen base some life back and, a second later, plays the wave again.
+    Task<> AfterResurrectWithGold();
+    Task<> AfterResurrectWithWatchAd();
+
+    /// Reports the end of a play to analytics.
+    virtual void LogDataFirebase(ResultPlayContentType result) = 0;
+    /// The reasons that analytics are given for a spent ability and for a paid revive.
+    virtual std::string GetReasonLogFirebase() const = 0;
+    virtual std::string GetReasonRessurectedMoneyUseLogFirebase() const = 0;
+    virtual void RecordWaveHighAbilityUsed(AbilityIndex, int /*count*/) {}
+    void AddAmountAd(int amount);
+
+    // For the developers' tools.
+    void ResetEnemyCfg() { SetEnemyCfg(); }
+    virtual void SetWaveModeFromCheat(int /*wave*/) {}
+    virtual void SetAmountEnemyFromCheat(std::map<int, CountByUnit> /*snapshots*/, CountByUnit /*counts*/,
+                                         int /*amountLoop*/) {}
+    /// Whether auto-play has another pass of an endless table to make.
+    bool IsContinueValidate() const;
+
+    /// The row of the table that is being played.
+    Observable<int> waveCurrent;
+    int maxWave = 0;
+    Observable<int> totalEnemyOnWave;
+    /// The spawner's next drawing order for each kind of this wave.
+    CountByUnit dictAmountLayer;
+    /// Every group of this wave has been handed to the spawner.
+    bool isDoneSetWave = false;
+    /// In game time.
+    float timeFromStartWave = 0;
+    /// The currency that kills and obstacles have paid.
+    std::int64_t combatCoinEarn = 0;
+
+protected:
+    explicit GamePlayManager(GameModeType mode);
+
+    void Start() override;
+    void OnDestroy() override;
+    virtual void OnApplicationPause(bool paused);
+    virtual void OnApplicationQuit();
+    virtual void OnAbilitySelected(AbilityIndex ability);
+
+    /// The wave's enemies come once the tutorial allows, and never within this call.
+    virtual void StartWave();
+    virtual void Defeat();
+    /// A revive begins.
+    virtual void StatResurrect() {}
+
+    /// Finds the waves of `stage`.
+    virtual void SetEnemyCfg() = 0;
+    virtual void SetMaxWave() = 0;
+    /// Counts the enemies of `waveCurrent`.
+    virtual void SetInitWave() = 0;
+    /// Hands the wave's groups to the spawner.
+    virtual void SpawnEnemy() = 0;
+    virtual void EndAllWave() = 0;
+    /// Binds the HUD's wave text; called once.
+    virtual void DisplayWave() = 0;
+
+    /// Cancelled when the stage starts again.
+    CancellationToken RunToken() const { return run.Token(); }
+
+    CountByUnit dictTotalEachEnemyOnWave;
+
+private:
+    void Update() override;
+
+    void ResetRun();
+    void ResetControls();
+    void WatchRun();
+    Task<> ReleaseWave();
+    void ShowBannerWave() const;
+    void TestWave();
+    void FinishWaves();
+    Task<> AfterResurrect(float rate, int extraCurrency);
+
+    /// Only while this holds can a death clear the wave.
+    bool isCanSetWave = false;
+    int amountLoopWhenValidate = 0;
+    Task<> releasingWave;
+    CancellationSource run;
+    /// Those of one run.
+    Subscriptions disposables;
+};
+
+}  // namespace redoubt
