@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "framework/view/view.h"
+
+namespace redoubt {
+
+/// The picture of the running battle's currency, which the random mode has its own of.
+Sprite BattleCurrencySprite();
+
+/// An icon that takes that picture on its first frame.
+View BattleCurrencyIcon(float size);
+
+}  // namespace redoubt
