@@ -32,8 +32,7 @@ View ButtonShelf() {
         Row(Gap::Small, IconButton("gear"), IconButton("pause", Tone::amber), RoundButton("help"), Spacer(),
             SmallButton(Tone::green, "uitext_get_common")),
         Choices(Row(Gap::Small, ChoiceButton(Says("x1")).Grow(), ChoiceButton(Says("x2")).Grow(),
-                    ChoiceButton(Says("x3")).Grow())),
-        Ribbon(Says("Ribbon"))));
+                    ChoiceButton(Says("x3")).Grow()))));
 }
 
 View InputShelf() {

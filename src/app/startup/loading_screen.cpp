@@ -9,9 +9,9 @@ namespace redoubt {
 View LoadingScreen::Build() {
     const View notice = Panel(Row(Gap::Large, Glyph("warning", 96).Tint(Theme::gold),
                                   PlayerText().AlignText(Align::Start).Grow().BIND(txtFailure)));
-    const View foot = Column(Gap::Small, notice.BIND(failure).Hidden(), ProgressBar(Theme::gold, 48).BIND(sldLoading),
+    const View foot = Column(Gap::Tiny, notice.BIND(failure).Hidden(), ProgressBar(Theme::gold, 48).BIND(sldLoading),
                              Value({}, TextStyle::Heading).BIND(txtPercent));
-    return View().Add(Make<SplashBackground>(), foot.Width(1100).Pin(Anchor::Bottom, {0, Gap::Huge}));
+    return View().Add(Make<SplashBackground>(), foot.Width(1100).Pin(Anchor::Bottom, {0, Gap::Small}));
 }
 
 void LoadingScreen::Awake() {

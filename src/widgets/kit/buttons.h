@@ -6,6 +6,7 @@
 #include "widgets/kit/labels.h"
 
 // Every one of these is a `Button` that dips when pressed, clicks, and is grey while it is not interactable.
+// A press leaves it at a scale of 1, so scale a node around it instead.
 
 namespace redoubt {
 

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "widgets/dialogs/popup_yes_no_ok.h"
+#include "widgets/kit_game.h"
+#include "widgets/overlays/loading.h"
+
+namespace redoubt {
+namespace {
+
+constexpr const char* message = "uitext_common_insufficient_gold";
+
+struct MenuTutorial : TutorialPort {
+    const Observable<bool>& isRuningTutorial() const override { return running; }
+    bool IsCanClosePopup() const override { return false; }
+    bool IsCanPressBtnFromYesNo() const override { return false; }
+
+    Observable<bool> running{true};
+};
+
+struct PopupProbe : BasePopup {
+    View Build() override { return Dialog("uitext_menu_notice", Label(message)); }
+    void AfterRunAnim() override { opened = true; }
+    void OnClosePopup(bool isRunAnim) override {
+        ++closes;
+        BasePopup::OnClosePopup(isRunAnim);
+    }
+
+    bool opened = false;
+    int closes = 0;
+};
+
+struct PopupBroken : BasePopup {
+    View Build() override { return Label("no_such_key"); }
+};
+
+TEST(Popups, EachEscapeClosesTheTopOneAndThenReachesTheScreen) {
+    KitGame game;
+    int backs = 0;
+    const Subscription back = PopupManager::instance->onClickBtnBack.Subscribe([&] { ++backs; });
+    const Ref<PopupProbe> lower = PopupManager::OpenPopup<PopupProbe>(), upper = PopupManager::OpenPopup<PopupProbe>();
+    EXPECT_EQ(lower, PopupManager::GetPopup<PopupProbe>());
+    EXPECT_EQ(PopupManager::GetPopup<BasePopup>(), nullptr);
+    game.Wait(0.1);
+    EXPECT_FALSE(upper->opened);
+    game.Wait(0.2);
+    EXPECT_TRUE(upper->opened);
+
+    lower->canCloseByBackKey = false;
+    game.PressKey("Escape");
+    upper->ClosePopup();
+    EXPECT_EQ(upper->closes, 1);
+    game.PressKey("Escape");
+    game.Wait(0.3);
+    EXPECT_FALSE(upper);
+    EXPECT_EQ(backs, 0);
+
+    game.Tap("PopupProbe/btnClose");
+    game.PressKey("Escape");
+    EXPECT_EQ(backs, 1);
+    Port<TutorialPort>::Connect<MenuTutorial>();
+    game.PressKey("Escape");
+    EXPECT_EQ(backs, 1);
+}
+
+TEST(Popups, AQuestionAnswersOnce) {
+    KitGame game;
+    std::string answers;
+    PopupYesNoOk::ShowYesNo("uitext_common_must_clear_stage", [&] { answers += "yes"; },
+                            {.messageLocalizeParams = {7}, .noCallback = [&] { answers += "no"; }}, {3});
+    game.Expect("Clear stage 7");
+    game.Tap("btnYes");
+    game.TapAt(game.CenterOf("btnNo"));
+    game.TapAt(game.CenterOf("btnYes"));
+    game.UntilGone("PopupYesNoOk");
+    EXPECT_EQ(answers, "yes");
+}
+
+TEST(Popups, ATutorialLeavesOnlyYesUnlessTheQuestionIgnoresIt) {
+    KitGame game;
+    Port<TutorialPort>::Connect<MenuTutorial>();
+    PopupYesNoOk::ShowYesNo(message, {});
+    game.Tap("btnNo");
+    game.Tap("btnClose");
+    game.PressKey("Escape");
+    EXPECT_EQ(PopupManager::countListPopupOpen(), 1);
+
+    PopupYesNoOk::ShowYesNo(message, {}, {.isIgoreCheckTutorial = true});
+    game.PressKey("Escape");
+    EXPECT_EQ(PopupManager::countListPopupOpen(), 1);
+}
+
+TEST(Transition, AFullScreenDialogComesAndGoesBehindTheCoverWhichAFailureLifts) {
+    KitGame game;
+    const auto opening = TransitionEffect::OpenPopupFullScreen<PopupProbe>();
+    EXPECT_TRUE(TransitionEffect::IsBlockingInput());
+    game.UntilGone("cover");
+    EXPECT_TRUE(opening.Result()->opened);
+    game.Tap("btnClose");
+    game.UntilGone("cover");
+    EXPECT_FALSE(opening.Result());
+
+    const auto failing = TransitionEffect::OpenPopupFullScreen<PopupBroken>();
+    game.UntilGone("cover");
+    EXPECT_ANY_THROW(failing.Result());
+    EXPECT_EQ(PopupManager::countListPopupOpen(), 0);
+}
+
+TEST(Transition, LoadsOnceAndAnOlderFadeDoesNotLiftTheCover) {
+    KitGame game;
+    int builds = 0, callbacks = 0;
+    Scenes::Register("next", [&](Node&) { ++builds; });
+    TransitionEffect::StartScene();
+    game.Wait(0.2);
+    for (int taps = 0; taps < 2; ++taps) {
+        TransitionEffect::LoadScene("next", [&] { ++callbacks; });
+        game.Wait(0.1);
+    }
+    game.Wait(2);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(TransitionEffect::IsBlockingInput());
+}
+
+TEST(LoadingOverlay, HoldsForTwoSecondsAndFadesBeforeItCallsBack) {
+    KitGame game;
+    bool gone = false;
+    Loading::instance->EnableLoading();
+    Loading::instance->DisableLoading([&] { gone = true; });
+    game.Wait(1.9);
+    EXPECT_TRUE(game.ShowsText("Please wait"));
+    game.Wait(Loading::instance->duration);
+    EXPECT_FALSE(gone);
+    game.Wait(0.2);
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(game.IsShown("loading"));
+}
+
+}  // namespace
+}  // namespace redoubt
