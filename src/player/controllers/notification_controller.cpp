@@ -95,6 +95,10 @@ void NotificationController::ShowNotiIncreaseIncreaseSpawnCard(int wave) {
                                {General().random_mode_time_to_add_card_increase_time()}, cardToastSeconds);
 }
 
+void NotificationController::ShowRewardFromSubscription() {
+    for (const auto& reward : std::exchange(*rewardsFromSubscription, {})) Dialogs().ShowReceviedReward({reward});
+}
+
 void NotificationController::ShowNotiSaveRecovered(Callback callback) {
     const SaveRecovery recovery = PlayerModelManager::instance->TakeRecovery();
     if (recovery == SaveRecovery::none) return Run(callback);

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "engine/core/global.h"
+#include "engine/core/observable.h"
+#include "player/ports/dialogs.h"
 
 namespace redoubt {
 
@@ -9,6 +14,10 @@ namespace redoubt {
 class NotificationController {
 public:
     using Callback = std::function<void()>;
+
+    /// What a subscription has granted since the player last saw the menu; whoever adds to it flips the signal.
+    static inline Global<std::vector<ObjectReceviedReward>> rewardsFromSubscription;
+    static inline Global<Observable<bool>> notifyRewardFormSubscription;
 
     static bool IsInfinitePassCondition();
     static bool IsSkillCardPassCondition();
@@ -26,6 +35,9 @@ public:
 
     /// A toast on the random-mode waves from which cards come more slowly.
     static void ShowNotiIncreaseIncreaseSpawnCard(int wave);
+
+    /// Shows each of those rewards, and forgets them.
+    static void ShowRewardFromSubscription();
 
     /// Tells, once, that the last load met a damaged save. With nothing to tell it runs the callback at once.
     static void ShowNotiSaveRecovered(Callback callback = {});

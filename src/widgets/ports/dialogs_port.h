@@ -34,6 +34,8 @@ public:
     /// `onCancel` runs whenever the dialog closes, also after `onReview`.
     virtual void OpenReviewGame(std::function<void()> /*onReview*/, std::function<void()> /*onCancel*/) {}
 
+    /// Checks the content and shows what is wrong, if the developers' settings ask for it.
+    virtual void CheckAllMode() {}
     virtual void OpenCheatTool() {}
     virtual void OpenCheatToolGamePlay() {}
 };

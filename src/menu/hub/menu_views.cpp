@@ -1,0 +1,50 @@
+#include "menu/hub/menu_views.h"
+
+#include "engine/core/stream.h"
+#include "player/controllers/currency_controller.h"
+#include "player/models/stage_model.h"
+#include "player/saves/player_model_manager.h"
+
+namespace redoubt {
+namespace {
+
+class TabLockPresenter : public Component {
+public:
+    explicit TabLockPresenter(std::function<bool()> isOpen) : isOpen(std::move(isOpen)) {}
+
+    View Build() {
+        const View veil = View().Background("ui/kit/veil", Theme::dimmer.WithAlpha(0.5f)).Fill({2, 2, 2, 6});
+        return View().Add(View().Add(veil, Icon("lock", 56).Pin(Anchor::TopRight, {6, 12})).BIND(objLock)).Fill();
+    }
+
+private:
+    void Start() override {
+        // Features open with a stage that is reached, or a turret that is bought.
+        Subscribe(AnyOf(GetPlayerModel<StageModel>().lStage.CountRx(), CurrencyController::GetCurrencyGoldRx()),
+                  [this] { objLock->SetActive(!isOpen()); });
+    }
+
+    std::function<bool()> isOpen;
+    Ref<Node> objLock;
+};
+
+}  // namespace
+
+View TitleBanner(const std::string& picture, const std::string& icon, const std::string& titleKey) {
+    const Insets underFrame = Insets::All(Gap::Tiny);
+    return Row(Gap::Small, Backdrop("ui/picture/" + picture).Fill(underFrame),
+               View().Background("ui/menu/shade").Fill(underFrame), View().Background("ui/menu/frame").Fill(),
+               Icon(icon, 84), Label(titleKey, TextStyle::Title))
+        .Padding(Gap::Medium, 0)
+        .Height(120);
+}
+
+View StartButton() {
+    return PrimaryButton(Glyph("play", 60)).Add(Label("menu_start_btn", TextStyle::Title)).MinSize(320, 124);
+}
+
+View TabLock(std::function<bool()> isOpen) {
+    return Make<TabLockPresenter>(isOpen).Untouchable();
+}
+
+}  // namespace redoubt

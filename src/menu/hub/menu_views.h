@@ -1,0 +1,31 @@
+#pragma once
+
+// Views that several of the menu's tabs share.
+
+#include <functional>
+#include <string>
+
+#include "widgets/kit.h"
+
+namespace redoubt {
+
+/// The head of a panel: a strip of an illustration, with an icon and a title at its left.
+View TitleBanner(const std::string& picture, const std::string& icon, const std::string& titleKey);
+
+/// The green button that enters a battle.
+View StartButton();
+
+/// A padlock on the corner of a tab's button for as long as its feature is not open.
+View TabLock(std::function<bool()> isOpen);
+
+/// Gives a view a red dot, and the rule that lights it. `configure` sets the rule's fields.
+template <class Rule>
+View WithRedDot(const View& view, std::function<void(Rule&)> configure = {}) {
+    return view.Then([configure](Node& node) {
+        Rule& rule = node.Add<Rule>();
+        rule.img = RedDot().Name("redDot").Hidden().AddTo(node);
+        if (configure) configure(rule);
+    });
+}
+
+}  // namespace redoubt

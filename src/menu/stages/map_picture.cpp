@@ -1,0 +1,50 @@
+#include "menu/stages/map_picture.h"
+
+#include <algorithm>
+
+#include "map/pictures/camera_render.h"
+#include "map/pictures/render_tile_map.h"
+#include "widgets/kit.h"
+
+namespace redoubt {
+
+MapFit FitMap(Vec2 mapSize, float height) {
+    const float width = height * mapSize.x / mapSize.y;
+    return {.size = {width, height}, .side = std::max(width, height)};
+}
+
+View MapFrame::Build() {
+    return View().Add(View().With<Image>(Theme::ink).Pin(Anchor::Center).BIND(imgBlur),
+                      Picture().Pin(Anchor::Center).BIND(imgTileMap), View().Background("ui/menu/frame"));
+}
+
+void MapFrame::Show(const Sprite& picture, const MapFit& fit) {
+    imgTileMap->SetSprite(picture);
+    imgTileMap->GetRect().SetSize({fit.side, fit.side});
+    imgBlur->SetSize(fit.size);
+    RectOf(GetNode()).SetSize(fit.size + Vec2{2 * rim, 2 * rim});
+}
+
+View MapPicture::Build() {
+    return View().Add(Make<MapFrame>().Pin(Anchor::Center).BIND(imgBoder));
+}
+
+void MapPicture::LateUpdate() {
+    if (RectOf(GetNode()).Size() != room) SetAnchorForImgMap();
+}
+
+float MapPicture::GetHeightFirstImgMap(Vec2 mapSize) const {
+    const Vec2 inner = room - Vec2{2 * MapFrame::rim, 2 * MapFrame::rim};
+    return std::max(0.f, std::min({heightFirstImgMap, inner.y, inner.x * mapSize.y / mapSize.x}));
+}
+
+void MapPicture::SetAnchorForImgMap() {
+    RectOf(GetNode()).ForceLayout();
+    room = RectOf(GetNode()).Size();
+    const auto& map = RenderTileMap::instance->mapData;
+    if (!map) return;
+    const Vec2 mapSize(map->mapSize());
+    imgBoder->Show(CameraRender::instance->renderTexture, FitMap(mapSize, GetHeightFirstImgMap(mapSize)));
+}
+
+}  // namespace redoubt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/scene/component.h"
+
+namespace redoubt {
+
+class Image;
+class RectTransform;
+class View;
+
+/// How a map's square picture, which has the map in its middle, is shown.
+struct MapFit {
+    /// Of the map itself.
+    Vec2 size;
+    /// Of the whole picture.
+    float side = 0;
+};
+
+/// For a map of that many columns and rows that is to be `height` high.
+MapFit FitMap(Vec2 mapSize, float height);
+
+/// The picture of a map, in a frame of the map's shape.
+class MapFrame : public Component {
+public:
+    /// How far the frame reaches beyond the map.
+    static constexpr float rim = 8;
+
+    View Build();
+    void Show(const Sprite& picture, const MapFit& fit);
+
+private:
+    Ref<Image> imgTileMap;
+    Ref<RectTransform> imgBlur;
+};
+
+/// Shows the map that `RenderTileMap` drew last, as large as its own rectangle allows. All previews share that one
+/// picture, so whoever becomes visible asks for its map again.
+class MapPicture : public Component {
+public:
+    explicit MapPicture(float heightFirstImgMap = 698) : heightFirstImgMap(heightFirstImgMap) {}
+
+    View Build();
+    void SetAnchorForImgMap();
+
+private:
+    void LateUpdate() override;
+    /// The design height, or less where room is short.
+    float GetHeightFirstImgMap(Vec2 mapSize) const;
+
+    float heightFirstImgMap;
+    Ref<MapFrame> imgBoder;
+    Vec2 room;
+};
+
+}  // namespace redoubt
