@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/global.h"
 #include "engine/core/observable.h"
 
 namespace redoubt {
@@ -14,6 +15,9 @@ public:
 
     /// What a group of `units` enemies counts as.
     static int GroupSize(int units) { return isAutoPlay() ? 1 : units; }
+
+    /// Milliseconds of real time after which each enemy then dies by itself; 0 for never.
+    inline static Global<int> timeEnemyAlive;
 };
 
 /// A developer's replacements for the critical-hit numbers of `GeneralConfig`. They last until the battle ends.

@@ -71,7 +71,7 @@ private:
     void Update() override;
 
     const AbilityTemplate* GetAbilityTemplate(AbilityIndex ability) const;
-    void ActiveAbilityOnRoute(AbilityIndex ability, Vec2 point, bool isUseCard);
+    bool ActiveAbilityOnRoute(std::span<const AbilityIndex> accepted, AbilityIndex ability, Vec2 point, bool isUseCard);
 
     std::vector<AbilityTemplate> abilityTemplates;
     std::deque<ObjAbilityCooldown> objAbilityCooldowns;

@@ -6,6 +6,7 @@
 
 #include "battle/combat/buff_or_debuff_modifier.h"
 #include "battle/effects/impact_manager.h"
+#include "battle/effects/repeating_sound.h"
 #include "battle/enemies/route_walk.h"
 #include "engine/core/observable.h"
 #include "engine/core/task.h"
@@ -16,6 +17,7 @@ namespace redoubt {
 
 class BulletObject;
 class HpBar;
+class Renderer;
 class SpriteRenderer;
 class StarStrongEnemy;
 class TraceObject;
@@ -37,7 +39,7 @@ struct EnemySpawn {
 /// The renderers that are drawn `no` orders above the unit's own number.
 struct LayerImageObject {
     int no = 0;
-    std::vector<SpriteRenderer*> objects;
+    std::vector<Renderer*> objects;
 };
 
 /// An enemy unit. It comes from a pool and lives many lives, each of which begins with `OnSpawn` and counts exactly
@@ -133,9 +135,9 @@ private:
     void ReleaseBullets();
     void StartKilled();
     void Killed();
-    void UpdateSounds();
     void UpdateBurn();
-    Task<> DieAfterValidationTime(double seconds);
+    void EndBurn();
+    Task<> DieAfterValidationTime();
 
     void OnSpawn_movement(std::span<const PositionInfo> path, double moveSpeed);
     void ReturnToStart();
@@ -163,7 +165,6 @@ private:
     std::int64_t rewardDie = 0;
     std::vector<Ref<BulletObject>> bulletObjects;
     HeldImpacts impacts;
-    Task<> validation;
 
     BuffOrDebuffModifier moveSpeedModify;
     Observable<bool> isHaveDebuff;
@@ -175,8 +176,8 @@ private:
     float damge_burn = 0;
     Cooldown cooldownEachBurn;
     Cooldown cooldownBurn;
-    Cooldown cooldownAudioRust;
-    Cooldown cooldownAudioStun;
+    RepeatingSound rustSound{AudioKey::rust};
+    RepeatingSound stunSound{AudioKey::stun};
 
     Color colorDefault;
     /// The lesser kinds that it covers, and for whose sake it turns translucent.

@@ -11,7 +11,6 @@ namespace redoubt {
 
 class Animator;
 class BuffObject;
-class BulletShellObject;
 class MuzzleObject;
 
 struct ObjectBarrel {

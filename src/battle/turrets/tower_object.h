@@ -66,6 +66,8 @@ public:
     void DestroyTurret();
     /// Shows or hides the turret along with its widgets. A hidden one does nothing, and its countdowns stand still.
     void SetActiveTower(bool active);
+    /// Belongs to the new cell at once, and slides there in that many seconds of real time.
+    void MoveTo(Vec2 pos, Vec2i cell, float seconds);
 
     const TurretConfigItem& ObjCfg() const;
     bool IsLevelMax() const { return level == LevelMax; }
@@ -126,7 +128,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
     virtual void AddEventForAffectZone() {}
 
     void EnterAffectZone(AffectZone::Callback callback) { affectZone->AddCallbackEnterTriger(std::move(callback)); }
@@ -146,6 +147,7 @@ private:
     void StandInFor(TowerObject& replaced);
     void EnableCooldownTimeLife(std::optional<float> remain);
     void RefreshHeroIcon();
+    void PlaceWidgets();
     void CountHero();
     void CountChange();
     void CountLife();
