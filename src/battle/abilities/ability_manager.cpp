@@ -39,7 +39,11 @@ void SpendItem(AbilityIndex ability) {
     AbilityController::SubAbility(ability, 1);
     const GamePlayManager& battle = *GamePlayManager::instance;
     const int progress = Mode() == GameModeType::normal ? *GamePlayManager::stage : battle.GetWaveCurrent();
-    Port<AnalyticsPort>::Get().LogEventResource({.isGet = false, .ability = ability, .delta = 1, .reason = battle.GetReasonLogFirebase(), .reasonDetail = std::to_string(progress)});
+    Port<AnalyticsPort>::Get().LogEventResource({.isGet = false,
+                                                 .ability = ability,
+                                                 .delta = 1,
+                                                 .reason = battle.GetReasonLogFirebase(),
+                                                 .reasonDetail = std::to_string(progress)});
 }
 
 }  // namespace
@@ -116,7 +120,8 @@ void AbilityManager::DespawnAllAbility() {
     while (!abilitysOnMap.empty()) DespawnAbility(*abilitysOnMap.back());
 }
 
-bool AbilityManager::ActiveAbilityOnTurret(AbilityIndex ability, std::span<const Ref<TowerObject>> turrets, bool isUseCard) {
+bool AbilityManager::ActiveAbilityOnTurret(AbilityIndex ability, std::span<const Ref<TowerObject>> turrets,
+                                           bool isUseCard) {
     if (ability != hero || turrets.empty()) return false;
     if (turrets.front()->isHero.Get()) Log::Info("Turret buffed to hero turret");
     for (const Ref<TowerObject>& turret : turrets) turret->EnableHero();
@@ -141,7 +146,8 @@ bool AbilityManager::ActiveAbilityOnAirway(AbilityIndex ability, Vec2 point, boo
     return ActiveAbilityOnRoute(airwayAbilities, ability, point, isUseCard);
 }
 
-bool AbilityManager::ActiveAbilityOnRoute(std::span<const AbilityIndex> accepted, AbilityIndex ability, Vec2 point, bool isUseCard) {
+bool AbilityManager::ActiveAbilityOnRoute(std::span<const AbilityIndex> accepted, AbilityIndex ability, Vec2 point,
+                                          bool isUseCard) {
     if (std::ranges::count(accepted, ability) == 0) return false;
     if (ability == gas) GamePlayManager::instance->EnableFreeze();
     ActiveAbilityCount(ability, ability == gas ? Vec2{} : point, true, isUseCard);

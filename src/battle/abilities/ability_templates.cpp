@@ -65,9 +65,17 @@ void BuildEmpBomb(Node& node) {
     Node& body = AddBody(node, onRoad);
     LoopOnGameTime(body, 1, PulseTrack(body, 1.07f));
     AddParticles(node,
-                 {.sprite = BattleSprite("ability/radiation_cloud"), .loop = true, .rate = 7, .lifetime = {0.9f, 1.4f}, .radius = {0.15f, 0.4f},
-                  .speed = 0.18f, .size = {0.45f, 0.75f}, .rotation = {0, 360}, .spin = {-40, 40},
-                  .alphaOverLife = {{0, 0}, {0.3f, 0.5f}, {1, 0}}, .sizeOverLife = {{0, 0.6f}, {1, 1.2f}}},
+                 {.sprite = BattleSprite("ability/radiation_cloud"),
+                  .loop = true,
+                  .rate = 7,
+                  .lifetime = {0.9f, 1.4f},
+                  .radius = {0.15f, 0.4f},
+                  .speed = 0.18f,
+                  .size = {0.45f, 0.75f},
+                  .rotation = {0, 360},
+                  .spin = {-40, 40},
+                  .alphaOverLife = {{0, 0}, {0.3f, 0.5f}, {1, 0}},
+                  .sizeOverLife = {{0, 0.6f}, {1, 1.2f}}},
                  SortingLayerGame::Above_enemy);
 }
 
@@ -77,8 +85,16 @@ void BuildTempest(Node& node) {
     Node& body = AddBody(node, onAirway);
     LoopOnGameTime(body, 1.4f, SpinTrack(body, -1));
     AddParticles(node,
-                 {.sprite = BattleSprite("fx/lightning"), .loop = true, .rate = 9, .lifetime = {0.1f, 0.22f}, .radius = 0.45f, .speed = 0.5f,
-                  .size = {0.45f, 0.7f}, .stretch = {0.33f, 1}, .rotation = 90, .alignToVelocity = true},
+                 {.sprite = BattleSprite("fx/lightning"),
+                  .loop = true,
+                  .rate = 9,
+                  .lifetime = {0.1f, 0.22f},
+                  .radius = 0.45f,
+                  .speed = 0.5f,
+                  .size = {0.45f, 0.7f},
+                  .stretch = {0.33f, 1},
+                  .rotation = 90,
+                  .alignToVelocity = true},
                  onAirway, auraOrder);
 }
 
@@ -97,8 +113,15 @@ void BuildBalloon(Node& node) {
 void BuildTeleport(Node& node) {
     AddAbility<Teleport>(node).img = AddBody(node, SortingLayerGame::Vfx);
     FollowGameTime(AddParticles(node,
-                                {.sprite = BattleSprite("fx/twinkle"), .loop = true, .rate = 14, .lifetime = 0.6f, .radius = {0.6f, 0.8f}, .speed = -1,
-                                 .size = {0.12f, 0.22f}, .color = Color::Hex(0xdcb8ff), .alphaOverLife = {{0, 0}, {0.3f, 1}, {1, 0.3f}}},
+                                {.sprite = BattleSprite("fx/twinkle"),
+                                 .loop = true,
+                                 .rate = 14,
+                                 .lifetime = 0.6f,
+                                 .radius = {0.6f, 0.8f},
+                                 .speed = -1,
+                                 .size = {0.12f, 0.22f},
+                                 .color = Color::Hex(0xdcb8ff),
+                                 .alphaOverLife = {{0, 0}, {0.3f, 1}, {1, 0.3f}}},
                                 SortingLayerGame::Vfx, lightOrder));
 }
 
@@ -108,24 +131,41 @@ void BuildGas(Node& node) {
     constexpr Color frost = Color::Hex(0xc8f4ff);
     AddAbility<Gas>(node);
     AddParticles(node,
-                 {.sprite = BattleSprite("ability/frost_cloud"), .duration = 0.01f, .bursts = {{.count = 48}}, .lifetime = {0.8f, 1.05f},
-                  .radius = {0, 1}, .speed = {4, 24}, .drag = 2.2f, .size = {2.4f, 4.2f}, .rotation = {0, 360}, .spin = {-40, 40},
-                  .alphaOverLife = {{0, 0}, {0.2f, 0.5f}, {1, 0}}, .sizeOverLife = {{0, 0.4f}, {1, 1.2f}}},
+                 {.sprite = BattleSprite("ability/frost_cloud"),
+                  .duration = 0.01f,
+                  .bursts = {{.count = 48}},
+                  .lifetime = {0.8f, 1.05f},
+                  .radius = {0, 1},
+                  .speed = {4, 24},
+                  .drag = 2.2f,
+                  .size = {2.4f, 4.2f},
+                  .rotation = {0, 360},
+                  .spin = {-40, 40},
+                  .alphaOverLife = {{0, 0}, {0.2f, 0.5f}, {1, 0}},
+                  .sizeOverLife = {{0, 0.4f}, {1, 1.2f}}},
                  layer, auraOrder);
     AddParticles(node,
-                 {.sprite = BattleSprite("fx/ring"), .duration = 0.01f, .bursts = {{.count = 1}}, .lifetime = 0.8f, .size = 24, .color = frost,
-                  .alphaOverLife = {{0, 0.8f}, {1, 0}}, .sizeOverLife = {{0, 0.05f}, {1, 1}}},
+                 {.sprite = BattleSprite("fx/ring"),
+                  .duration = 0.01f,
+                  .bursts = {{.count = 1}},
+                  .lifetime = 0.8f,
+                  .size = 24,
+                  .color = frost,
+                  .alphaOverLife = {{0, 0.8f}, {1, 0}},
+                  .sizeOverLife = {{0, 0.05f}, {1, 1}}},
                  layer, auraOrder);
     SpriteRenderer& clock = AddBattleSprite(node, "ability/gas", layer, bodyOrder);
-    AddAnimation(node, 1, {ScaleTrack(clock.GetNode(), {{0, 0.8f}, {0.2f, 2}, {1, 2.4f}}),
-                           ColorTrack(clock, {{0.5f, Color::White()}, {1, Color::White().WithAlpha(0)}})});
+    AddAnimation(node, 1,
+                 {ScaleTrack(clock.GetNode(), {{0, 0.8f}, {0.2f, 2}, {1, 2.4f}}),
+                  ColorTrack(clock, {{0.5f, Color::White()}, {1, Color::White().WithAlpha(0)}})});
 }
 
 }  // namespace
 
 std::vector<AbilityTemplate> AbilityTemplates() {
     return {{AbilityIndex::mine, Explosive<Mine>(onRoad, AudioKey::mine, Color::Hex(0xff5a4a, 0.8f))},
-            {AbilityIndex::sonic_strike, Explosive<SonicStrike>(onAirway, AudioKey::sonnic_strike, Color::Hex(0x7fe7ff, 0.8f))},
+            {AbilityIndex::sonic_strike,
+             Explosive<SonicStrike>(onAirway, AudioKey::sonnic_strike, Color::Hex(0x7fe7ff, 0.8f))},
             {AbilityIndex::emp_bomb, BuildEmpBomb},
             {AbilityIndex::tetempest, BuildTempest},
             {AbilityIndex::barricade, BuildBarricade},

@@ -20,7 +20,9 @@ constexpr int blinkSteps = 1000;
 void Mine::Start() {
     AbilityObject::Start();
     blink = TweenField(*srMineRed, srMineRed->color, Color::White(), durationAni);
-    blink.SetLoops(blinkSteps, LoopType::Yoyo).OnStepComplete([] { AudioController::PlaySound(AudioKey::upcomingExplode); });
+    blink.SetLoops(blinkSteps, LoopType::Yoyo).OnStepComplete([] {
+        AudioController::PlaySound(AudioKey::upcomingExplode);
+    });
     Subscribe(TimeController::timeScaleGameRx(), [this](float scale) { blink.SetTimeScale(scale); });
 }
 

@@ -146,7 +146,8 @@ float GetTimeActivity(const AbilityConfigItem& ability, const ObjectsUpgradeConf
         case balloon:
         case tetempest: return ability.GetActivityTimeInit(Mode());
         default: {
-            const double saved = CardAmount(SkillCardBuffType::reduce_activation_time, GetSkillCardBuffTarger(ability.index));
+            const double saved =
+                CardAmount(SkillCardBuffType::reduce_activation_time, GetSkillCardBuffTarger(ability.index));
             return ability.activation_time - static_cast<float>(saved);
         }
     }
@@ -183,7 +184,8 @@ double GetCriticleTower(ObjectType type) {
 }
 
 double GetCriticleDmgMine(bool ignoreOverrides) {
-    return DrawBetween(General().GetCriticleDmgMineMin(ignoreOverrides), General().GetCriticleDmgMineMax(ignoreOverrides));
+    return DrawBetween(General().GetCriticleDmgMineMin(ignoreOverrides),
+                       General().GetCriticleDmgMineMax(ignoreOverrides));
 }
 
 double GetCriticleDmgSonicStrike(bool ignoreOverrides) {
@@ -200,7 +202,8 @@ std::int64_t GetCostTurretBuildInCombat(ObjectIndex index) {
 }
 
 std::int64_t GetCostTurretUpgradeInCombat(const TurretConfigItem& turret) {
-    return turret.GetCostUpgradeInCombat(Mode()) - PriceChange(SkillCardBuffType::reduce_cost_upgrade_in_combat, turret);
+    return turret.GetCostUpgradeInCombat(Mode()) -
+           PriceChange(SkillCardBuffType::reduce_cost_upgrade_in_combat, turret);
 }
 
 std::int64_t GetCostTurretUpgradeInCombat(ObjectIndex index) {

@@ -17,7 +17,8 @@ void FollowGameTime(Animator& animator) {
 }
 
 void FollowGameTime(ParticleSystem& particles) {
-    particles.Subscribe(TimeController::timeScaleGameRx(), [&particles](float scale) { particles.simulationSpeed = scale; });
+    particles.Subscribe(TimeController::timeScaleGameRx(),
+                        [&particles](float scale) { particles.simulationSpeed = scale; });
 }
 
 void FollowGameTime(Node& node) {

@@ -24,7 +24,8 @@ void ExplosionObject::DespawnExplosion() {
 
 void ExplosionVfxObject::Awake() {
     particleSystems = GetNode().GetAllInChildren<ParticleSystem>();
-    for (ParticleSystem* particles : particleSystems) Subscribe(particles->onFinished, [this] { DespawnIfPlayedOut(); });
+    for (ParticleSystem* particles : particleSystems)
+        Subscribe(particles->onFinished, [this] { DespawnIfPlayedOut(); });
 }
 
 void ExplosionVfxObject::DespawnIfPlayedOut() {

@@ -19,39 +19,78 @@ ParticleSettings Burst(int count, ParticleSettings settings) {
 }
 
 ParticleSettings Flash(Color color, float size) {
-    return Burst(1, {.sprite = BattleSprite("fx/glow"), .additive = true, .lifetime = 0.22f, .size = size, .color = color,
+    return Burst(1, {.sprite = BattleSprite("fx/glow"),
+                     .additive = true,
+                     .lifetime = 0.22f,
+                     .size = size,
+                     .color = color,
                      .alphaOverLife = {{0, 0.9f}, {1, 0}}});
 }
 
 ParticleSettings Shockwave(Color color, float size) {
-    return Burst(1, {.sprite = BattleSprite("fx/ring"), .lifetime = 0.38f, .size = size, .color = color,
-                     .alphaOverLife = {{0, 1}, {0.5f, 0.8f}, {1, 0}}, .sizeOverLife = {{0, 0.2f}, {0.4f, 0.8f}, {1, 1}}});
+    return Burst(1, {.sprite = BattleSprite("fx/ring"),
+                     .lifetime = 0.38f,
+                     .size = size,
+                     .color = color,
+                     .alphaOverLife = {{0, 1}, {0.5f, 0.8f}, {1, 0}},
+                     .sizeOverLife = {{0, 0.2f}, {0.4f, 0.8f}, {1, 1}}});
 }
 
 ParticleSettings Sparks(Color color, int count) {
-    return Burst(count, {.sprite = BattleSprite("fx/spark"), .lifetime = {0.25f, 0.5f}, .radius = 0.4f, .speed = {7, 14}, .drag = 4,
-                         .size = {0.6f, 1}, .stretch = {0.4f, 1}, .rotation = 90, .alignToVelocity = true, .color = color});
+    return Burst(count, {.sprite = BattleSprite("fx/spark"),
+                         .lifetime = {0.25f, 0.5f},
+                         .radius = 0.4f,
+                         .speed = {7, 14},
+                         .drag = 4,
+                         .size = {0.6f, 1},
+                         .stretch = {0.4f, 1},
+                         .rotation = 90,
+                         .alignToVelocity = true,
+                         .color = color});
 }
 
 ParticleSettings Debris(std::string_view key, int count) {
-    return Burst(count, {.sprite = BattleSprite(key), .lifetime = {0.5f, 0.8f}, .radius = 0.3f, .speed = {6, 12}, .drag = 4.5f,
-                         .size = {0.35f, 0.65f}, .rotation = {0, 360}, .spin = {-540, 540},
+    return Burst(count, {.sprite = BattleSprite(key),
+                         .lifetime = {0.5f, 0.8f},
+                         .radius = 0.3f,
+                         .speed = {6, 12},
+                         .drag = 4.5f,
+                         .size = {0.35f, 0.65f},
+                         .rotation = {0, 360},
+                         .spin = {-540, 540},
                          .alphaOverLife = {{0.7f, 1}, {1, 0}}});
 }
 
 ParticleSettings Smoke(int count) {
-    return Burst(count, {.sprite = BattleSprite("fx/smoke"), .lifetime = {0.7f, 1.1f}, .radius = {0.3f, 0.9f}, .speed = {1, 2.4f},
-                         .gravity = {0, 1.2f}, .drag = 2.5f, .size = {1.2f, 1.9f}, .rotation = {0, 360}, .spin = {-50, 50},
-                         .color = soot, .alphaOverLife = {{0, 0}, {0.3f, 0.5f}, {1, 0}}, .sizeOverLife = {{0, 0.6f}, {1, 1.2f}}});
+    return Burst(count, {.sprite = BattleSprite("fx/smoke"),
+                         .lifetime = {0.7f, 1.1f},
+                         .radius = {0.3f, 0.9f},
+                         .speed = {1, 2.4f},
+                         .gravity = {0, 1.2f},
+                         .drag = 2.5f,
+                         .size = {1.2f, 1.9f},
+                         .rotation = {0, 360},
+                         .spin = {-50, 50},
+                         .color = soot,
+                         .alphaOverLife = {{0, 0}, {0.3f, 0.5f}, {1, 0}},
+                         .sizeOverLife = {{0, 0.6f}, {1, 1.2f}}});
 }
 
 ParticleSettings Fireballs() {
-    return Burst(6, {.frames = Catalogue::Frames("battle/fx/explosion_"), .lifetime = {0.4f, 0.6f}, .radius = {0.3f, 1},
-                     .speed = {0.5f, 1.5f}, .size = {1.9f, 2.7f}, .rotation = {0, 360}, .alphaOverLife = {{0.8f, 1}, {1, 0}}});
+    return Burst(6, {.frames = Catalogue::Frames("battle/fx/explosion_"),
+                     .lifetime = {0.4f, 0.6f},
+                     .radius = {0.3f, 1},
+                     .speed = {0.5f, 1.5f},
+                     .size = {1.9f, 2.7f},
+                     .rotation = {0, 360},
+                     .alphaOverLife = {{0.8f, 1}, {1, 0}}});
 }
 
 ParticleSettings Scorch(float seconds) {
-    return Burst(1, {.sprite = BattleSprite("fx/scorch"), .lifetime = seconds, .size = 2.8f, .rotation = {0, 360},
+    return Burst(1, {.sprite = BattleSprite("fx/scorch"),
+                     .lifetime = seconds,
+                     .size = 2.8f,
+                     .rotation = {0, 360},
                      .alphaOverLife = {{0, 0.7f}, {0.4f, 0.6f}, {1, 0}}});
 }
 
@@ -62,7 +101,8 @@ Explosion& AddBlast(Node& node, std::vector<ParticleSettings> layers) {
     explosion.areaScale = node.AddChild("areaScale");
     int order = 90;
     for (ParticleSettings& layer : layers) {
-        explosion.blast.push_back(&AddParticles(*explosion.areaScale, std::move(layer), SortingLayerGame::Vfx, order++));
+        explosion.blast.push_back(
+            &AddParticles(*explosion.areaScale, std::move(layer), SortingLayerGame::Vfx, order++));
     }
     return explosion;
 }
@@ -70,8 +110,9 @@ Explosion& AddBlast(Node& node, std::vector<ParticleSettings> layers) {
 void BuildWreck(Node& node) {
     constexpr float seconds = 1.6f;
     constexpr float fireballShare = 0.28f;
-    auto& explosion = AddBlast<ExplostionAniObject>(
-        node, {Smoke(4), Debris("fx/debris_0", 3), Debris("fx/debris_1", 3), Debris("fx/debris_2", 2), Sparks(fireLight, 7), Flash(fireLight, 6)});
+    auto& explosion =
+        AddBlast<ExplostionAniObject>(node, {Smoke(4), Debris("fx/debris_0", 3), Debris("fx/debris_1", 3),
+                                             Debris("fx/debris_2", 2), Sparks(fireLight, 7), Flash(fireLight, 6)});
     AddParticles(*explosion.areaScale, Scorch(seconds), SortingLayerGame::Vfx_under_enemy, 1);
 
     SpriteRenderer& fireball = AddBattleSprite(*explosion.areaScale, "fx/explosion_0", SortingLayerGame::Vfx);
@@ -85,8 +126,9 @@ void BuildWreck(Node& node) {
 }
 
 void BuildMineBlast(Node& node) {
-    auto& explosion = AddBlast<ExplosionVfxObject>(
-        node, {Smoke(8), Shockwave(fireLight, 4.6f), Debris("fx/debris_0", 5), Fireballs(), Sparks(fireLight, 14), Flash(fireLight, 7)});
+    auto& explosion =
+        AddBlast<ExplosionVfxObject>(node, {Smoke(8), Shockwave(fireLight, 4.6f), Debris("fx/debris_0", 5), Fireballs(),
+                                            Sparks(fireLight, 14), Flash(fireLight, 7)});
     AddParticles(*explosion.areaScale, Scorch(3), SortingLayerGame::Vfx_under_enemy, 1);
 }
 
@@ -94,9 +136,14 @@ void BuildSonicBlast(Node& node) {
     ParticleSettings waves = Shockwave(sonicLight, 4.6f);
     waves.duration = 0.25f;
     waves.bursts = {{.time = 0}, {.time = 0.1f}, {.time = 0.2f}};
-    const ParticleSettings bolts =
-        Burst(7, {.sprite = BattleSprite("fx/lightning"), .lifetime = {0.2f, 0.35f}, .radius = 0.7f, .speed = {2, 4}, .size = {1.2f, 1.7f},
-                  .stretch = {0.33f, 1}, .rotation = 90, .alignToVelocity = true});
+    const ParticleSettings bolts = Burst(7, {.sprite = BattleSprite("fx/lightning"),
+                                             .lifetime = {0.2f, 0.35f},
+                                             .radius = 0.7f,
+                                             .speed = {2, 4},
+                                             .size = {1.2f, 1.7f},
+                                             .stretch = {0.33f, 1},
+                                             .rotation = 90,
+                                             .alignToVelocity = true});
     AddBlast<ExplosionVfxObject>(node, {waves, bolts, Sparks(sonicLight, 12), Flash(sonicLight, 6)});
 }
 

@@ -21,8 +21,12 @@ ParticleSettings GroundMarks(std::string_view key) {
 }  // namespace
 
 ObjectPool::Entries TraceTemplates() {
-    const ParticleSettings vapour{.sprite = BattleSprite("fx/trail_aircraft"), .lifetime = 1, .radius = 0.5f, .direction = 270,
-                                  .alphaOverLife = {{0, 0.75f}, {1, 0}}, .sizeOverLife = {{0, 0.7f}, {1, 1.4f}}};
+    const ParticleSettings vapour{.sprite = BattleSprite("fx/trail_aircraft"),
+                                  .lifetime = 1,
+                                  .radius = 0.5f,
+                                  .direction = 270,
+                                  .alphaOverLife = {{0, 0.75f}, {1, 0}},
+                                  .sizeOverLife = {{0, 0.7f}, {1, 1.4f}}};
     return {{.name = "soldier", .build = Trail(GroundMarks("fx/trail_soldier"), SortingLayerGame::Vfx_under_enemy)},
             {.name = "vehicle", .build = Trail(GroundMarks("fx/trail_vehicle"), SortingLayerGame::Vfx_under_enemy)},
             {.name = "aircraft", .build = Trail(vapour, SortingLayerGame::Air_enemy)}};

@@ -82,7 +82,8 @@ void EnemyObject::OnTriggerExit(Collider& other) {
 
 bool EnemyObject::IsCanSpawnTrace() const {
     const GamePlayManager& battle = *GamePlayManager::instance;
-    if (battle.gameModeType == GameModeType::infinite && *GamePlayManager::stage == infiniteMapWithoutTrails) return false;
+    if (battle.gameModeType == GameModeType::infinite && *GamePlayManager::stage == infiniteMapWithoutTrails)
+        return false;
     return IsLive() && !battle.isFreezeEnemies.Get();
 }
 

@@ -60,7 +60,8 @@ void CarrierAircraftObject::OnSpawn(std::span<const PositionInfo> path, const En
     if (const LandingZoneObject* zone = LandingZoneManager::instance->GetLandingZone(walk.LastPoint())) {
         walk.Extend(zone->posCenter);
     } else {
-        Log::Error("airway {} does not end on a landing zone, so its {} cannot land", spawn.line, EnumName(objectIndex));
+        Log::Error("airway {} does not end on a landing zone, so its {} cannot land", spawn.line,
+                   EnumName(objectIndex));
     }
 }
 
@@ -78,10 +79,16 @@ void CarrierAircraftObject::OnReachTownhall(bool) {
     for (const EnemyConfigItem::ChildEnemy& troops : objCfg->lGroupHaveEnemy) {
         const EnemyConfigItem* row = ConfigManager::GetConfig<EnemyConfig>().GetObj(troops.index);
         if (!row) Fail("{} carries {}, which is no enemy", EnumName(objectIndex), EnumName(troops.index));
-        enemies.SpawnEnemy({.unit_type = troops.index, .spawn_time_first_enemy = troops.spawn_time_first_enemy, .spawn_line = -1,
-                            .spawn_enemy_delay_time = troops.spawn_enemy_delay_time, .unit_num = troops.unit_max_num,
-                            .indexGroup = indexGroup++, .inputHp = row->hp_init, .moveSpeed = battle.GetSpeedEnemy(*row),
-                            .landingZoneObject = zone, .onEventEndSpawn = [this] { ++countGroupCompleteSpawn; }});
+        enemies.SpawnEnemy({.unit_type = troops.index,
+                            .spawn_time_first_enemy = troops.spawn_time_first_enemy,
+                            .spawn_line = -1,
+                            .spawn_enemy_delay_time = troops.spawn_enemy_delay_time,
+                            .unit_num = troops.unit_max_num,
+                            .indexGroup = indexGroup++,
+                            .inputHp = row->hp_init,
+                            .moveSpeed = battle.GetSpeedEnemy(*row),
+                            .landingZoneObject = zone,
+                            .onEventEndSpawn = [this] { ++countGroupCompleteSpawn; }});
     }
 }
 

@@ -24,11 +24,12 @@ constexpr int airStartLayer = 24000;
 void ReportEmptyGroup(const EnemyGroup& group) {
     const GamePlayManager& battle = *GamePlayManager::instance;
     Log::Error("[ERROR CONFIG] mode {0} stage {1} wave {2} {3} enemy {4} have 0 number", EnumName(battle.gameModeType),
-               *GamePlayManager::stage, battle.waveCurrent.Get(), group.landingZoneObject ? "from carrier air" : "from map",
-               EnumName(group.unit_type));
+               *GamePlayManager::stage, battle.waveCurrent.Get(),
+               group.landingZoneObject ? "from carrier air" : "from map", EnumName(group.unit_type));
 }
 
-Node& Wear(const Template& effect, Node& parent, const EffectEnemyConfig::RectTranObject& placement, const EnemyConfigItem& objCfg) {
+Node& Wear(const Template& effect, Node& parent, const EffectEnemyConfig::RectTranObject& placement,
+           const EnemyConfigItem& objCfg) {
     Node& worn = Instantiate(effect, parent);
     worn.SetLocalPosition(placement.pos);
     worn.SetLocalScale(placement.size * objCfg.size_image_x);
@@ -50,7 +51,8 @@ void EnemyManager::SpawnEnemy(EnemyGroup group) {
         group.spawn_time_first_enemy = 0;
         group.unit_num = 1;
     }
-    const int unitsOut = group.landingZoneObject ? 0 : GetObjSpawnEnemy(group.indexGroup, group.spawn_time_first_enemy).indexEnemy;
+    const int unitsOut =
+        group.landingZoneObject ? 0 : GetObjSpawnEnemy(group.indexGroup, group.spawn_time_first_enemy).indexEnemy;
     if (unitsOut >= group.unit_num) {
         if (group.onEventEndSpawn) group.onEventEndSpawn();
         return;
@@ -91,8 +93,13 @@ void EnemyManager::Step(RunningGroup& group) {
     group.isOver = unitNumber >= group.unit_num;
     auto& nextLayers = GamePlayManager::instance->dictAmountLayer;
     const int numberLayer = nextLayers.try_emplace(group.unit_type, GetStartLayer(group.unit_type)).first->second++;
-    SpawnEnemy({.objCfg = group.objCfg, .line = group.spawn_line, .indexEnemyOnGroup = unitNumber, .numberLayer = numberLayer,
-                .inputHp = group.inputHp, .moveSpeed = group.moveSpeed, .amountStar = group.amountStar},
+    SpawnEnemy({.objCfg = group.objCfg,
+                .line = group.spawn_line,
+                .indexEnemyOnGroup = unitNumber,
+                .numberLayer = numberLayer,
+                .inputHp = group.inputHp,
+                .moveSpeed = group.moveSpeed,
+                .amountStar = group.amountStar},
                path);
     if (group.isOver && group.onEventEndSpawn) group.onEventEndSpawn();
 }
@@ -150,7 +157,8 @@ void EnemyManager::ResetAmountDieEnemy() {
 }
 
 EnemyObject* EnemyManager::GetFirstEnemyObject(ObjectIndex index) const {
-    const auto found = std::ranges::find(enemyObjects, index, [](const Ref<EnemyObject>& enemy) { return enemy->objectIndex; });
+    const auto found =
+        std::ranges::find(enemyObjects, index, [](const Ref<EnemyObject>& enemy) { return enemy->objectIndex; });
     return found == enemyObjects.end() ? nullptr : found->Get();
 }
 
@@ -160,7 +168,8 @@ EffectEnemyConfig::EffectEnemyObject EnemyManager::PlacementsOf(const EnemyConfi
 }
 
 Node& EnemyManager::SpawnVfxRust(Node& parentEffect, const EnemyConfigItem& objCfg) const {
-    return Wear(objCfg.IsAir() ? templateRust : templateRustOnRoad, parentEffect, PlacementsOf(objCfg).effectRust, objCfg);
+    return Wear(objCfg.IsAir() ? templateRust : templateRustOnRoad, parentEffect, PlacementsOf(objCfg).effectRust,
+                objCfg);
 }
 
 Node& EnemyManager::SpawnVfxStun(Node& parentEffect, const EnemyConfigItem& objCfg) const {
@@ -171,10 +180,12 @@ Node& EnemyManager::SpawnVfxSpeedDebuff(Node& parentEffect, const EnemyConfigIte
     return Wear(templateDebuff, parentEffect, PlacementsOf(objCfg).effectDebuff, objCfg);
 }
 
-StarStrongEnemy& EnemyManager::SpawnStarStrongEnemy(Node& parentEffect, const EnemyConfigItem& objCfg, int numberLayer) const {
+StarStrongEnemy& EnemyManager::SpawnStarStrongEnemy(Node& parentEffect, const EnemyConfigItem& objCfg,
+                                                    int numberLayer) const {
     auto& badge = Instantiate(templateStar, parentEffect).Require<StarStrongEnemy>();
     badge.GetNode().SetLocalPosition(GetPosStarOnEnemy(objCfg));
-    badge.SetLayer(std::min(numberLayer + EnemyObject::starSortingOffset, EnemyObject::maxSortingOrder), objCfg.IsAir());
+    badge.SetLayer(std::min(numberLayer + EnemyObject::starSortingOffset, EnemyObject::maxSortingOrder),
+                   objCfg.IsAir());
     return badge;
 }
 

@@ -33,7 +33,8 @@ void EnemyObject::UpdateTarget(int pointIndex) {
 
 void EnemyObject::Update_movement() {
     const GamePlayManager& battle = *GamePlayManager::instance;
-    if (battle.isPause.Get() || !IsLive() || isAffectFromTeleport.Get() || battle.isFreezeEnemies.Get() || isCollisionBarricade()) {
+    if (battle.isPause.Get() || !IsLive() || isAffectFromTeleport.Get() || battle.isFreezeEnemies.Get() ||
+        isCollisionBarricade()) {
         return;
     }
     Vec2 position = Position();
@@ -50,7 +51,8 @@ void EnemyObject::UpdateRotation(bool immediate) {
 }
 
 void EnemyObject::TeleportToBeginning() {
-    cooldownFromTeleport.Restart(ConfigManager::GetConfig<AbilityConfig>().GetObj(ObjectIndex::teleport)->spawn_delay_time);
+    cooldownFromTeleport.Restart(
+        ConfigManager::GetConfig<AbilityConfig>().GetObj(ObjectIndex::teleport)->spawn_delay_time);
     ReturnToStart();
 }
 

@@ -51,7 +51,8 @@ void EnemyObject::OnSpawn(std::span<const PositionInfo> path, const EnemySpawn& 
 
     maxHp = static_cast<float>(RoundHalfEven(Narrowed(spawn.inputHp)));
     hp.Set(maxHp);
-    hpBar = InfoObjectPresenter::instance->SpawnHpBar(GetNode(), EnumName(objectIndex), hp, maxHp, baseMoveSpeed, objCfg->size_collider, true);
+    hpBar = InfoObjectPresenter::instance->SpawnHpBar(GetNode(), EnumName(objectIndex), hp, maxHp, baseMoveSpeed,
+                                                      objCfg->size_collider, true);
 
     ResetConditions();
     OnSpawn_appearance(spawn);
@@ -93,7 +94,9 @@ void EnemyObject::SetDmgBurn(float value) {
     damge_burn = maxHp * value;
     if (!vfxRust) vfxRust = EnemyManager::instance->SpawnVfxRust(*parentEffect, *objCfg);
     vfxRust->SetActive(true);
-    cooldownBurn.Restart(ConfigManager::GetConfig<AbilityConfig>().GetObj(ObjectIndex::emp_bomb)->GetDurationDebuff(DebuffType::burn_dmg));
+    cooldownBurn.Restart(ConfigManager::GetConfig<AbilityConfig>()
+                             .GetObj(ObjectIndex::emp_bomb)
+                             ->GetDurationDebuff(DebuffType::burn_dmg));
     isRust = true;
 }
 

@@ -61,8 +61,20 @@ const std::vector<EnemyModel>& Models() {
         {fighter_aircraft_03, "fighter-aircraft-3", AIR_CRAFT, 0.95f, jetTrail},
         {fighter_aircraft_04, "fighter-aircraft-4", AIR_CRAFT, 1, jetTrail},
         {carrier_aircraft_01, "carrier-aircraft-1", AIR_CRAFT, 1.05f, freighterTrail, {}, {{{0, 14}, 1}}},
-        {carrier_aircraft_02, "carrier-aircraft-2", AIR_CRAFT, 1.2f, freighterTrail, {}, {{{0, 44}, 0.85f}, {{0, -44}, 0.85f}}},
-        {carrier_aircraft_03, "carrier-aircraft-3", AIR_CRAFT, 1.2f, freighterTrail, {}, {{{56, 8}, 0.7f}, {{-56, 8}, 0.7f}}},
+        {carrier_aircraft_02,
+         "carrier-aircraft-2",
+         AIR_CRAFT,
+         1.2f,
+         freighterTrail,
+         {},
+         {{{0, 44}, 0.85f}, {{0, -44}, 0.85f}}},
+        {carrier_aircraft_03,
+         "carrier-aircraft-3",
+         AIR_CRAFT,
+         1.2f,
+         freighterTrail,
+         {},
+         {{{56, 8}, 0.7f}, {{-56, 8}, 0.7f}}},
         {carrier_aircraft_04, "carrier-aircraft-4", AIR_CRAFT, 1.3f, freighterTrail},
         {carrier_aircraft_05, "carrier-aircraft-5", AIR_CRAFT, 1.35f, freighterTrail},
         {carrier_aircraft_06, "carrier-aircraft-6", AIR_CRAFT, 1.45f, freighterTrail},
@@ -85,7 +97,8 @@ Kind& AddEnemy(Node& node, const EnemyModel& model) {
     auto& enemy = node.Add<Kind>();
     enemy.img = node.AddChild("img");
     enemy.parentEffect = node.AddChild("parentEffect");
-    SpriteRenderer& body = AddBattleSprite(*enemy.img, ArtKey(model), flies ? SortingLayerGame::Air_enemy : SortingLayerGame::Enemy);
+    SpriteRenderer& body =
+        AddBattleSprite(*enemy.img, ArtKey(model), flies ? SortingLayerGame::Air_enemy : SortingLayerGame::Enemy);
     enemy.spriteRenderers = {&body};
     enemy.layers = {{0, {&body}}};
 
@@ -109,7 +122,8 @@ void BuildVehicle(Node& node, const EnemyModel& model) {
     auto& vehicle = AddEnemy<VehicleObject>(node, model);
     std::vector<Rect> strips;
     for (float y : model.treads.axlesAtY) {
-        for (float x : {-model.treads.x, model.treads.x}) strips.push_back(Rect::Around(ArtPixels(x, y), model.treads.size / PixelsPerUnit));
+        for (float x : {-model.treads.x, model.treads.x})
+            strips.push_back(Rect::Around(ArtPixels(x, y), model.treads.size / PixelsPerUnit));
     }
     auto& treads = vehicle.img->Add<TreadRenderer>(BattleSprite("enemy/tread"), std::move(strips));
     treads.sortingLayer = SortingLayerGame::Enemy;
@@ -120,7 +134,9 @@ void BuildVehicle(Node& node, const EnemyModel& model) {
 template <class Kind>
 Kind& AddAircraft(Node& node, const EnemyModel& model) {
     auto& aircraft = AddEnemy<Kind>(node, model);
-    AddBattleSprite(*aircraft.img, ArtKey(model) + "_shadow", SortingLayerGame::Vfx).GetNode().template Add<CastShadow>();
+    AddBattleSprite(*aircraft.img, ArtKey(model) + "_shadow", SortingLayerGame::Vfx)
+        .GetNode()
+        .template Add<CastShadow>();
     return aircraft;
 }
 
@@ -150,7 +166,8 @@ void BuildEnemy(Node& node, const EnemyModel& model) {
 ObjectPool::Entries EnemyTemplates() {
     ObjectPool::Entries entries;
     for (const EnemyModel& model : Models()) {
-        entries.push_back({.name = std::string(model.poolKey), .build = [&model](Node& node) { BuildEnemy(node, model); }});
+        entries.push_back(
+            {.name = std::string(model.poolKey), .build = [&model](Node& node) { BuildEnemy(node, model); }});
     }
     return entries;
 }
@@ -164,8 +181,11 @@ EffectEnemyConfig EnemyEffectPlacements() {
     EffectEnemyConfig config;
     for (const EnemyModel& model : Models()) {
         const Vec2 size{model.span, model.span};
-        config.effectEnemyObjects.push_back({.objectIndex = model.index, .effectDebuff = {.size = size * 1.5f}, .efectStun = {.size = size * 1.2f},
-                                             .effectRust = {.pos = {0, model.span * 0.12f}, .size = size}, .posStar = model.span * 0.38f});
+        config.effectEnemyObjects.push_back({.objectIndex = model.index,
+                                             .effectDebuff = {.size = size * 1.5f},
+                                             .efectStun = {.size = size * 1.2f},
+                                             .effectRust = {.pos = {0, model.span * 0.12f}, .size = size},
+                                             .posStar = model.span * 0.38f});
     }
     return config;
 }
@@ -173,7 +193,8 @@ EffectEnemyConfig EnemyEffectPlacements() {
 TraceConfig EnemyTraces() {
     TraceConfig config;
     for (const EnemyModel& model : Models()) {
-        config.traceObjects.push_back({model.index, model.trail.fadeRate, model.trail.secondsApart, model.trail.tilesWide});
+        config.traceObjects.push_back(
+            {model.index, model.trail.fadeRate, model.trail.secondsApart, model.trail.tilesWide});
     }
     return config;
 }

@@ -38,7 +38,8 @@ Vec2 RouteWalk::Restart() {
 }
 
 void RouteWalk::UpdateTarget(Vec2 position, int pointIndex) {
-    if (pointIndex < 0 || pointIndex >= std::ssize(path)) Fail("a route of {} points has no point {}", path.size(), pointIndex);
+    if (pointIndex < 0 || pointIndex >= std::ssize(path))
+        Fail("a route of {} points has no point {}", path.size(), pointIndex);
     target = pointIndex;
     Face(path[target].position - position);
 }

@@ -12,19 +12,31 @@ namespace {
 
 /// The layer just above the enemy that is to wear this effect.
 int LayerOver(const Node& effect) {
-    return effect.GetInParents<EnemyObject>()->IsAir() ? SortingLayerGame::Vfx_above_air_enemy : SortingLayerGame::Above_enemy;
+    return effect.GetInParents<EnemyObject>()->IsAir() ? SortingLayerGame::Vfx_above_air_enemy
+                                                       : SortingLayerGame::Above_enemy;
 }
 
 Template Burn(std::string_view spriteKey) {
     return [spriteKey](Node& node) {
         node.name = "vfxRust";
         AddParticles(node,
-                     {.sprite = BattleSprite("fx/smoke"), .loop = true, .rate = 7, .lifetime = {0.6f, 0.9f}, .area = {0.15f, 0.1f},
-                      .direction = {75, 105}, .speed = {0.6f, 0.9f}, .size = {0.3f, 0.45f}, .rotation = {0, 360}, .color = Color::Hex(0x3c3a45),
-                      .alphaOverLife = {{0, 0}, {0.25f, 0.5f}, {1, 0}}, .sizeOverLife = {{0, 0.6f}, {1, 1.3f}}, .worldSpace = true},
+                     {.sprite = BattleSprite("fx/smoke"),
+                      .loop = true,
+                      .rate = 7,
+                      .lifetime = {0.6f, 0.9f},
+                      .area = {0.15f, 0.1f},
+                      .direction = {75, 105},
+                      .speed = {0.6f, 0.9f},
+                      .size = {0.3f, 0.45f},
+                      .rotation = {0, 360},
+                      .color = Color::Hex(0x3c3a45),
+                      .alphaOverLife = {{0, 0}, {0.25f, 0.5f}, {1, 0}},
+                      .sizeOverLife = {{0, 0.6f}, {1, 1.3f}},
+                      .worldSpace = true},
                      LayerOver(node), 1);
         Node& flames = AddBattleSprite(node, spriteKey, LayerOver(node), 2).GetNode();
-        AddLoop(node, 0.36f, {PulseTrack(flames, 1.18f), RotationTrack(flames, {{0, 0}, {0.25f, 5}, {0.75f, -5}, {1, 0}})});
+        AddLoop(node, 0.36f,
+                {PulseTrack(flames, 1.18f), RotationTrack(flames, {{0, 0}, {0.25f, 5}, {0.75f, -5}, {1, 0}})});
         node.Add<DebuffObject>();
     };
 }
@@ -35,9 +47,14 @@ void BuildStun(Node& node) {
     node.name = "vfxStun";
     const Sprite stars = BattleSprite("fx/stun");
     AddParticles(node,
-                                 {.sprite = stars, .duration = 0.01f, .bursts = {{.count = 1}}, .lifetime = forEver,
-                                  .stretch = stars.WorldSize(), .rotation = {0, 360}, .spin = 240},
-                                 LayerOver(node), 3);
+                 {.sprite = stars,
+                  .duration = 0.01f,
+                  .bursts = {{.count = 1}},
+                  .lifetime = forEver,
+                  .stretch = stars.WorldSize(),
+                  .rotation = {0, 360},
+                  .spin = 240},
+                 LayerOver(node), 3);
     node.Add<VfxStun>();
 }
 
@@ -50,7 +67,9 @@ void BuildSlow(Node& node) {
 
 void BuildStarBadge(Node& node) {
     node.name = "starStrongEnemy";
-    const auto picture = [&node](std::string_view key) -> Renderer* { return &AddBattleSprite(node, key, SortingLayerGame::Enemy); };
+    const auto picture = [&node](std::string_view key) -> Renderer* {
+        return &AddBattleSprite(node, key, SortingLayerGame::Enemy);
+    };
     node.Add<StarStrongEnemy>(std::array{picture("mark/star_1"), picture("mark/star_2"), picture("mark/star_3")});
 }
 

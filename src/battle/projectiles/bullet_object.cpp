@@ -56,11 +56,13 @@ void BulletObject::ScheduleHits(const BulletInfo& info) {
     targetBullets.clear();
     for (const Ref<EnemyObject>& enemy : info.targets.enemiesTarget) {
         enemy->AddBullet(*this);
-        targetBullets.push_back({.timeToHit = Distance(info.posStart, enemy->Position()) / speed, .enemyTarget = enemy});
+        targetBullets.push_back(
+            {.timeToHit = Distance(info.posStart, enemy->Position()) / speed, .enemyTarget = enemy});
     }
     for (const ObstacleHandle& obstacle : info.targets.obstacleTagers) {
         const float depth = IsBig(*obstacle) ? bigObstacleDepth : smallObstacleDepth;
-        targetBullets.push_back({.timeToHit = (Distance(info.posStart, obstacle->posWorld) - depth) / speed, .obstacleTarget = obstacle});
+        targetBullets.push_back(
+            {.timeToHit = (Distance(info.posStart, obstacle->posWorld) - depth) / speed, .obstacleTarget = obstacle});
     }
 }
 

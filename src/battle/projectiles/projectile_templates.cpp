@@ -21,8 +21,13 @@ ObjectPoolTemplateCfg Bullet(std::string name, int preSpawnedAmount) {
 
 ObjectPoolTemplateCfg Shell(std::string name) {
     const Sprite sprite = BattleSprite("fx/" + name);
-    const ParticleSettings casings{.sprite = sprite, .lifetime = 0.6f, .direction = {-40, 0}, .speed = {1.6f, 2.4f}, .drag = 5,
-                                   .stretch = sprite.WorldSize(), .spin = {-600, 600}};
+    const ParticleSettings casings{.sprite = sprite,
+                                   .lifetime = 0.6f,
+                                   .direction = {-40, 0},
+                                   .speed = {1.6f, 2.4f},
+                                   .drag = 5,
+                                   .stretch = sprite.WorldSize(),
+                                   .spin = {-600, 600}};
     const auto build = [casings](Node& node) {
         auto& particles = node.Add<ParticleSystem>(casings, SortingLayerGame::Vfx);
         particles.playOnEnable = false;

@@ -46,7 +46,9 @@ void CorrectHighlightsOfFreedCell(const TowerObject& gone) {
     if (battle->IsMoveTower()) CorrectForMove(*battle, gone);
 
     const bool isLevelCard = battle->IsSelectLifeTimeCard() || battle->IsSelectUpgradeCard();
-    if (battle->IsHero() || (battle->IsIncreaseDmg() && CouldTakeDamageCard(gone)) || (isLevelCard && !gone.IsLevelMax())) Unmark(gone);
+    if (battle->IsHero() || (battle->IsIncreaseDmg() && CouldTakeDamageCard(gone)) ||
+        (isLevelCard && !gone.IsLevelMax()))
+        Unmark(gone);
     if (GetLevelTower(battle->cardSelectRx.Get()) > 0) MarkAsFree(gone, true);
 }
 

@@ -137,9 +137,14 @@ void TowerGunObject::Fire(const ObjectBarrel& firing) {
     if (AreEffectsEnabled()) firing.muzzleObject->RunMuzzle();
 
     const Vec2 posFire = firing.pointFile->Position();
-    BulletManager::instance->SpawnBulletObject({.posTower = Position(), .posStart = posFire, .posTarget = *aim,
-                                                .targets = ChooseTargets(posFire, *aim), .speed = ObjCfg().bullet_move_speed,
-                                                .damage = GetDamage(), .objectsConfigItem = &ObjCfg(), .lv = level});
+    BulletManager::instance->SpawnBulletObject({.posTower = Position(),
+                                                .posStart = posFire,
+                                                .posTarget = *aim,
+                                                .targets = ChooseTargets(posFire, *aim),
+                                                .speed = ObjCfg().bullet_move_speed,
+                                                .damage = GetDamage(),
+                                                .objectsConfigItem = &ObjCfg(),
+                                                .lv = level});
     RestBarrel().Forget();
 }
 

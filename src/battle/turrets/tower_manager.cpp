@@ -60,7 +60,8 @@ bool TowerManager::IsHasTurret(Vec2i cell) const {
 
 std::vector<Ref<TowerObject>> TowerManager::GetTurrets(Vec2i cell) const {
     std::vector<Ref<TowerObject>> onCell;
-    std::ranges::copy_if(lTurret, std::back_inserter(onCell), [cell](const Ref<TowerObject>& turret) { return turret->posArray == cell; });
+    std::ranges::copy_if(lTurret, std::back_inserter(onCell),
+                         [cell](const Ref<TowerObject>& turret) { return turret->posArray == cell; });
     return onCell;
 }
 

@@ -68,7 +68,8 @@ const TurretConfigItem& TowerObject::ObjCfg() const {
 
 void TowerObject::LoadBase() {
     if (!imgBase) return;
-    const MapTileTheme theme = ConfigManager::GetMapTheme(*GamePlayManager::stage, GamePlayManager::instance->gameModeType);
+    const MapTileTheme theme =
+        ConfigManager::GetMapTheme(*GamePlayManager::stage, GamePlayManager::instance->gameModeType);
     const auto themed = std::ranges::find(objTowerBases, theme, &ObjTowerBase::theme);
     imgBase->sprite = themed != objTowerBases.end() ? themed->srBase : srDefaultBase;
 }
@@ -94,9 +95,15 @@ void TowerObject::UpdateLevel() {
 
 Task<> TowerObject::UpgradeLevelAsync() {
     TowerManager::instance
-        ->SpawnTurret({.objectType = objectType, .pos = Position(), .posArray = posArray, .levelTurret = level + 1,
-                       .rotation = GetBarrelRotation(), .remainFire = remainFire, .remainHero = cooldownHero.remain,
-                       .dmgModifier = dmgModifier, .amountApplyCardDmg = amountApplyCardDmg})
+        ->SpawnTurret({.objectType = objectType,
+                       .pos = Position(),
+                       .posArray = posArray,
+                       .levelTurret = level + 1,
+                       .rotation = GetBarrelRotation(),
+                       .remainFire = remainFire,
+                       .remainHero = cooldownHero.remain,
+                       .dmgModifier = dmgModifier,
+                       .amountApplyCardDmg = amountApplyCardDmg})
         .Forget();
     co_await Delay(upgradeHandOver);
     DestroyTurret();

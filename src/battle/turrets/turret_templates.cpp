@@ -37,14 +37,23 @@ constexpr Firing cannonFiring{"fx/muzzle_cannon", Color::Hex(0xff9a3d), 16, 0.45
 constexpr Firing sniperFiring{"fx/muzzle_sniper", Color::Hex(0x8dff9c), 14, 0.5f};
 
 SpriteRenderer& AddPart(Node& parent, const TurretModel& model, std::string_view part, Order order) {
-    return AddBattleSprite(parent, fmt::format("turret/{}_{}", EnumName(model.index), part), SortingLayerGame::Turret, order);
+    return AddBattleSprite(parent, fmt::format("turret/{}_{}", EnumName(model.index), part), SortingLayerGame::Turret,
+                           order);
 }
 
 /// The dust that a turret raises as it is set down.
 void AddLandingDust(Node& node) {
     AddParticles(node,
-                 {.sprite = BattleSprite("fx/smoke"), .duration = 0.01f, .bursts = {{.count = 12}}, .lifetime = {0.3f, 0.5f}, .radius = 0.4f,
-                  .speed = {0.9f, 1.6f}, .drag = 4, .size = {0.25f, 0.42f}, .rotation = {0, 360}, .alphaOverLife = {{0, 0.7f}, {1, 0}}},
+                 {.sprite = BattleSprite("fx/smoke"),
+                  .duration = 0.01f,
+                  .bursts = {{.count = 12}},
+                  .lifetime = {0.3f, 0.5f},
+                  .radius = 0.4f,
+                  .speed = {0.9f, 1.6f},
+                  .drag = 4,
+                  .size = {0.25f, 0.42f},
+                  .rotation = {0, 360},
+                  .alphaOverLife = {{0, 0.7f}, {1, 0}}},
                  SortingLayerGame::Turret, footingOrder - 1);
 }
 
@@ -56,7 +65,8 @@ Turret& AddTurret(Node& node, const TurretModel& model, LayerMask notices) {
     turret.level = GetLevelTower(model.index);
     turret.affectZone = AffectZone::AddTo(node, notices);
 
-    for (MapTileTheme theme : enumValues<MapTileTheme>) turret.objTowerBases.push_back({theme, Sprite(TileKey(theme, "turret_base"))});
+    for (MapTileTheme theme : enumValues<MapTileTheme>)
+        turret.objTowerBases.push_back({theme, Sprite(TileKey(theme, "turret_base"))});
     turret.srDefaultBase = turret.objTowerBases.front().srBase;
     turret.imgBase = node.AddChild("imgBase").Add<SpriteRenderer>(Sprite(), SortingLayerGame::Turret, footingOrder);
     AddLandingDust(node);
@@ -77,11 +87,14 @@ ObjectBarrel AddBarrel(TowerGunObject& gun, const TurretModel& model, const Firi
     mouth.SetLocalPosition(ArtPixels(model.muzzleX, 0));
 
     const auto kick = [](Node& part, float pixels) {
-        return PositionTrack(part, {{0, {}}, {0.12f, ArtPixels(-pixels, 0)}, {0.5f, ArtPixels(-pixels / 3, 0)}, {1, {}}});
+        return PositionTrack(part,
+                             {{0, {}}, {0.12f, ArtPixels(-pixels, 0)}, {0.5f, ArtPixels(-pixels / 3, 0)}, {1, {}}});
     };
     auto& animator = mount.Add<Animator>();
-    animator.AddClip({.name = "fire", .duration = firing.recoilSeconds,
-                      .tracks = {kick(tube.GetNode(), firing.recoilPixels), kick(gun.imgBodyTower->GetNode(), firing.recoilPixels / 4)}});
+    animator.AddClip({.name = "fire",
+                      .duration = firing.recoilSeconds,
+                      .tracks = {kick(tube.GetNode(), firing.recoilPixels),
+                                 kick(gun.imgBodyTower->GetNode(), firing.recoilPixels / 4)}});
     return {animator, mouth, tube, AddMuzzle(mouth, firing.muzzle, firing.light)};
 }
 
@@ -143,7 +156,8 @@ TowerManager::TemplatesByType TurretTemplates() {
         {radar_tower, radar_03},
     };
     TowerManager::TemplatesByType templates;
-    for (const TurretModel& model : models) templates[model.type].push_back([model](Node& node) { BuildTurret(node, model); });
+    for (const TurretModel& model : models)
+        templates[model.type].push_back([model](Node& node) { BuildTurret(node, model); });
     return templates;
 }
 
