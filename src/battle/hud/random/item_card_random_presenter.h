@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+
+#include "config/enums/objects.h"
+#include "engine/scene/component.h"
+#include "framework/view/view.h"
+
+namespace redoubt {
+
+class Button;
+class Cooldown;
+class Image;
+class LocalizedText;
+
+/// One card of the random mode. It shows its kind, rides the conveyor, and asks the battle to select or swap it.
+class ItemCardRandomPresenter : public Component {
+public:
+    static constexpr Vec2 size{150, 200};
+
+    View Build();
+
+    /// A first card starts at the front of the belt; any other stays where it is, behind the last slot.
+    void SetData(ObjectIndex kind, int indexCard, bool isHor, bool isFirstSpawn, bool isSpawnFromRandom);
+    /// A card that has once come from the box keeps that look.
+    void ChangeData(ObjectIndex kind, bool isFromBox);
+    /// Goes a step towards the front, unless something is in the way.
+    void Movement(float step, bool isCanRun);
+    /// Flies to a screen point, where the callback runs and the card is destroyed.
+    void RunAnim(Vec2 target, std::function<void()> callback);
+    void DespawnItem();
+
+    /// How far it has come along the belt.
+    float Travel() const;
+    /// Screen points.
+    Vec2 GetPosItem() const;
+    Vec2 GetPosItemFromTutorial() const;
+
+    ObjectIndex objectIndex = ObjectIndex::none;
+    /// Its serial number in the run.
+    int indexCard = 0;
+    /// The slot that it has reached, 0 being the front.
+    int indexPoint = -1;
+    /// It moved this frame.
+    bool isRun = false;
+    /// It waits for a card from the box to land on it.
+    bool isStopAnimFromRandomBox = false;
+    bool isSpawnFromRandom = false;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    /// What it plays as: for a mirror, the last card played.
+    ObjectIndex ShownKind() const;
+    void LoadInfoCard();
+    void ShowSelected(bool selected);
+    void OnTapped();
+    bool IsBlocked() const;
+
+    Ref<Button> btnSelect;
+    Ref<Node> face;
+    Ref<Image> imgBg, imgSelect, imgItem, imgCooldown, imgLifeTimeBg;
+    Ref<LocalizedText> txtName, txtLv, txtInfoLifeTime;
+    Ref<Node> objMirror, objRandom, objLifeTime, pointTutorial;
+    bool isHor = true;
+    const Cooldown* cooldown = nullptr;
+};
+
+}  // namespace redoubt
