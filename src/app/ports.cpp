@@ -1,5 +1,6 @@
 #include "app/game_dialogs.h"
 #include "app/wiring.h"
+#include "battle/battle_scene.h"
 #include "player/player_managers.h"
 #include "widgets/dialogs/player_dialogs.h"
 #include "widgets/ports/tutorial_port.h"
@@ -10,6 +11,7 @@ void ConnectPorts() {
     Port<DialogsPort>::Connect<GameDialogs>();
     Port<PlayerDialogsPort>::Connect<PlayerDialogs>();
     Port<TutorialPort>::Connect<TutorialPort>();
+    ConnectBattlePorts();
     ConnectNeutralPlayerPorts();
 }
 

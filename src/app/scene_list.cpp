@@ -1,6 +1,7 @@
 #include "app/startup/entry_scene_controller.h"
 #include "app/startup/load_scene_controller.h"
 #include "app/wiring.h"
+#include "battle/battle_scene.h"
 #include "config/config_manager.h"
 #include "engine/scene/scenes.h"
 #include "framework/localization/localization_controller.h"
@@ -40,6 +41,9 @@ void RegisterScenes() {
     Scenes::Register(SceneName::entry, BuildEntryScene);
     Scenes::Register(SceneName::loading, BuildLoadingScene);
     Scenes::Register(SceneName::menu, BuildMenuScene);
+    Scenes::Register(SceneName::gameplay, [](Node& scene) { BuildBattleScene(scene, GameModeType::normal); });
+    Scenes::Register(SceneName::infinite, [](Node& scene) { BuildBattleScene(scene, GameModeType::infinite); });
+    Scenes::Register(SceneName::random, [](Node& scene) { BuildBattleScene(scene, GameModeType::random); });
 
     Scenes::Register(editorEntryScene, BuildEditorEntryScene);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "framework/common/scene_singleton.h"
@@ -29,7 +28,6 @@ public:
     /// Fills `posPaths` and `posEmptyGround` from the map.
     void SetPosPaths();
     void AddPosEmptyGround(Vec2 pos) { posEmptyGround.push_back(pos); }
-    void AddPosEmptyGround(std::span<const Vec2> points);
     /// Removes the first that is exactly equal.
     void RemovePosEmptyGround(Vec2 pos);
 
@@ -47,6 +45,9 @@ public:
     std::vector<Vec2> posEmptyGround;
 
 private:
+    void Awake() override;
+    void OnDestroy() override;
+
     MapView& view;
 };
 

@@ -10,6 +10,7 @@ namespace redoubt {
 
 class Hightlight;
 class ObjectPool;
+class TowerObject;
 class Xicon;
 
 /// Marks on the map: squares around whatever a selected ability or card can be used on, and the X of a refused tap.
@@ -51,12 +52,14 @@ public:
     Ref<Xicon> xIcon;
 
 private:
-    template <class Accept>
-    void MarkTurrets(Accept accept);
+    void MarkTurrets(bool (*accept)(const TowerObject&));
 
     ObjectPool& pool;
     Ref<Hightlight> hightlightTurretSelect;
 };
+
+/// Whether it is a gun that has had fewer damage cards than are allowed.
+bool CanTakeDamageCard(const TowerObject& turret);
 
 /// The manager with its pool.
 void BuildOtherObjectManager(Node& node);

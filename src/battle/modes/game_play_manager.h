@@ -18,6 +18,9 @@ namespace redoubt {
 
 enum class ResultPlayContentType;
 struct EnemyConfigItem;
+struct EnemyGroup;
+struct PlayEndEvent;
+struct StageConfigItem;
 
 /// Runs one battle: starts the stage, plays its waves one after another, and tells when it is lost or all are cleared.
 /// A mode says where the waves come from and what an ending brings.
@@ -99,7 +102,6 @@ protected:
     explicit GamePlayManager(GameModeType mode);
 
     void Start() override;
-    void OnDestroy() override;
     virtual void OnApplicationPause(bool paused);
     virtual void OnApplicationQuit();
     virtual void OnAbilitySelected(AbilityIndex ability);
@@ -120,9 +122,17 @@ protected:
     virtual void EndAllWave() = 0;
     /// Binds the HUD's wave text; called once.
     virtual void DisplayWave() = 0;
+    /// How a group's line in the debug log begins.
+    virtual std::string SpawnLogHead(ObjectIndex unit) const = 0;
 
+    void SpawnGroup(const EnemyGroup& group) const;
+    static const EnemyConfigItem& EnemyRow(ObjectIndex unit);
+    const StageConfigItem& StageRow() const;
+    void ReopenMenuOnThisMode() const;
+    /// The fields of a play's report that are the same in every mode.
+    PlayEndEvent DescribePlayEnd(ResultPlayContentType result) const;
     /// Cancelled when the stage starts again.
-    CancellationToken RunToken() const { return run.Token(); }
+    CancellationToken RunToken() const { return runWaits.Token(); }
 
     CountByUnit dictTotalEachEnemyOnWave;
 
@@ -130,19 +140,20 @@ private:
     void Update() override;
 
     void ResetRun();
+    void ResetInterface();
     void ResetControls();
     void WatchRun();
     Task<> ReleaseWave();
-    void ShowBannerWave() const;
+    /// After each death.
     void TestWave();
-    void FinishWaves();
     Task<> AfterResurrect(float rate, int extraCurrency);
 
     /// Only while this holds can a death clear the wave.
     bool isCanSetWave = false;
     int amountLoopWhenValidate = 0;
-    Task<> releasingWave;
-    CancellationSource run;
+    /// These end the waits of the run, and of the wave, when another begins.
+    CancellationSource runWaits;
+    CancellationSource waveWaits;
     /// Those of one run.
     Subscriptions disposables;
 };

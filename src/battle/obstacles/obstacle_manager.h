@@ -38,6 +38,10 @@ public:
     /// Row by row from the top, each from the left.
     Obstacles lObstacle;
     ObstacleConfig config;
+
+private:
+    /// An obstacle unlists itself in the middle of a call, so it is kept until the stage starts again.
+    Obstacles fallen;
 };
 
 }  // namespace redoubt

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "battle/effects/impact_manager.h"
 #include "config/tables/static_object_config.h"
@@ -13,7 +12,7 @@ class HpBar;
 
 /// A rock, a crate or a building that blocks the ground until it is shot down. Its picture is the map's tiles.
 /// Guns and bullets share it with its manager, so it may be hit after it has gone; that does nothing.
-class ObstacleObject : public std::enable_shared_from_this<ObstacleObject> {
+class ObstacleObject {
 public:
     /// Also gives it its life bar.
     void SetData(const StaticObjectConfigItem& row, Vec2i keyCell, Vec2 centre, int side);
@@ -31,8 +30,8 @@ public:
     void SetHp(float value);
     /// Shows a bullet's hit.
     void RunImpact(ObjectType turretType, Vec2 point, float impactSize);
-    /// Gives back the hit effects that it holds.
-    void ReturnImpacts() { impacts.ReturnAll(); }
+    /// For its manager: it takes no more hits, and gives back its life bar and its hit effects.
+    void Retire();
 
     Observable<float> hp;
     /// Its middle.

@@ -123,7 +123,8 @@ void StageController::SetTimeVictoryWithStar(int stage, int stars) {
 RecordHighestWaveInfinite& StageController::GetWaveHighInfinite(LeaderboardType board, int round) {
     auto& record =
         FindOrAddRecord(Model().recordHighestWaveInfinites, &RecordHighestWaveInfinite::leaderboardType, board);
-    if (record.roundLeaderboard != round) ResetDataWaveHighInfinite(record, round);
+    const bool isRoundKnown = round >= 0;
+    if (isRoundKnown && record.roundLeaderboard != round) ResetDataWaveHighInfinite(record, round);
     return record;
 }
 

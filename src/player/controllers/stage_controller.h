@@ -47,6 +47,7 @@ public:
     static void SetTimeVictoryWithStar(int stage, int stars);
 
     /// The best infinite-mode run on a board; it starts from nothing in each new round.
+    /// A round of -1, which is what a battle has while the server is silent, is no new one.
     static RecordHighestWaveInfinite& GetWaveHighInfinite(LeaderboardType board, int round);
     static void ResetDataWaveHighInfinite(RecordHighestWaveInfinite& record, int round);
     static bool IsWaveHigh(LeaderboardType board, int wave, int round);

@@ -18,7 +18,7 @@ public:
     bool IsSameObstacleSelected(Vec2i cell) const { return posObstacleSelect.Get() == cell; }
     /// Whether any of the obstacle's circle is within that range. False when none is chosen.
     bool IsObstacleOnRange(Vec2 turretPos, float range) const;
-    /// The obstacle's `pecentHp`; 0 when none is chosen.
+    /// From 0 to 100; 0 when none is chosen.
     float GetPecentHpObstacleCurrent() const;
 
     Observable<Vec2i> posObstacleSelect{posNonSelect};

@@ -23,7 +23,7 @@ public:
     /// Keeps copies of one map's rows, since the developers' tools reload the tables in mid-battle.
     void SetTables(const EndlessGeneralConfigItem& general, const EndlessSpawnOrderConfigItem& order,
                    const EndlessSpawnInitConfigItem& init);
-    /// Back to the first wave. The tables are set already.
+    /// Back to the first wave.
     void Reset();
 
     /// The config wave after which the run jumps back, and the one that it jumps to.
@@ -33,7 +33,7 @@ public:
     const std::vector<Group>& GroupsOf(int configWave) const;
 
     /// Before a wave is counted or spawned: keeps the appearances for a later repeat, or brings the kept ones back.
-    void BeginWave(int configWave);
+    void BeginWave();
     /// 1 once the wave has been spawned, which makes its kinds more numerous next time; -1 takes that back.
     void CountAppearances(int configWave, int change);
     /// The wave has been cleared.
@@ -44,12 +44,13 @@ public:
     double GetValHp(const EnemyConfigItem& enemy) const;
     double GetSpeedEnemy(const EnemyConfigItem& enemy) const;
     int GetAmountStar() const;
+    /// Where groups grow from the table's last ones, those count as a first appearance.
     int Appearances(ObjectIndex unit) const;
 
     Observable<int> displayedWave{1};
     /// The passes of the repeating rows that have begun.
     int amountLoopWave = 0;
-    /// How many grown waves each kind has been in.
+    /// How many grown waves each kind has been in; see `Appearances` for one that is not listed.
     CountByUnit dictAmountSpawn;
     /// Those counts as they stood, by displayed wave, in the last loop before the run repeats itself.
     std::map<int, CountByUnit> dictAmountSpawnSave;
@@ -60,7 +61,6 @@ private:
         double addition = 0;
     };
 
-    void SetDictAmount();
     HpGrowth GetStatInscreaseHp(double baseHp) const;
     double GetStatInscreaseSpeed(double baseSpeed) const;
     const EndlessSpawnInitConfigItem::InitObject& InitOf(ObjectIndex unit) const;

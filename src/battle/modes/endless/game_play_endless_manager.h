@@ -37,8 +37,6 @@ protected:
 
     /// Keeps the waves cleared so far in the player's data, if they are a best.
     virtual void RecordRun() = 0;
-    /// How a group's line in the debug log begins.
-    virtual std::string SpawnLogHead(ObjectIndex unit) const = 0;
 
     void LogPlayEnd(ResultPlayContentType result, int bestWave, bool isReplay) const;
 
@@ -52,7 +50,7 @@ private:
 
     void SetupRanking();
     Task<> SetRoundRanking();
-    /// Outlives the battle, and logs its own failure.
+    /// The post goes on when the battle ends, and its failure is only logged.
     Task<> SetMyLeaderboard() const;
 };
 

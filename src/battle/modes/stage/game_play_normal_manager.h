@@ -28,9 +28,11 @@ private:
     void EndAllWave() override { Victory(); }
     void DisplayWave() override;
     void Defeat() override;
+    std::string SpawnLogHead(ObjectIndex unit) const override;
 
     const EnemySpawnConfigItem::WaveObject& CurrentWave() const;
-    void PayVictory(std::int64_t gold, bool isFirstVictory);
+    void PayGold(std::int64_t gold) const;
+    void PayItem(AbilityIndex ability, int count) const;
 
     /// A copy, since the developers' tools reload the tables in mid-battle.
     EnemySpawnConfigItem enemyCfg;
