@@ -53,7 +53,7 @@ TEST_F(Calendar, EachPartOfAMissionPaysOnce) {
     EXPECT_THAT(analytics->events, ElementsAre("login_daily", "DailyMission +10 free", "DailyMission +10 free"));
 
     Restart();
-    EXPECT_EQ(MissionController::Claim(login, true), 0);
+    EXPECT_EQ(MissionController::Claim(Mission(MissionType::login_daily), true), 0);
     EXPECT_EQ(Gold(), 1020);
 }
 

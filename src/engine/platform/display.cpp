@@ -8,6 +8,13 @@
 #include "engine/core/log.h"
 #include "engine/render/batcher.h"
 
+#ifdef REDOUBT_SANITIZE
+// A graphics driver that is unloaded drops the only pointers to its caches, which then look like leaks of ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace redoubt {
 namespace {
 
