@@ -3,6 +3,7 @@
 #include "battle/combat/combat_managers.h"
 #include "battle/field/field.h"
 #include "battle/hud/battle_interface.h"
+#include "battle/hud/random/ui_gameplay_random_view.h"
 #include "battle/hud/ui_gameplay_normal_view.h"
 #include "battle/modes/endless/game_play_infinity_manager.h"
 #include "battle/modes/random/game_play_mode_random_manager.h"
@@ -36,7 +37,7 @@ class RunningBattle final : public RunningBattlePort {
 View HudOf(GameModeType mode) {
     switch (mode) {
         case GameModeType::infinite: return Make<UIGameplayInfiniteView>();
-        case GameModeType::random: return Make<UIGameplayView>();
+        case GameModeType::random: return Make<UIGameplayRandomView>();
         default: return Make<UIGameplayNormalView>();
     }
 }

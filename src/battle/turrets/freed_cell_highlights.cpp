@@ -5,9 +5,6 @@
 #include "battle/tile_popups/click_tile_popup_manager.h"
 #include "battle/tile_popups/popup_place_change_turret.h"
 #include "battle/turrets/tower_object.h"
-#include "config/config_manager.h"
-#include "config/tables/general_config.h"
-#include "config/tables/turret_config.h"
 
 namespace redoubt {
 namespace {
@@ -32,11 +29,6 @@ void CorrectForMove(GamePlayModeRandomManager& battle, const TowerObject& gone) 
     Unmark(gone);
 }
 
-bool CouldTakeDamageCard(const TowerObject& turret) {
-    const int most = ConfigManager::GetConfig<GeneralConfig>().random_mode_max_number_for_use_add_dmg_card();
-    return IsTurretAttack(turret.ObjCfg().index) && turret.amountApplyCardDmg < most;
-}
-
 }  // namespace
 
 void CorrectHighlightsOfFreedCell(const TowerObject& gone) {
@@ -46,8 +38,7 @@ void CorrectHighlightsOfFreedCell(const TowerObject& gone) {
     if (battle->IsMoveTower()) CorrectForMove(*battle, gone);
 
     const bool isLevelCard = battle->IsSelectLifeTimeCard() || battle->IsSelectUpgradeCard();
-    if (battle->IsHero() || (battle->IsIncreaseDmg() && CouldTakeDamageCard(gone)) ||
-        (isLevelCard && !gone.IsLevelMax()))
+    if (battle->IsHero() || (battle->IsIncreaseDmg() && CanTakeDamageCard(gone)) || (isLevelCard && !gone.IsLevelMax()))
         Unmark(gone);
     if (GetLevelTower(battle->cardSelectRx.Get()) > 0) MarkAsFree(gone, true);
 }

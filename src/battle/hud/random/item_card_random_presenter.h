@@ -9,7 +9,7 @@
 namespace redoubt {
 
 class Button;
-class Cooldown;
+struct Cooldown;
 class Image;
 class LocalizedText;
 

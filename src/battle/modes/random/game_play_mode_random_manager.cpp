@@ -1,0 +1,147 @@
+#include "battle/modes/random/game_play_mode_random_manager.h"
+
+#include "battle/dialogs/popup_defeat.h"
+#include "battle/dialogs/popup_select_attack_turret.h"
+#include "battle/hud/random/ui_gameplay_random_view.h"
+#include "battle/modes/random/card_draws.h"
+#include "config/config_manager.h"
+#include "config/tables/general_config.h"
+#include "config/tables/random_mode_item_configs.h"
+#include "config/tables/row_tools.h"
+#include "engine/core/stream.h"
+#include "framework/camera/camera_controller.h"
+#include "framework/popup/popup_manager.h"
+#include "online/analytics/firebase_controller.h"
+#include "player/controllers/currency_controller.h"
+#include "player/controllers/notification_controller.h"
+#include "player/controllers/stage_controller.h"
+#include "player/models/statistic_model.h"
+#include "widgets/ports/tutorial_port.h"
+
+namespace redoubt {
+namespace {
+
+/// Lifts the map clear of the conveyor while the tutorial holds the camera still.
+constexpr float tutorialCameraY = -1.12F;
+constexpr int framesBetweenBoxCards = 10;
+
+}  // namespace
+
+GamePlayModeRandomManager* GamePlayModeRandomManager::Running() {
+    return dynamic_cast<GamePlayModeRandomManager*>(instance.Get());
+}
+
+GamePlayModeRandomManager::GamePlayModeRandomManager()
+    : GamePlayEndlessManager(GameModeType::random),
+      CardHand(static_cast<GamePlayManager&>(*this)),
+      AbilityStock(static_cast<BattleState&>(*this)) {}
+
+void GamePlayModeRandomManager::Start() {
+    GamePlayEndlessManager::Start();
+    if (Tutorial().isProgressTutorial()) CameraController::instance->SetPosMainCamera(0, tutorialCameraY);
+    WatchCardSelection();
+    Subscribe(From(currency).Skip(1), [this](std::int64_t balance) { AutoPurchaseAbility(balance); });
+}
+
+void GamePlayModeRandomManager::StartStage() {
+    amountBuyRandomBox = 0;
+    isDealingBox = false;
+    ResetAbility();
+    DiscardCards();
+    GamePlayEndlessManager::StartStage();
+    CancelCardSelect();
+}
+
+void GamePlayModeRandomManager::StartWave() {
+    NotificationController::ShowNotiIncreaseIncreaseSpawnCard(GetWaveCurrent());
+    SpawnSelectAtackTurret();
+    GamePlayEndlessManager::StartWave();
+}
+
+void GamePlayModeRandomManager::SpawnSelectAtackTurret() {
+    const int period =
+        ConfigManager::GetConfig<GeneralConfig>().random_mode_display_card_popup_after_clear_wave_number();
+    if (period != 0 && GetWaveCurrent() % period == 0)
+        PopupManager::OpenPopup<PopupSelectAttackTurret>().SetData(CardDraws::Gift());
+}
+
+void GamePlayModeRandomManager::NextLoopWave() {
+    FirebaseController::instance->LogRandomWaveClearFirst(*stage, GetWaveCurrent());
+    GamePlayEndlessManager::NextLoopWave();
+}
+
+void GamePlayModeRandomManager::Defeat() {
+    GamePlayEndlessManager::Defeat();
+    PopupManager::OpenPopup<PopupDefeatRandom>().SetData(WavesCleared(), rewardGoldEndMode);
+}
+
+void GamePlayModeRandomManager::StatResurrect() {
+    GamePlayEndlessManager::StatResurrect();
+    FirebaseController::instance->LogRandomContinue(*stage, GetWaveCurrent(), GetAmountResurrect());
+}
+
+void GamePlayModeRandomManager::OnAbilitySelected(AbilityIndex ability) {
+    if (ability != AbilityIndex::none) CancelCardSelect();
+    GamePlayEndlessManager::OnAbilitySelected(ability);
+}
+
+bool GamePlayModeRandomManager::IsAiming(AbilityIndex ability) const {
+    return IsSelectAbility(ability) || SelectedCardAbility() == ability;
+}
+
+void GamePlayModeRandomManager::CompleteMoveTower(Vec2 pos, Vec2i cell, bool isUseCard) {
+    GamePlayEndlessManager::CompleteMoveTower(pos, cell, isUseCard);
+    if (isUseCard) UseCard();
+}
+
+int GamePlayModeRandomManager::GetCurrencyBuyRandomBox() const {
+    return Tutorial().isProgressTutorial() ? 0
+                                           : COST_BUY_RANDOM_BOX_INIT + amountBuyRandomBox * COST_BUY_RANDOM_BOX_ADD;
+}
+
+bool GamePlayModeRandomManager::IsCanBuyRandomBox() const {
+    return CurrencyController::GetCurrencyGold() >= GetCurrencyBuyRandomBox();
+}
+
+Task<> GamePlayModeRandomManager::ActiveRandomBox(bool isFree) {
+    if (isDealingBox || (!isFree && !IsCanBuyRandomBox())) co_return;
+    if (!isFree) {
+        CurrencyController::SubCurrencyGold(GetCurrencyBuyRandomBox());
+        ++amountBuyRandomBox;
+    }
+    FirebaseController::instance->LogRandomBoxBuy(*stage, GetWaveCurrent(), amountBuyRandomBox);
+
+    const auto* box = ConfigManager::GetConfig<RandomModeItemConfig>().GetObj(ObjectIndex::random_box);
+    const int cards = ConfigManager::GetConfig<GeneralConfig>().random_mode_max_card_spawn_in_deck_list();
+    UIGameplayRandomView::Get().ResetCooldownRandomBox(Required(box, "the random box has no row").GetCooldownTime());
+    UIGameplayRandomView::Get().AddAmountSpawnItemAnim(cards);
+    isDealingBox = true;
+    for (int position = 0; position < cards; ++position) {
+        co_await DelayFrames(framesBetweenBoxCards, RunToken());
+        SpawnCardFromRandomBox(CardDraws::FromBox(), position);
+    }
+    isDealingBox = false;
+}
+
+void GamePlayModeRandomManager::SaveWaveClear(bool isVictory) {
+    StageController::SetWaveRandomMode(isVictory ? GetWaveCurrent() : WavesCleared());
+}
+
+void GamePlayModeRandomManager::LogRamdomResult(std::string_view play_result) {
+    FirebaseController::instance->LogRandomResult(GetWaveCurrent(), GetAmountResurrect(), amountBuyRandomBox,
+                                                  std::string(play_result));
+    if (play_result == "lose") LogDataFirebase(ResultPlayContentType::Lose);
+    if (play_result == "draw") LogDataFirebase(ResultPlayContentType::Draw);
+}
+
+void GamePlayModeRandomManager::LogDataFirebase(ResultPlayContentType result) {
+    const bool isReplay = std::exchange(GetPlayerModel<StatisticModel>().isRandomModePlayed, true);
+    LogPlayEnd(result, StageController::GetWaveRandomComplete().Get(), isReplay);
+}
+
+std::string GamePlayModeRandomManager::SpawnLogHead(ObjectIndex unit) const {
+    return fmt::format("Random Mode => waveCfg: {} - waveUI: {} - cycle: {} - unit: {} ({}) - ", waveCurrent.Get(),
+                       GetWaveCurrent(), waves.amountLoopWave, EnumName(unit), waves.Appearances(unit));
+}
+
+}  // namespace redoubt
