@@ -10,6 +10,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "online/server/server_choice.h"
 
 namespace redoubt {
 namespace {
@@ -33,7 +34,10 @@ int Launch(int argc, char** argv, GameOptions options) try {
 
     CLI::App app(options.editor ? "Redoubt's map editor." : "Redoubt, a tower-defence game.");
     app.add_option("--data-dir", info.dataFolder, "Holds the player's data (default: in the user's data folder)");
-    app.add_option("--server", options.serverUrl, "The game server's address (default: offline)");
+    if (!options.editor) options.serverUrl = ServerName::automatic;
+    app.add_option("--server", options.serverUrl,
+                   "The game server's address, \"local\", or \"\" for none (default: the settings' host, else local)");
+    app.add_option("--server-key", options.serverKeyFile, "That server's key.json (default: the settings' key)");
     app.add_flag("--dev", options.developer, "With the developer tools");
     AddParsed(app, "--size", size, ParseWindowSize, "Of the window, such as 1920x1080");
     AddParsed(app, "--language", info.language, FindEnum<SystemLanguage>,

@@ -5,6 +5,7 @@
 #include "framework/scenes/game_reloader.h"
 #include "framework/scenes/persistent_object.h"
 #include "framework/scenes/resolution_controller.h"
+#include "online/online_services.h"
 #include "player/player_managers.h"
 #include "widgets/assets/asset_manager.h"
 #include "widgets/audio/audio_controller.h"
@@ -25,6 +26,7 @@ void BuildPersistentManagers(Node& node) {
     node.Add<LocalizationController>();
     node.Add<ConfigManager>();
     AddPlayerManagers(node);
+    AddOnlineManagers(node);
 
     AddLayer(node, UiLayer::Toasts, Toasts());
     AddLayer(node, UiLayer::Loading, Make<Loading>());

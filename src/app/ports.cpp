@@ -1,6 +1,7 @@
 #include "app/game_dialogs.h"
 #include "app/wiring.h"
 #include "battle/battle_scene.h"
+#include "online/online_services.h"
 #include "player/player_managers.h"
 #include "widgets/dialogs/player_dialogs.h"
 #include "widgets/ports/tutorial_port.h"
@@ -12,6 +13,7 @@ void ConnectPorts() {
     Port<PlayerDialogsPort>::Connect<PlayerDialogs>();
     Port<TutorialPort>::Connect<TutorialPort>();
     ConnectBattlePorts();
+    ConnectOnlineServices();
     ConnectNeutralPlayerPorts();
 }
 

@@ -6,6 +6,9 @@
 #include "engine/scene/scenes.h"
 #include "framework/localization/localization_controller.h"
 #include "menu/hub/menu_scene.h"
+#include "online/promotion/more_manager.h"
+#include "online/promotion/ui_moregames.h"
+#include "online/terms/term_and_condition_manager.h"
 #include "widgets/kit/screen.h"
 #include "widgets/scenes/game_scenes.h"
 
@@ -18,6 +21,7 @@ void BuildEntryScene(Node& scene) {
 }
 
 void BuildLoadingScene(Node& scene) {
+    scene.Add<TermAndConditionManager>();
     BuildScreen(scene, Make<LoadSceneController>());
 }
 
@@ -40,6 +44,7 @@ void BuildEditorEntryScene(Node& scene) {
 void RegisterScenes() {
     Scenes::Register(SceneName::entry, BuildEntryScene);
     Scenes::Register(SceneName::loading, BuildLoadingScene);
+    Scenes::Register(MoreManager::sceneName, BuildMoreScene);
     Scenes::Register(SceneName::menu, BuildMenuScene);
     Scenes::Register(SceneName::gameplay, [](Node& scene) { BuildBattleScene(scene, GameModeType::normal); });
     Scenes::Register(SceneName::infinite, [](Node& scene) { BuildBattleScene(scene, GameModeType::infinite); });

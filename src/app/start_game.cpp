@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "engine/core/global.h"
 #include "engine/scene/scenes.h"
+#include "online/server/server_choice.h"
 #include "widgets/scenes/game_scenes.h"
 
 namespace redoubt {
@@ -14,6 +15,7 @@ Global<GameOptions> startOptions;
 
 void StartGame(const GameOptions& options) {
     *startOptions = options;
+    ChooseServer(options.serverUrl, options.serverKeyFile);
     ConnectPorts();
     RegisterScenes();
     Scenes::Load(options.editor ? editorEntryScene : SceneName::entry);

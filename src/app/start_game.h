@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace redoubt {
@@ -9,8 +10,10 @@ struct GameOptions {
     bool developer = false;
     /// The map editor in place of the game.
     bool editor = false;
-    /// Empty: offline.
+    /// An address or a `ServerName`; empty: offline.
     std::string serverUrl;
+    /// The key of the server at that address; empty: the settings' key.
+    std::filesystem::path serverKeyFile;
 };
 
 /// Connects the ports, lists the scenes and asks for the first, which comes with the next frame.

@@ -4,8 +4,8 @@ namespace redoubt {
 
 class Node;
 
-/// Once per run, before the first scene: connects a stand-in for each vendor service that is still open, and the
-/// server, analytics and store ports of the player's data; gives the game clock its seasons; registers "MoreScene".
+/// Once in a run, before the first scene: connects the vendors' stand-ins and the online ports of the player's data,
+/// and gives the game clock the server's seasons.
 void ConnectOnlineServices();
 
 /// Adds the online managers to the node that outlives scene changes.

@@ -56,7 +56,8 @@ int main(int argc, char** argv) try {
     CLI::App app(
         "Plays Redoubt from a script, with no display and on a virtual clock. The line \"help\" lists the commands.");
     AddDriverOptions(app, options);
-    app.add_option("--server", game.serverUrl, "The game server's address (default: offline)");
+    app.add_option("--server", game.serverUrl, "The game server's address, or \"local\" (default: offline)");
+    app.add_option("--server-key", game.serverKeyFile, "That server's key.json (default: the settings' key)");
     app.add_flag("--dev", game.developer, "With the developer tools");
     app.add_flag("--editor", game.editor, "Starts the map editor");
     app.add_option("script", scriptFile, "A file of commands, or - for standard input")->required();

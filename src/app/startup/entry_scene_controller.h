@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/startup/loading_screen.h"
+#include "engine/core/task.h"
 
 namespace redoubt {
 
@@ -11,6 +12,7 @@ public:
 
 private:
     void Start() override;
+    static Task<> LoadTimeFromServer();
 };
 
 }  // namespace redoubt

@@ -3,10 +3,18 @@
 #include <algorithm>
 
 #include "config/config_manager.h"
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/scene/scenes.h"
 #include "framework/localization/localization_config.h"
 #include "framework/localization/localization_controller.h"
 #include "framework/popup/transition_effect.h"
+#include "online/analytics/firebase_controller.h"
+#include "online/notifications/system_notification_controller.h"
+#include "online/promotion/more_manager.h"
+#include "online/server/server_api_controller.h"
+#include "online/terms/term_and_condition_manager.h"
+#include "online/terms/term_and_condition_view.h"
 #include "player/controllers/currency_special_controller.h"
 #include "player/controllers/notification_controller.h"
 #include "player/models/setting_model.h"
@@ -30,9 +38,24 @@ Task<> TellOfRecoveredSave() {
     while (PopupManager::countListPopupOpen() > 0) co_await NextFrame();
 }
 
+bool ShowMoreGames() {
+    MoreManager& more = MoreManager::Instance();
+    return more.CheckMoreGame() && more.LoadMoreGameScene([] { Scenes::Load(SceneName::menu); }, LoadSceneMode::Single);
+}
+
+/// It asks the player to sign in once more, who may well decline.
+Task<> DeleteSignInUser() {
+    try {
+        co_await FirebaseController::DeleteUser();
+    } catch (const std::exception& error) {
+        Log::Error("the sign-in user was not deleted: {}", error.what());
+    }
+}
+
 }  // namespace
 
 Task<> LoadSceneController::StartAsync() {
+    MoreManager::Instance().Init(Application::Identifier());
     co_await Delay(logoTime);
     try {
         co_await LoadGame();
@@ -52,9 +75,38 @@ Task<> LoadSceneController::LoadGame() {
     AudioController::instance->ListenChangeSettingModel();
     LoadTexts(GetPlayerModel<SettingModel>().language.Get());
     co_await TellOfRecoveredSave();
+    co_await TermAndConditionManager::Instance->OpenTerm();
+    SetValueNotice();
+    SystemNotificationController::instance->Init();
     CurrencySpecialController::instance->Init();
     FillBar();
-    TransitionEffect::LoadScene(SceneName::menu);
+    if (GetPlayerModel<SettingModel>().needToLogin && !ServerAPIController::instance->LoggedInRx().Get())
+        Login().Forget();
+    FirebaseController::instance->LogEventFirstTitle();
+    if (!ShowMoreGames()) TransitionEffect::LoadScene(SceneName::menu);
+}
+
+void LoadSceneController::SetValueNotice() {
+    auto& settings = GetPlayerModel<SettingModel>();
+    // Taken, not read: a reload must not put them back over what the player has chosen since.
+    if (const auto notice = std::exchange(*TermAndConditionView::enableNotice, {})) settings.notice.Set(*notice);
+    if (const auto night = std::exchange(*TermAndConditionView::enableNightNotice, {}))
+        settings.noticeNight.Set(*night);
+    // A disk that cannot be written is shown to the player, and is no reason not to start.
+    RunGuarded([&] { settings.Save(); });
+}
+
+Task<bool> LoadSceneController::Login() {
+    const ServerAPIController::LoginResult result = co_await ServerAPIController::instance->Login(true);
+    if (result.loginSuccess &&
+        GetPlayerModel<SettingModel>().lastLoginStatus == ServerAPIResponseStatus::deleted_user) {
+        GetPlayerModel<SettingModel>().needToLogin = false;
+        if (result.loginStatusCode == ServerAPIResponseStatus::new_login) co_await DeleteSignInUser();
+        co_await ServerAPIController::instance->Logout();
+    }
+    GetPlayerModel<SettingModel>().lastLoginStatus = result.loginStatusCode;
+    GetPlayerModel<SettingModel>().Save();
+    co_return !result.restrictAccess;
 }
 
 }  // namespace redoubt

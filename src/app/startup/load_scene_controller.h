@@ -14,6 +14,9 @@ private:
     void Start() override { StartAsync().Forget(); }
     Task<> StartAsync();
     Task<> LoadGame();
+    static void SetValueNotice();
+    /// In the background, past this scene. Yields whether the account may play.
+    static Task<bool> Login();
 };
 
 }  // namespace redoubt

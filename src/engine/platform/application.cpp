@@ -117,7 +117,7 @@ DeviceInfo DeviceInfo::Query() {
     utsname system{};
     uname(&system);
     return {fmt::format("PC ({})", system.machine), fmt::format("{} {}", system.sysname, system.release),
-            SDL_GetCPUCount(), SDL_GetSystemRAM()};
+            SDL_GetCPUCount(), SDL_GetSystemRAM(), system.machine};
 }
 
 }  // namespace redoubt

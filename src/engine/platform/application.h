@@ -61,6 +61,7 @@ struct DeviceInfo {
     std::string operatingSystem;
     int processorCount = 0;
     int memoryMegabytes = 0;
+    std::string processorType;
 
     static DeviceInfo Query();
 };

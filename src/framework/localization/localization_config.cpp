@@ -3,19 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "framework/json/json.h"
-#include "framework/utils/files.h"
+#include "framework/json/settings.h"
 
 namespace redoubt {
-namespace {
-
-template <class Settings>
-Settings ReadSettings(const std::string& name) {
-    return StaticUtils::CastJsonValue<Settings>(
-        ParseJson(StaticUtils::GetStreamingFileText("settings/" + name + ".json")));
-}
-
-}  // namespace
 
 LocalizationConfig LocalizationConfig::instance() {
     return ReadSettings<LocalizationConfig>("LocalizationConfig");

@@ -6,10 +6,13 @@ namespace redoubt {
 
 class Button;
 class Text;
+class View;
 
 /// Shows the version, and which server this build talks to.
 class CopyrightText : public Component {
 public:
+    View Build();
+
     Ref<Text> txtVersion, txtEnvironment;
 
 private:
@@ -19,6 +22,8 @@ private:
 /// The policy links that some stores demand. Ours does not, so it hides itself.
 class PolicyEULA : public Component {
 public:
+    View Build();
+
     Ref<Node> objMain;
     Ref<Button> btnPolicy, btnTermOfUse;
 
@@ -29,6 +34,8 @@ private:
 /// The refund note that some stores demand. Ours does not, so it hides itself.
 class IAPRefundDesc : public Component {
 public:
+    View Build();
+
     Ref<Button> btnGo;
 
 private:

@@ -47,7 +47,7 @@ public:
     Task<> Logout();
     Task<Status> DeleteAccount(int deleteAfterDays);
     /// Needs no login, which such an account cannot get.
-    Task<Status> CancelDeleteAccount(std::string authCode, std::string userId);
+    Task<Status> CancelDeleteAccount(std::string authCode, std::string accountId);
     Task<Status> PostToChangeNickname(std::string nickname);
     /// Deletes every save, and writes the settings of a nameless player who is to log in at the next start.
     static void ClearPlayerData();
@@ -87,7 +87,7 @@ private:
     Task<std::string> SendAsUser(std::string action, const HttpFields& fields) const;
     Task<std::string> SendForBoard(std::string action, LeaderboardType type, const HttpFields& fields = {}) const;
     static Task<std::string> SendForAccount(std::string action, std::string authCode, std::string userId);
-    static Task<Status> StatusOf(Task<std::string> answer);
+    static Status StatusOf(std::string_view answer);
 
     Task<LoginResult> TryLogin();
     static Task<LoginAPIResponse> LoginAPI(std::string authCode, std::string userId);

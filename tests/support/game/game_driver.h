@@ -2,6 +2,7 @@
 
 #include "app/start_game.h"
 #include "support/driver.h"
+#include "support/game/test_server.h"
 
 namespace redoubt {
 
@@ -14,10 +15,16 @@ class GameDriver : public Driver {
 public:
     explicit GameDriver(DriverOptions options = {}, GameOptions game = {});
 
+    /// The server that `{.serverUrl = "local"}` starts. It outlasts restarts, and its clock follows the driver's.
+    TestServer& Server() { return server.value(); }
+    /// Logs in as the settings' button does, answering the test sign-in, and for the starts that follow.
+    void LogIn();
+
 private:
     void Launch() final;
 
     GameOptions game;
+    std::optional<TestServer> server;
 };
 
 }  // namespace redoubt

@@ -1,0 +1,74 @@
+#include "engine/core/log.h"
+#include "engine/net/crypto.h"
+#include "framework/json/json.h"
+#include "framework/utils/calendar.h"
+#include "framework/utils/web.h"
+#include "online/server/server_api_config.h"
+#include "online/server/server_api_controller.h"
+
+namespace redoubt {
+namespace {
+
+constexpr std::size_t keySize = 32;
+
+}  // namespace
+
+void ServerAPIController::Awake() {
+    SceneSingleton::Awake();
+    Subscribe(userTokenRx, [this](const std::string& token) { loggedIn.Set(!token.empty()); });
+    if (ServerAPIConfig::instance().isDev)
+        Log::Error("[server] using dev environment, need to switch to live when release game");
+}
+
+Task<std::string> ServerAPIController::SendRequest(std::string action, HttpFields form) {
+    co_return co_await StaticUtils::PostHttpRequest(ServerAPIConfig::instance().host() + "/" + action, form);
+}
+
+void ServerAPIController::RequireLogin() const {
+    if (!loggedIn.Get()) Fail("[server] you need to login before send any requests");
+}
+
+Task<std::string> ServerAPIController::SendAsUser(std::string action, const HttpFields& fields) const {
+    HttpFields form{{"game_code", ServerAPIConfig::instance().gameCode}, {"user_token", userTokenRx.Get()}};
+    for (const auto& [name, value] : fields) form[name] = value;
+    return SendRequest(std::move(action), std::move(form));
+}
+
+Task<std::string> ServerAPIController::SendForAccount(std::string action, std::string authCode, std::string userId) {
+    return SendRequest(std::move(action), {{"game_code", ServerAPIConfig::instance().gameCode},
+                                           {"auth_code", std::move(authCode)},
+                                           {"platform", platform},
+                                           {"user_id", std::move(userId)}});
+}
+
+ServerAPIResponseStatus ServerAPIController::StatusOf(std::string_view answer) {
+    const Json envelope = ParseJson(answer);
+    if (!envelope.is_object()) Fail("[server] the answer is not an object");
+    return StaticUtils::CastJsonValue<Status>(envelope.value("result_code", Json(0)));
+}
+
+std::string ServerAPIController::GenerateAuthCode() {
+    const ServerAPIConfig config = ServerAPIConfig::instance();
+    const Bytes key = FromBase64(config.auth_key());
+    if (key.size() < keySize) Fail("[server] the key has fewer than {} bytes", keySize);
+    const std::string now = std::to_string(StaticUtils::DateTimeToUnixEpoch(DateTime::UtcNow()));
+    return EncryptString(now, ByteSpan(key).first(keySize), FromBase64(config.auth_iv()));
+}
+
+std::string ServerAPIController::EncryptString(std::string_view plainText, ByteSpan key, ByteSpan iv) {
+    return ToBase64(AesEncrypt(AsBytes(plainText), key, iv));
+}
+
+Task<std::optional<DateTime>> ServerAPIController::DownloadServerTime() {
+    try {
+        const std::string host = ServerAPIConfig::instance().timeHost;
+        if (host.empty()) co_return std::nullopt;
+        const HttpGetResult answer = co_await StaticUtils::GetHttpRequest(host + "/ts", true);
+        co_return StaticUtils::UnixEpochToDateTime(StaticUtils::StringToInt(answer.resultAsText));
+    } catch (const std::exception& error) {
+        Log::Error("[DOWNLOAD SERVER TIME] {}", error.what());
+        co_return std::nullopt;
+    }
+}
+
+}  // namespace redoubt

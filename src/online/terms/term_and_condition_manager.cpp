@@ -1,0 +1,52 @@
+#include "online/terms/term_and_condition_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/platform/preferences.h"
+#include "online/terms/term_and_condition_view.h"
+#include "player/models/setting_model.h"
+#include "widgets/dialogs/popup_yes_no_ok.h"
+#include "widgets/kit.h"
+
+namespace redoubt {
+namespace {
+
+constexpr const char* canOpenKey = "CAN_OPEN_TERM";
+
+SystemLanguage SavedLanguage() {
+    return GetPlayerModel<SettingModel>().language.Get();
+}
+
+}  // namespace
+
+TermAndConditionManager::TermAndConditionManager()
+    : templatePopupTerm(Make<TermAndConditionView>()), templateConfirmNotice(Make<ConfirmNoticeView>()) {}
+
+Task<> TermAndConditionManager::OpenTerm() {
+    const bool isFirstStart = Preferences::GetInt(canOpenKey, 1) != 0;
+    if (alwaysShowTerm || (isFirstStart && SavedLanguage() == SystemLanguage::Korean)) {
+        const auto closed = std::make_shared<bool>();
+        Node& screen = AddLayer(GetNode(), UiLayer::Popups, View(templatePopupTerm));
+        screen.Require<TermAndConditionView>().closeEvent = [closed] { *closed = true; };
+        co_await WaitUntil([closed] { return *closed; });
+    }
+    if (isFirstStart) Preferences::SetInt(canOpenKey, 0);
+}
+
+void TermAndConditionManager::ShowConfirmPushNotification(const std::string& localizeKey, bool inGame) {
+    const auto names = Instance ? Instance->localizedSystemConfig.data : LocalizedSystemConfig::instance().data;
+    const auto name = std::ranges::find(names, SavedLanguage(), &LocalizedSystemConfigItem::language);
+    if (name == names.end()) return Log::Error("[terms] the application has no name in {}", EnumName(SavedLanguage()));
+
+    const DateTime today = DateTime::Now();
+    const TextParams parameters{today.Year(), today.Month(), today.Day(), name->appName};
+    if (inGame) return PopupYesNoOk::ShowOk(localizeKey, {.messageLocalizeParams = parameters});
+
+    Node& notice = AddLayer(Instance->GetNode(), UiLayer::Popups + 1, View(Instance->templateConfirmNotice));
+    notice.Require<ConfirmNoticeView>().msgKey = localizeKey;
+    notice.Require<ConfirmNoticeView>().msgPars = parameters;
+}
+
+}  // namespace redoubt
