@@ -42,6 +42,10 @@ void AddDriverOptions(CLI::App& app, DriverOptions& options) {
 void Play(std::istream& lines, const DriverOptions& options, const GameOptions& gameOptions) {
     GameDriver game(options, gameOptions);
     Script script(game, std::cout);
+    script.Add("tap-cell COL ROW", [&game](ScriptArguments& arguments) {
+        const int column = arguments.Integer();
+        game.TapCell(column, arguments.Integer());
+    });
     script.Run(lines);
     game.Close();
 }

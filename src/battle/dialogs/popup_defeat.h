@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/task.h"
 #include "framework/popup/base_popup.h"
 
 namespace redoubt {
@@ -23,7 +22,7 @@ private:
     View ReviveOffer();
     void ShowReviveOffer();
     void HanldeResurrected();
-    Task<> Restart();
+    void Restart();
     void Quit();
 
     Ref<Button> btnRestart;
@@ -32,7 +31,7 @@ private:
     Ref<Button> btnResurrectedGold;
     Ref<Text> txtGoldResurrected;
     Ref<LocalizedText> txtResurrected;
-    Ref<Node> layoutRevive;
+    Ref<LocalizedText> txtOffer;
     Ref<Text> txtCurrency;
     Ref<Button> btnPlusCoin;
     bool isCloseGamePlay = true;

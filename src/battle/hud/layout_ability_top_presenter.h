@@ -10,7 +10,6 @@ namespace redoubt {
 
 class AbilityFace;
 class Button;
-class RectTransform;
 
 /// One counted button of the ability bar.
 struct ObjectAbilityCountUI {
@@ -32,8 +31,6 @@ public:
     /// The ability's button pulses, if it has one.
     void AnimAddAbility(AbilityIndex ability);
 
-    Ref<Button> btnCollapseAbility;
-
 private:
     void Start() override;
     Views CooldownSlots();
@@ -42,6 +39,7 @@ private:
     const ObjectAbilityCountUI* Find(AbilityIndex ability) const;
 
     bool countsEveryAbility;
+    Ref<Button> btnCollapseAbility;
     Ref<Node> imgCollapseAbility;
     Ref<Node> layoutExpandAbility;
     std::deque<ObjectAbilityCountUI> objectAbilityCountUIs;

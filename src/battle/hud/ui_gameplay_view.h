@@ -12,6 +12,7 @@
 namespace redoubt {
 
 class BannerWave;
+class Image;
 class LayoutAbilityTopPresenter;
 class LayoutButtonPresenter;
 class LocalizedText;
@@ -99,7 +100,9 @@ private:
     Ref<LayoutButtonPresenter> layoutButtonPresenter;
     Ref<Node> parent;
     Ref<BannerWave> bannerWave;
-    Ref<Node> damageFlash;
+    Ref<Node> iconCurrency;
+    Ref<Node> iconBase;
+    Ref<Image> damageFlash;
     int shownHp = 0;
 };
 

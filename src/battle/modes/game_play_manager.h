@@ -158,4 +158,8 @@ private:
     Subscriptions disposables;
 };
 
+inline bool IsRandomBattle() {
+    return GamePlayManager::instance->gameModeType == GameModeType::random;
+}
+
 }  // namespace redoubt

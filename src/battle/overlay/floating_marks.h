@@ -15,7 +15,6 @@ public:
 
 private:
     void OnDisable() override;
-    void SetOpacity(float alpha);
 
     Ref<TextRenderer> txtReward;
     Ref<SpriteRenderer> icon;

@@ -34,7 +34,7 @@ public:
 private:
     void Start() override;
     void LateUpdate() override;
-    void Bind(const Observable<float>& hp, float maxHp, const std::string& name, float radius);
+    void SetUpReadOuts(const std::string& name, float radius);
     void ShowHpText();
     void ShowSpeedText();
 

@@ -8,6 +8,7 @@ namespace redoubt {
 
 class Button;
 class RectTransform;
+class Tween;
 
 /// The base of the tile popups: a backdrop that closes it, a marker on the tapped point, and a panel of options that
 /// stays on the screen and off the HUD. It keeps its size at every zoom, and takes no taps once it is closing.
@@ -32,8 +33,18 @@ protected:
     void CloseWhenAbilityChanges();
     /// In the random mode, that is.
     void CloseWhenCardChanges();
-    /// Waits until the popup stands still.
-    Task<> Opened();
+    /// The screen point of the first of `buttons` that `isWanted`, once the popup stands still; zero if there is none.
+    template <class Buttons, class Predicate>
+    Task<Vec2> PointOnceOpen(Buttons buttons, Predicate isWanted) {
+        co_await WaitUntil([this] { return isCompleteOpenPopup; });
+        for (const auto& button : buttons) {
+            if (isWanted(*button)) co_return button->GetNode().Position();
+        }
+        co_return Vec2{};
+    }
+
+    /// The side of a tile on the canvas, at the present zoom.
+    static float TileSize();
 
     Ref<RectTransform> options;
 
@@ -42,11 +53,11 @@ private:
 
     void LateUpdate() override { SetPosOption(); }
     void SetPosOption();
+    Tween ScaleTo(float scale);
 
     Ref<Button> btnClose;
-    Ref<Node> content;
+    Ref<RectTransform> content;
     float duration = 0.15f;
-    bool isClosing = false;
 };
 
 }  // namespace redoubt

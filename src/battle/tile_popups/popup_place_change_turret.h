@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "battle/tile_popups/popup_click.h"
 #include "config/enums/objects.h"
 
@@ -48,8 +46,8 @@ private:
     void ClosePopup() override;
 
     std::vector<Ref<BtnPlaceChangeTurretPresenter>> btns;
-    /// The pause flag to put back; none until the popup has paused the battle.
-    std::optional<bool> isAfterPause;
+    /// The pause flag to put back.
+    bool isAfterPause = false;
 };
 
 }  // namespace redoubt

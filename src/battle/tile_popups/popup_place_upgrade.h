@@ -24,11 +24,13 @@ private:
     View RandomModeInfo();
     void ShowRandomModeInfo();
     void ShowPrices();
+    void ShowInPlaceOfCost(std::string key);
     void Upgrade();
     void Sell();
 
     Ref<Button> btnUpgrade;
     Ref<Button> btnSell;
+    Ref<Node> objCostUpgrade;
     Ref<Text> txtCostUpgrade;
     Ref<LocalizedText> txtCostLocalize;
     Ref<Text> txtCostSell;

@@ -1,5 +1,9 @@
 #include "support/game/game_driver.h"
+
+#include "battle/field/map_controller.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/ui/raycast.h"
 #include "online/server/server_api_controller.h"
 #include "online/server/server_choice.h"
 #include "player/controllers/setting_controller.h"
@@ -23,6 +27,18 @@ void GameDriver::LogIn() {
     Until([&] { return login.IsDone(); }, "the login");
     if (!login.Result().loginSuccess) Fail("the login failed");
     SettingController::SetNeedToLogin(true);
+}
+
+void GameDriver::TapCell(int column, int row) {
+    const auto map = MapController::instance;
+    if (!map || !map->mapData) Fail("no battle is running");
+    const Vec2 world = map->mapData->ArrToWorldPos({column, row});
+    if (!Camera::Main()->ViewRect().Contains(world)) Fail("cell {} {} is out of view", column, row);
+
+    const Vec2 point = Camera::Main()->WorldToScreen(world);
+    const auto isFree = [point] { return !RaycastUi(point); };
+    if (!WaitFor(isFree, 1)) Fail("cell {} {} is covered by {}", column, row, RaycastUi(point)->Path());
+    TapAt(point);
 }
 
 }  // namespace redoubt

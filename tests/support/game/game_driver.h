@@ -20,6 +20,10 @@ public:
     /// Logs in as the settings' button does, answering the test sign-in, and for the starts that follow.
     void LogIn();
 
+    /// Taps a cell of the running battle's map, once no tile popup is closing over it. A cell that is out of view, or
+    /// covered by the interface, is a failure.
+    void TapCell(int column, int row);
+
 private:
     void Launch() final;
 
