@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/popup/base_popup.h"
 
 namespace redoubt {
 
+class CanvasGroup;
 class Text;
-class UIGrayscale;
 
 /// Sells the random box, which replaces the whole deck. The battle waits while it is open.
 class PopupPurchaseRandomBox : public BasePopup {
@@ -26,10 +28,11 @@ private:
     Ref<Text> txtCurrencyBuy;
     Ref<Node> txtFree;
     Ref<Node> price;
-    Ref<UIGrayscale> uIGrayscaleBtn;
+    Ref<CanvasGroup> uIGrayscaleBtn;
     Ref<Button> btnBuy, btnInfo, btnPlusCoin;
     Ref<Text> txtCurrency;
-    bool isPauseTemp = false;
+    /// The pause flag as the dialog found it, once it has paused.
+    std::optional<bool> isPauseTemp;
     bool isFree = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "config/enums/objects.h"
 #include "framework/popup/base_popup.h"
 
@@ -20,7 +22,8 @@ private:
 
     Ref<Image> imgTurret;
     Ref<LocalizedText> txtName;
-    bool isAfterPause = false;
+    /// The pause flag as the dialog found it, once it has paused.
+    std::optional<bool> isAfterPause;
     ObjectIndex indexTurret = ObjectIndex::none;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/hud/random/belt.h"
 #include "config/enums/objects.h"
 #include "engine/scene/component.h"
 #include "framework/view/view.h"
@@ -10,18 +11,14 @@ namespace redoubt {
 
 class Button;
 struct Cooldown;
-class Image;
-class LocalizedText;
 
 /// One card of the random mode. It shows its kind, rides the conveyor, and asks the battle to select or swap it.
 class ItemCardRandomPresenter : public Component {
 public:
-    static constexpr Vec2 size{150, 200};
-
     View Build();
 
     /// A first card starts at the front of the belt; any other stays where it is, behind the last slot.
-    void SetData(ObjectIndex kind, int indexCard, bool isHor, bool isFirstSpawn, bool isSpawnFromRandom);
+    void SetData(ObjectIndex kind, int serial, bool isHorizontal, bool isFirstSpawn, bool isFromBox);
     /// A card that has once come from the box keeps that look.
     void ChangeData(ObjectIndex kind, bool isFromBox);
     /// Goes a step towards the front, unless something is in the way.
@@ -59,12 +56,13 @@ private:
     bool IsBlocked() const;
 
     Ref<Button> btnSelect;
-    Ref<Node> face;
-    Ref<Image> imgBg, imgSelect, imgItem, imgCooldown, imgLifeTimeBg;
-    Ref<LocalizedText> txtName, txtLv, txtInfoLifeTime;
-    Ref<Node> objMirror, objRandom, objLifeTime, pointTutorial;
-    bool isHor = true;
+    Ref<CardFace> face;
+    Ref<Node> pointTutorial;
+    Belt belt;
+    /// That of the ability it stands for, if any.
     const Cooldown* cooldown = nullptr;
+    /// A mirror's watch on the last card played.
+    Subscription mirroring;
 };
 
 }  // namespace redoubt

@@ -1,0 +1,113 @@
+#include "battle/dialogs/popup_purchase_random_box.h"
+
+#include "battle/dialogs/popup_info_list.h"
+#include "battle/hud/random/layout_card_random_presenter.h"
+#include "battle/modes/random/game_play_mode_random_manager.h"
+#include "config/config_manager.h"
+#include "config/tables/random_mode_item_configs.h"
+#include "engine/ui/canvas.h"
+#include "framework/popup/popup_manager.h"
+#include "player/controllers/currency_controller.h"
+#include "widgets/dialogs/popup_yes_no_ok.h"
+#include "widgets/kit.h"
+#include "widgets/localization/localize_helper.h"
+#include "widgets/ports/dialogs_port.h"
+#include "widgets/ports/tutorial_port.h"
+
+namespace redoubt {
+namespace {
+
+GamePlayModeRandomManager& Battle() {
+    return *Ref(GamePlayModeRandomManager::Running());
+}
+
+void OpenGoldShop() {
+    Dialogs().ShowShop(CategoryType::gold).Forget();
+}
+
+void OpenDropRates() {
+    const auto& rows = ConfigManager::GetConfig<RandomModeRandomBoxItemSpawnConfig>().GetListRandom();
+    double sum = 0;
+    for (const WeightedItem& row : rows) sum += row.item_rate;
+    OrderedMap<ObjectIndex, float> percentages;
+    for (const WeightedItem& row : rows) percentages[row.item_index] += static_cast<float>(100.0 * row.item_rate / sum);
+    PopupManager::OpenPopup<PopupInfoList>().SetData(percentages);
+}
+
+/// The open box, with a fan of cards rising from it.
+View BoxPicture() {
+    const auto card = [](int place) {
+        const auto side = static_cast<float>(place - 2);
+        const Vec2 offset{side * 92, 84 - side * side * 15};
+        return Picture("ui/picture/card_back").Size(120, 160).Pin(Anchor::Center, offset).Rotated(side * -16);
+    };
+    return View().Height(380).With<RectMask>().Add(
+        Rays(760), Repeat(5, card),
+        Pulsing(Icon("ui/picture/random_box_open", 270), 1.04f).Pin(Anchor::Center, {0, -56}));
+}
+
+}  // namespace
+
+View PopupPurchaseRandomBox::Build() {
+    const View cost = Stack(PriceTag("gold", Value({}, TextStyle::Button).BIND(txtCurrencyBuy)).BIND(price),
+                            Label(LocalizeHelper::FREE_TEXT, TextStyle::Button).BIND(txtFree));
+    const View gold =
+        Counter("gold", Value().BIND(txtCurrency)).Add(RoundButton("plus", Tone::green).BIND(btnPlusCoin));
+    const View buy = PrimaryButton(cost).BIND(btnBuy).Width(340).Then(
+        [this](Node& node) { uIGrayscaleBtn = node.GetOrAdd<CanvasGroup>(); });
+    return Dialog(
+        "uitext_random_mode_random_box_title",
+        Column(Gap::Medium, Well(BoxPicture()).Add(RoundButton("info").BIND(btnInfo).Pin(Anchor::TopRight, {-14, -14})),
+               Label("uitext_random_mode_random_box_desc", TextStyle::Body, {LayoutCardRandomPresenter::Capacity()}),
+               Row(Gap::Large, gold, Spacer(), buy)));
+}
+
+void PopupPurchaseRandomBox::Start() {
+    BasePopup::Start();
+    if (IsClosing()) return;
+    isPauseTemp = Battle().isPause.Get();
+    Battle().isPause.Set(true);
+    Battle().SetActiveOpenPopup(true);
+    isFree = Battle().IsFreeRandomBox();
+
+    Subscribe(btnBuy->onClick, [this] { AskToBuy(); });
+    Subscribe(btnPlusCoin->onClick, [] { OpenGoldShop(); });
+    Subscribe(btnInfo->onClick, [] { OpenDropRates(); });
+    Subscribe(CurrencyController::GetCurrencyGoldRx(), [this](std::int64_t gold) {
+        txtCurrency->SetText(std::to_string(gold));
+        uIGrayscaleBtn->grayscale = Battle().IsCanBuyRandomBox() ? 0 : 1;
+    });
+    txtCurrencyBuy->SetText(std::to_string(Battle().GetCurrencyBuyRandomBox()));
+    price->SetActive(!isFree);
+    txtFree->SetActive(isFree);
+}
+
+void PopupPurchaseRandomBox::AskToBuy() {
+    if (!Battle().IsCanBuyRandomBox()) return OpenGoldShop();
+    Tutorial().EndStepTutorial(true);
+    const auto onYes = [self = Ref(this)] {
+        if (self && !self->IsClosing()) self->Buy();
+    };
+    PopupYesNoOk::ShowYesNo("uitext_confirm_purchase_description", onYes, {.titleKey = "uitext_shop_confirm_purchase"});
+}
+
+void PopupPurchaseRandomBox::Buy() {
+    Battle().ActiveRandomBox(isFree).Forget();
+    Tutorial().EndStepTutorial(true);
+    ClosePopup();
+}
+
+bool PopupPurchaseRandomBox::IsCanPressBtnClose() {
+    return BasePopup::IsCanPressBtnClose() && Tutorial().IsCanClosePopup();
+}
+
+void PopupPurchaseRandomBox::OnClosePopup(bool isRunAnim) {
+    if (GamePlayManager::instance && isPauseTemp) {
+        // A tutorial pauses and resumes the battle itself.
+        if (!Tutorial().isProgressTutorial()) GamePlayManager::instance->isPause.Set(*isPauseTemp);
+        GamePlayManager::instance->SetActiveOpenPopup(false);
+    }
+    BasePopup::OnClosePopup(isRunAnim);
+}
+
+}  // namespace redoubt
