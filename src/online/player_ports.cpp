@@ -1,6 +1,7 @@
 #include "online/player_ports.h"
 
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "online/analytics/adjust_controller.h"
 #include "online/analytics/firebase_controller.h"
 #include "online/server/server_api_controller.h"
@@ -10,6 +11,11 @@
 
 namespace redoubt {
 namespace {
+
+/// Widened as it stands, 2.99 would be reported as 2.990000009536743.
+double RoundedToCents(float price) {
+    return RoundHalfEven(price, 2);
+}
 
 class GameServer : public GameServerPort {
 public:
@@ -69,11 +75,11 @@ public:
         RunGuarded([&] { Events().LogEventResource(event); });
     }
     void LogEventPurchase(float priceUSD, const std::string& saleId) noexcept override {
-        RunGuarded([&] { Events().LogEventPurchase(priceUSD, saleId); });
+        RunGuarded([&] { Events().LogEventPurchase(RoundedToCents(priceUSD), saleId); });
     }
     void LogEventSaleHistory(const ShopConfigItem& row, float priceUSD, bool isFirstPurchase,
                              const std::string& saleId) noexcept override {
-        RunGuarded([&] { Events().LogEventSaleHistory(row, priceUSD, isFirstPurchase, saleId); });
+        RunGuarded([&] { Events().LogEventSaleHistory(row, RoundedToCents(priceUSD), isFirstPurchase, saleId); });
     }
     void UpdateFirstPurchaseShopCash() noexcept override {
         RunGuarded([] { Events().UpdateFirstPurchaseShopCash(); });
