@@ -1,0 +1,65 @@
+#include "support/game/arena.h"
+
+#include "battle/field/map_controller.h"
+#include "config/config_manager.h"
+#include "config/developer_switches.h"
+#include "config/tables/enemy_config.h"
+#include "engine/scene/scenes.h"
+#include "player/controllers/stage_controller.h"
+#include "player/controllers/tutorial_controller.h"
+#include "widgets/ports/tutorial_port.h"
+#include "widgets/scenes/game_scenes.h"
+
+namespace redoubt {
+namespace {
+
+constexpr int endlessWave = 1'000'000;
+
+const char* SceneOf(GameModeType mode) {
+    return mode == GameModeType::normal ? SceneName::gameplay : mode == GameModeType::infinite ? SceneName::infinite : SceneName::random;
+}
+
+void ForbidCriticalShots() {
+    CriticalOverrides& overrides = CriticalOverrides::Current();
+    overrides.dictCritRateMachine = overrides.dictCritRateCannon = overrides.dictCritRateSniper = {{1, 0}, {2, 0}, {3, 0}};
+}
+
+}  // namespace
+
+Arena::Arena(GameModeType mode, int stage) {
+    UntilScene(SceneName::menu);
+    Port<TutorialPort>::Connect<TutorialPort>();
+    TutorialController::SetDoneTutorial(GameModeType::normal);
+    TutorialController::SetDoneTutorial(GameModeType::random);
+    if (mode == GameModeType::normal) StageController::UnlockStage(stage);
+    *GamePlayManager::stage = stage;
+    Scenes::Load(SceneOf(mode));
+    Until([] { return GamePlayManager::instance && Battle().isDoneSetWave; }, "the first wave");
+
+    Battle().totalEnemyOnWave.Set(endlessWave);
+    Enemies().DespawnAllEnemy();
+    Enemies().ResetAmountDieEnemy();
+    Enemies().ResetCountSpawnEnemy();
+    Battle().dictAmountLayer.clear();
+    ForbidCriticalShots();
+}
+
+TowerObject& Arena::Place(TurretSpawn spawn) {
+    spawn.posArray = MapController::instance->mapData->WorldToArrCoord(spawn.pos);
+    const auto placing = TowerManager::instance->SpawnTurret(std::move(spawn));
+    while (!placing.IsDone()) Step();
+    return *placing.Result();
+}
+
+EnemyObject& Arena::Walker(ObjectIndex kind, const std::vector<Vec2>& route, double speed, double hp, int stars) {
+    Route path;
+    for (Vec2 point : route) path.push_back({point});
+    const EnemyConfigItem* row = ConfigManager::GetConfig<EnemyConfig>().GetObj(kind);
+    return Enemies().SpawnEnemy({.objCfg = row, .numberLayer = EnemyManager::GetStartLayer(kind), .inputHp = hp, .moveSpeed = speed, .amountStar = stars}, path);
+}
+
+EnemyObject& Arena::Stander(ObjectIndex kind, Vec2 pos, double hp, float routeLeft) {
+    return Walker(kind, {pos, pos + Vec2{0, routeLeft}}, 0, hp);
+}
+
+}  // namespace redoubt
