@@ -52,7 +52,9 @@ public:
 private:
     void PlaceGuns() {
         const auto distanceToRoad = [](Vec2 ground) {
-            return std::ranges::min(MapController::instance->posPaths | std::views::transform([&](Vec2 road) { return Distance(road, ground); }));
+            float nearest = std::numeric_limits<float>::max();
+            for (Vec2 road : MapController::instance->posPaths) nearest = std::min(nearest, Distance(road, ground));
+            return nearest;
         };
         std::vector<Vec2> ground = MapController::instance->posEmptyGround;
         std::ranges::stable_sort(ground, {}, distanceToRoad);
