@@ -67,7 +67,8 @@ private:
         const auto kind = static_cast<ObjectIndex>(static_cast<int>(ObjectIndex::soldier_01) + sent % groundKinds);
         const EnemyConfigItem* row = ConfigManager::GetConfig<EnemyConfig>().GetObj(kind);
         const int numberLayer = EnemyManager::GetStartLayer(kind) + sent++ / groundKinds;
-        arena.Enemies().SpawnEnemy({.objCfg = row, .numberLayer = numberLayer, .inputHp = unkillable, .moveSpeed = row->move_speed}, Road());
+        arena.Enemies().SpawnEnemy(
+            {.objCfg = row, .numberLayer = numberLayer, .inputHp = unkillable, .moveSpeed = row->move_speed}, Road());
     }
 
     void SpreadColumn() {
@@ -119,12 +120,14 @@ void PhysicsFloor(benchmark::State& state) {
     };
     const Siege siege(int(state.range()));
     b2World world({0, 0});
-    for (const CircleCollider* collider : TowerManager::instance->GetNode().GetAllInChildren<CircleCollider>()) CopyBody(world, *collider);
+    for (const CircleCollider* collider : TowerManager::instance->GetNode().GetAllInChildren<CircleCollider>())
+        CopyBody(world, *collider);
     std::vector<Mover> movers;
     for (const Ref<EnemyObject>& enemy : Arena::Enemies().enemyObjects) {
         RouteWalk walk = Siege::WalkTo(0).first;
         walk.UpdateTarget(enemy->Position(), enemy->targetPointIdx());
-        movers.push_back({CopyBody(world, *enemy->circleCollider), walk, enemy->Position(), enemy->GetSpeed() * TimeController::deltaTimeGame()});
+        movers.push_back({CopyBody(world, *enemy->circleCollider), walk, enemy->Position(),
+                          enemy->GetSpeed() * TimeController::deltaTimeGame()});
     }
     world.Step(0, 0, 0);
 

@@ -37,8 +37,9 @@ void UntilAllHaveEnded(Arena& arena) {
 TEST(Abilities, EachSuitsItsOwnTargetsAndEnds) {
     Arena arena;
     const std::vector<Ref<TowerObject>> turrets{arena.Place(ObjectType::radar_tower, {0.5f, 0.5f})};
-    const std::map<AbilityIndex, std::string> suits{{mine, "G"}, {emp_bomb, "G"}, {barricade, "G"}, {teleport, "GA"}, {gas, "GA"}, {sonic_strike, "A"},
-                                                    {balloon, "A"}, {tetempest, "A"}, {hero, "T"}, {hammer, "O"}};
+    const std::map<AbilityIndex, std::string> suits{
+        {mine, "G"},         {emp_bomb, "G"}, {barricade, "G"}, {teleport, "GA"}, {gas, "GA"},
+        {sonic_strike, "A"}, {balloon, "A"},  {tetempest, "A"}, {hero, "T"},      {hammer, "O"}};
     for (AbilityIndex ability : enumValues<AbilityIndex>) {
         const auto obstacle = ObstacleManager::instance->lObstacle.front();
         std::string used;

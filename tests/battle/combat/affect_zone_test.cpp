@@ -24,7 +24,8 @@ TEST(AffectZone, TargetsTheEnemyClosestToTheBaseThenTheNearestThenTheWeakest) {
     Arena arena;
     AffectZone& zone = AddZone();
     zone.SetRadius(3);
-    for (auto [chosen, other] : {Case{{2, 5, 90}, {1, 6, 10}}, {{1, 12.34f, 90}, {2, 12.26f, 10}}, {{1, 7, 10}, {-1, 7, 11}}}) {
+    for (auto [chosen, other] :
+         {Case{{2, 5, 90}, {1, 6, 10}}, {{1, 12.34f, 90}, {2, 12.26f, 10}}, {{1, 7, 10}, {-1, 7, 11}}}) {
         EnemyObject& second = arena.Stander(ObjectIndex::jeep, {other.x, 0}, other.hp, other.routeLeft);
         EnemyObject& first = arena.Stander(ObjectIndex::jeep, {chosen.x, 0}, chosen.hp, chosen.routeLeft);
         arena.Step(3);

@@ -117,7 +117,9 @@ TEST(Enemies, ANewLifeKeepsNoBurnSlowOrBarricade) {
 
 TEST(Enemies, StarsTintAllButSoldiersAndTheGreaterOfTwoTurnsTranslucent) {
     Arena arena;
-    const auto starred = [&](ObjectIndex kind, int stars, float x) -> EnemyObject& { return arena.Walker(kind, {{x, 0}, {x, 9}}, 0, 10, stars); };
+    const auto starred = [&](ObjectIndex kind, int stars, float x) -> EnemyObject& {
+        return arena.Walker(kind, {{x, 0}, {x, 9}}, 0, 10, stars);
+    };
     EnemyObject& lorry = starred(truck, 2, 0);
     EXPECT_EQ(TintOf(lorry), (Color{0.19f, 0.88f, 0.6f}));
     EXPECT_TRUE(lorry.GetNode().Find("star_2")->IsActive());
@@ -145,8 +147,12 @@ TEST(Enemies, LeaveNoTrailWithEffectsOff) {
 TEST(Spawner, ReleasesAGroupOnGameTimeOverTheForksOfItsLine) {
     Arena arena(GameModeType::normal, 2);
     int endings = 0;
-    arena.Enemies().SpawnEnemy(EnemyGroup{.unit_type = tank_02, .spawn_time_first_enemy = 2, .spawn_enemy_delay_time = 1, .unit_num = 3,
-                                .inputHp = 10, .onEventEndSpawn = [&] { ++endings; }});
+    arena.Enemies().SpawnEnemy(EnemyGroup{.unit_type = tank_02,
+                                          .spawn_time_first_enemy = 2,
+                                          .spawn_enemy_delay_time = 1,
+                                          .unit_num = 3,
+                                          .inputHp = 10,
+                                          .onEventEndSpawn = [&] { ++endings; }});
     arena.Battle().isPause.Set(true);
     arena.Wait(3);
     arena.Battle().isPause.Set(false);
@@ -169,7 +175,12 @@ TEST(Spawner, ReleasesAGroupOnGameTimeOverTheForksOfItsLine) {
 TEST(Spawner, ARestoredGroupGoesOnWhereItStood) {
     Arena arena;
     arena.Enemies().dictSpawnEnemyFromSaveData[4] = {Cooldown(0.4), 2};
-    arena.Enemies().SpawnEnemy(EnemyGroup{.unit_type = jeep, .spawn_time_first_enemy = 9, .spawn_enemy_delay_time = 1, .unit_num = 3, .indexGroup = 4, .inputHp = 10});
+    arena.Enemies().SpawnEnemy(EnemyGroup{.unit_type = jeep,
+                                          .spawn_time_first_enemy = 9,
+                                          .spawn_enemy_delay_time = 1,
+                                          .unit_num = 3,
+                                          .indexGroup = 4,
+                                          .inputHp = 10});
     arena.Wait(0.5);
     EXPECT_EQ(arena.Enemies().GetFirstEnemyObject(jeep)->indexEnemyOnGroup, 3);
     arena.Wait(2);
@@ -188,7 +199,11 @@ TEST(Spawner, ReportsAnEmptyGroupAndALineThatTheMapLacks) {
 }
 
 TEST(Spawner, EachKindHasItsBandOfSortingNumbers) {
-    for (auto [kind, first] : {std::pair{soldier_01, 1}, {soldier_02, 3000}, {tank_04, 21000}, {tank_05, 23999}, {carrier_aircraft_02, 24000}}) {
+    for (auto [kind, first] : {std::pair{soldier_01, 1},
+                               {soldier_02, 3000},
+                               {tank_04, 21000},
+                               {tank_05, 23999},
+                               {carrier_aircraft_02, 24000}}) {
         EXPECT_EQ(EnemyManager::GetStartLayer(kind), first);
     }
 }

@@ -25,7 +25,9 @@ class Formulas : public testing::Test {
 protected:
     Formulas() { game.UntilScene(SceneName::menu); }
 
-    static const TurretConfigItem& Turret(ObjectIndex index) { return *ConfigManager::GetConfig<TurretConfig>().GetObj(index); }
+    static const TurretConfigItem& Turret(ObjectIndex index) {
+        return *ConfigManager::GetConfig<TurretConfig>().GetObj(index);
+    }
     static double Upgrade(ObjectIndex index, int level, UpgradeType stat) {
         return ConfigManager::GetConfig<ObjectsUpgradeConfig>().GetObj(index)->GetStatUpgrade(level, stat).value;
     }
@@ -39,8 +41,11 @@ TEST(Modifier, TakesTheStrongestOfEachSignUnlessCumulative) {
         std::vector<float> buffs, debuffs;
         float expected;
     };
-    for (const auto& [cumulative, buffs, debuffs, expected] :
-         {Case{false, {}, {}, 1}, {false, {1.2f, 1.5f}, {}, 1.5f}, {true, {1.2f, 1.5f}, {}, 1.8f}, {false, {1.2f}, {0.7f, 0.5f}, 0.7f}, {false, {0.5f}, {2}, 1}}) {
+    for (const auto& [cumulative, buffs, debuffs, expected] : {Case{false, {}, {}, 1},
+                                                               {false, {1.2f, 1.5f}, {}, 1.5f},
+                                                               {true, {1.2f, 1.5f}, {}, 1.8f},
+                                                               {false, {1.2f}, {0.7f, 0.5f}, 0.7f},
+                                                               {false, {0.5f}, {2}, 1}}) {
         BuffOrDebuffModifier modifier(cumulative);
         for (float buff : buffs) modifier.AddBuff(buff);
         for (float debuff : debuffs) modifier.AddDebuff(debuff);
@@ -75,20 +80,24 @@ TEST_F(Formulas, CardsAndUpgradesAddTheirBonuses) {
     const TurretConfigItem& row = Turret(machine_gun_01);
     TowerController::SetTower(machine_gun_01, UpgradeType::damage, 2);
     TowerController::SetTower(machine_gun_01, UpgradeType::fire_rate, 3);
-    for (SkillCardIndex card : {SkillCardIndex::machine_gun_increase_attack, SkillCardIndex::machine_gun_reduce_cost,
-                                SkillCardIndex::machine_gun_increase_cost_sell_in_combat, SkillCardIndex::reduce_mine_activation_time}) {
+    for (SkillCardIndex card :
+         {SkillCardIndex::machine_gun_increase_attack, SkillCardIndex::machine_gun_reduce_cost,
+          SkillCardIndex::machine_gun_increase_cost_sell_in_combat, SkillCardIndex::reduce_mine_activation_time}) {
         SkillCardController::SetSkillCardLevel(card, 2);
     }
-    const double card = Formula::GetStatFromSkillCard(SkillCardBuffType::increase_dmg_percent, SkillCardBuffTarget::machine_gun_01);
+    const double card =
+        Formula::GetStatFromSkillCard(SkillCardBuffType::increase_dmg_percent, SkillCardBuffTarget::machine_gun_01);
     ASSERT_GT(card, 1);
 
-    EXPECT_DOUBLE_EQ(Formula::GetTurretDamage(row, false), row.damage_init * (card + Upgrade(machine_gun_01, 2, UpgradeType::damage) - 1));
+    EXPECT_DOUBLE_EQ(Formula::GetTurretDamage(row, false),
+                     row.damage_init * (card + Upgrade(machine_gun_01, 2, UpgradeType::damage) - 1));
     EXPECT_DOUBLE_EQ(Formula::GetTurretDamage(row, true), row.damage_init * card);
     EXPECT_LT(Formula::GetFireRate(machine_gun_01), row.fire_rate_Init);
     EXPECT_LT(Formula::GetCostTurretBuildInCombat(row), row.cost_build_in_combat);
     EXPECT_LT(Formula::GetCostTurretUpgradeInCombat(row), row.cost_upgrade_in_combat);
     EXPECT_GT(Formula::GetCostTurretSellInCombat(row), row.cost_sell_in_combat);
-    EXPECT_LT(Formula::GetTimeActivity(mine, 0), ConfigManager::GetConfig<AbilityConfig>().GetObj(mine)->activation_time);
+    EXPECT_LT(Formula::GetTimeActivity(mine, 0),
+              ConfigManager::GetConfig<AbilityConfig>().GetObj(mine)->activation_time);
     EXPECT_GT(Formula::GetTimeActivity(teleport, 3), Formula::GetTimeActivity(teleport, 0));
 }
 
@@ -109,7 +118,9 @@ TEST_F(Formulas, AFirstVictoryPaysInFullAndAReplayLess) {
     EXPECT_EQ(Formula::GetRewardCompleteStage(stage, 2, true), (StageReward{1000, 200}));
     EXPECT_EQ(Formula::GetRewardCompleteStage(stage, 3, true), (StageReward{1000, 401}));
 
-    const auto kept = [](bool isBonus) { return 1 - ConfigManager::GetConfig<GeneralConfig>().GetDescreaseClearReward(2, isBonus); };
+    const auto kept = [](bool isBonus) {
+        return 1 - ConfigManager::GetConfig<GeneralConfig>().GetDescreaseClearReward(2, isBonus);
+    };
     const StageReward replay = Formula::GetRewardCompleteStage(stage, 2, false);
     EXPECT_NEAR(replay.gold, 1000.9 * kept(false), 0.5);
     EXPECT_NEAR(replay.bonus, 200.5 * kept(true), 0.5);

@@ -14,7 +14,8 @@ TEST(RouteWalk, CarriesDistanceRoundCornersAndEndsWhenTheRouteRunsOut) {
         Vec2 at;
         float heading, left;
     };
-    for (auto [distance, at, heading, left] : {Case{0.5f, {0, 0.5f}, 0, 3.5f}, {1.25f, {0.25f, 1}, -90, 2.75f}, {3, {1, 2}, 0, 1}}) {
+    for (auto [distance, at, heading, left] :
+         {Case{0.5f, {0, 0.5f}, 0, 3.5f}, {1.25f, {0.25f, 1}, -90, 2.75f}, {3, {1, 2}, 0, 1}}) {
         RouteWalk walk;
         walk.SetRoute(route);
         Vec2 position = walk.Restart();

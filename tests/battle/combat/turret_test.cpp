@@ -82,7 +82,8 @@ TEST(Guns, BarrelsFlashInTurn) {
     arena.Stander(tank_01, here + Vec2{1.5f, 0.2f});
     auto& gun = arena.Place<TowerGunObject>(cannon_tower, here, 3);
     for (int barrel : {0, 1, 0}) {
-        arena.Until([&] { return gun.barrels[barrel].muzzleObject->IsActiveAndEnabled(); }, "a flash", gun.GetFireRate() + 0.1);
+        arena.Until([&] { return gun.barrels[barrel].muzzleObject->IsActiveAndEnabled(); }, "a flash",
+                    gun.GetFireRate() + 0.1);
         EXPECT_FALSE(gun.barrels[1 - barrel].muzzleObject->IsActiveAndEnabled());
     }
 }
@@ -124,7 +125,8 @@ TEST(Guns, AMarkedObstacleComesBeforeEnemies) {
 TEST(Guns, ASnipersShotGoesThroughEveryEnemyOnItsLine) {
     Arena arena;
     const Vec2 pos{-6.5f, 0.5f};
-    const std::array inLine{&arena.Stander(soldier_01, pos + Vec2{2, 0}), &arena.Stander(fighter_aircraft_01, pos + Vec2{7, 0}),
+    const std::array inLine{&arena.Stander(soldier_01, pos + Vec2{2, 0}),
+                            &arena.Stander(fighter_aircraft_01, pos + Vec2{7, 0}),
                             &arena.Stander(tank_01, pos + Vec2{12, 0})};
     EnemyObject& aside = arena.Stander(tank_01, pos + Vec2{7, 1.5f});
     const double damage = arena.Place(sniper_tower, pos).ObjCfg().damage_init;

@@ -16,12 +16,15 @@ namespace {
 constexpr int endlessWave = 1'000'000;
 
 const char* SceneOf(GameModeType mode) {
-    return mode == GameModeType::normal ? SceneName::gameplay : mode == GameModeType::infinite ? SceneName::infinite : SceneName::random;
+    return mode == GameModeType::normal     ? SceneName::gameplay
+           : mode == GameModeType::infinite ? SceneName::infinite
+                                            : SceneName::random;
 }
 
 void ForbidCriticalShots() {
     CriticalOverrides& overrides = CriticalOverrides::Current();
-    overrides.dictCritRateMachine = overrides.dictCritRateCannon = overrides.dictCritRateSniper = {{1, 0}, {2, 0}, {3, 0}};
+    overrides.dictCritRateMachine = overrides.dictCritRateCannon =
+        overrides.dictCritRateSniper = {{1, 0}, {2, 0}, {3, 0}};
 }
 
 }  // namespace
@@ -55,7 +58,12 @@ EnemyObject& Arena::Walker(ObjectIndex kind, const std::vector<Vec2>& route, dou
     Route path;
     for (Vec2 point : route) path.push_back({point});
     const EnemyConfigItem* row = ConfigManager::GetConfig<EnemyConfig>().GetObj(kind);
-    return Enemies().SpawnEnemy({.objCfg = row, .numberLayer = EnemyManager::GetStartLayer(kind), .inputHp = hp, .moveSpeed = speed, .amountStar = stars}, path);
+    return Enemies().SpawnEnemy({.objCfg = row,
+                                 .numberLayer = EnemyManager::GetStartLayer(kind),
+                                 .inputHp = hp,
+                                 .moveSpeed = speed,
+                                 .amountStar = stars},
+                                path);
 }
 
 EnemyObject& Arena::Stander(ObjectIndex kind, Vec2 pos, double hp, float routeLeft) {

@@ -29,7 +29,8 @@ public:
         return dynamic_cast<Turret&>(Place({.objectType = type, .pos = pos, .levelTurret = level}));
     }
 
-    static EnemyObject& Walker(ObjectIndex kind, const std::vector<Vec2>& route, double speed = 1, double hp = sturdy, int stars = 0);
+    static EnemyObject& Walker(ObjectIndex kind, const std::vector<Vec2>& route, double speed = 1, double hp = sturdy,
+                               int stars = 0);
     /// One that never moves, with that much of its route left.
     static EnemyObject& Stander(ObjectIndex kind, Vec2 pos, double hp = sturdy, float routeLeft = 10);
 };
