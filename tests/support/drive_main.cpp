@@ -7,7 +7,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
-#include "support/game/game_driver.h"
+#include "support/game/battle_game.h"
 #include "support/script.h"
 
 using namespace redoubt;
@@ -45,6 +45,10 @@ void Play(std::istream& lines, const DriverOptions& options, const GameOptions& 
     script.Add("tap-cell COL ROW", [&game](ScriptArguments& arguments) {
         const int column = arguments.Integer();
         game.TapCell(column, arguments.Integer());
+    });
+    script.Add("battle MODE STAGE", [&](ScriptArguments& arguments) {
+        const std::string mode = arguments.Word();
+        EnterBattle(game, Require(FindEnum<GameModeType>(mode), "MODE", mode), arguments.Integer());
     });
     script.Run(lines);
     game.Close();

@@ -23,21 +23,12 @@ void LoadTables(EndlessWaves& waves, GameModeType mode, LeaderboardType board, i
         Required(EndlessSpawnInitConfig::Of(mode).GetStage(map), "endless map {} has no start values", map));
 }
 
-/// No battle waits in vain, or ends, because the leaderboard cannot be reached.
-Task<> LoggingFailure(Task<> request) {
-    try {
-        co_await request;
-    } catch (const std::exception& error) {
-        Log::Warning("The leaderboard could not be reached: {}", error.what());
-    }
-}
-
 }  // namespace
 
 void GamePlayEndlessManager::Start() {
     SetupRanking();
     GamePlayManager::Start();
-    LoggingFailure(SetRoundRanking()).Forget();
+    SetRoundRanking().Forget();
 }
 
 void GamePlayEndlessManager::SetupRanking() {
@@ -48,9 +39,13 @@ void GamePlayEndlessManager::SetupRanking() {
 }
 
 Task<> GamePlayEndlessManager::SetRoundRanking() {
-    if (const auto info = co_await LeaderboardController::GetLeaderboardInfo(leaderboardType))
-        roundLeaderboard = info->round;
-    co_await LeaderboardController::SetLocalToServer();
+    try {
+        const auto info = co_await LeaderboardController::GetLeaderboardInfo(leaderboardType);
+        if (info) roundLeaderboard = info->round;
+        co_await LeaderboardController::SetLocalToServer();
+    } catch (const std::exception& error) {
+        Log::Warning("The leaderboard could not be reached: {}", error.what());
+    }
 }
 
 void GamePlayEndlessManager::StartStage() {
@@ -84,8 +79,8 @@ void GamePlayEndlessManager::OnApplicationPause(bool paused) {
 
 Task<> GamePlayEndlessManager::SetMyLeaderboard() const {
     if (WavesCleared() < 1) co_return;
-    co_await LoggingFailure(LeaderboardController::SetMyLeaderboard(leaderboardType, WavesCleared(),
-                                                                    Wrap32(combatCoinEarn), roundLeaderboard));
+    co_await LeaderboardController::SetMyLeaderboard(leaderboardType, WavesCleared(), Wrap32(combatCoinEarn),
+                                                     roundLeaderboard);
 }
 
 void GamePlayEndlessManager::LogPlayEnd(ResultPlayContentType result, int bestWave, bool isReplay) const {

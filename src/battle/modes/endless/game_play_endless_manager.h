@@ -50,7 +50,7 @@ private:
 
     void SetupRanking();
     Task<> SetRoundRanking();
-    /// The post goes on when the battle ends, and its failure is only logged.
+    /// The post goes on when the battle ends, and a score that cannot be posted is kept for later.
     Task<> SetMyLeaderboard() const;
 };
 

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "battle/field/other_object_manager.h"
+#include "battle/hud/random/item_card_random_presenter.h"
+#include "battle/modes/random/card_draws.h"
+#include "battle/modes/random/game_play_mode_random_manager.h"
+#include "battle/tile_popups/click_tile_popup_manager.h"
+#include "battle/turrets/tower_manager.h"
+#include "config/config_manager.h"
+#include "config/tables/random_mode_item_configs.h"
+#include "player/controllers/ability_controller.h"
+#include "player/controllers/currency_controller.h"
+#include "player/controllers/stage_controller.h"
+#include "support/game/battle_game.h"
+#include "widgets/ports/tutorial_port.h"
+
+namespace redoubt {
+namespace {
+
+using enum ObjectIndex;
+
+/// Free on every map of the mode.
+constexpr Vec2i freeCell{9, 4};
+
+struct InTutorial : TutorialPort {
+    bool isProgressTutorial() const override { return true; }
+};
+
+struct RandomMode : testing::Test {
+    /// Turns the first card into this one and selects it.
+    void Select(ObjectIndex kind) {
+        if (battle.itemCardRandomPresenters.empty()) battle.SpawnCard(kind, false);
+        battle.SetCardSelect(kind, battle.GetItemCard(0, false)->indexCard);
+    }
+
+    /// Whether the card was spent.
+    bool PlayOn(Vec2i cell, ObjectIndex kind) {
+        Select(kind);
+        game.TapCell(cell);
+        const bool isSpent = battle.cardSelectRx.Get() == none;
+        game.Wait(0.3);
+        return isSpent;
+    }
+
+    static TowerObject& Turret() { return *TowerManager::instance->GetTurrets(freeCell).at(0); }
+    static int Stock(AbilityIndex ability) { return AbilityController::GetCount(ability)->Get(); }
+    static int Gold() { return static_cast<int>(CurrencyController::GetCurrencyGold()); }
+
+    BattleGame game{GameModeType::random, 1};
+    GamePlayModeRandomManager& battle = *GamePlayModeRandomManager::Running();
+};
+
+TEST_F(RandomMode, CardsBuildAndImproveATurretUntilItCanTakeNoMore) {
+    BattleGame::SetGeneral("random_mode_max_number_for_use_add_dmg_card", "1");
+    EXPECT_TRUE(PlayOn(freeCell, cannon_02));
+    EXPECT_EQ(Turret().objectType, ObjectType::cannon_tower);
+    EXPECT_EQ(Turret().level, 2);
+    EXPECT_EQ(battle.objectSelectPrev.Get(), cannon_02);
+    EXPECT_THAT(battle.itemCardRandomPresenters, testing::IsEmpty());
+
+    EXPECT_TRUE(PlayOn(freeCell, card_recover_life_time));
+    EXPECT_TRUE(PlayOn(freeCell, card_increase_damage));
+    EXPECT_TRUE(PlayOn(freeCell, card_upgrade_turret));
+    EXPECT_EQ(Turret().level, 3);
+    EXPECT_TRUE(PlayOn(freeCell, hero));
+    EXPECT_TRUE(Turret().isHero.Get());
+
+    for (ObjectIndex refused : {card_upgrade_turret, card_recover_life_time, card_increase_damage}) {
+        EXPECT_FALSE(PlayOn(freeCell, refused));
+        EXPECT_THAT(OtherObjectManager::instance->itemSelects, testing::IsEmpty());
+        ClickTilePopupManager::instance->CloseAllPopup();
+        game.Wait(0.5);
+    }
+}
+
+TEST_F(RandomMode, ACardForTheAirSwitchesTheViewAndIsDroppedWhenThatIsSwitchedBack) {
+    Select(sonic_strike);
+    EXPECT_TRUE(battle.isEnableAir());
+    battle.isEnableAirRx.Set(false);
+    EXPECT_EQ(battle.cardSelectRx.Get(), none);
+
+    Select(gas);
+    EXPECT_FALSE(OtherObjectManager::instance->itemSelects.empty());
+    battle.isEnableAirRx.Set(true);
+    EXPECT_EQ(battle.cardSelectRx.Get(), gas);
+    EXPECT_TRUE(OtherObjectManager::instance->itemSelects.empty());
+}
+
+TEST_F(RandomMode, ASwappedCardChangesUnlessTheTableOffersNothingElse) {
+    const ItemCardRandomPresenter& card = *battle.GetItemCard(0, false);
+    for (int swap = 0; swap < 30; ++swap) {
+        const ObjectIndex before = card.objectIndex;
+        battle.IsChangeCard.Set(true);
+        battle.ChangeCard(card.indexCard);
+        EXPECT_NE(card.objectIndex, before);
+        EXPECT_FALSE(battle.IsChangeCard.Get());
+    }
+    for (CardPool& pool : ConfigManager::GetConfig<RandomModeChangeItemConfig>().listConfigItems) {
+        for (auto& entry : pool.init_objects) entry.unit_type = mine;
+    }
+    EXPECT_EQ(CardDraws::InExchangeFor(mine, 1), mine);
+}
+
+TEST_F(RandomMode, TheTutorialAndThenTheDevelopersWeightsOverrideTheTables) {
+    battle.AddDictCheat(radar_03, 1);
+    Port<TutorialPort>::Connect<InTutorial>();
+    std::vector<ObjectIndex> dealt;
+    for (int card = 0; card < 7; ++card) dealt.push_back(battle.RandomCard(card, card == 0));
+    EXPECT_THAT(dealt, testing::ElementsAre(machine_gun_01, card_upgrade_turret, card_recover_life_time, radar_03,
+                                            card_increase_damage, card_mirror, radar_03));
+}
+
+TEST_F(RandomMode, ABoxIsPaidAtOnceAndOnlyOnceAndTheNextCostsMore) {
+    CurrencyController::SetCurrencyGold(3500);
+    battle.ActiveRandomBox(false).Forget();
+    battle.ActiveRandomBox(false).Forget();
+    EXPECT_EQ(Gold(), 2500);
+    game.Wait(3);
+    EXPECT_EQ(battle.itemCardRandomPresenters.size(), 6U);
+
+    for (int box = 0; box < 2; ++box) {
+        battle.ActiveRandomBox(false).Forget();
+        game.Wait(3);
+        EXPECT_EQ(Gold(), 500);
+    }
+
+    battle.ActiveRandomBox(true).Forget();
+    game.Step(15);
+    battle.StartStage();
+    game.Wait(3);
+    EXPECT_EQ(Gold(), 500);
+    EXPECT_EQ(battle.itemCardRandomPresenters.size(), 1U) << "the old run's box must not deal into the new one";
+    EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 1000);
+}
+
+TEST_F(RandomMode, CurrencyBuysTheItemsInTurnAndTheyCountOnArrival) {
+    BattleGame::SetGeneral("random_mode_purchase_item_max_number_item_applied", "2");
+    BattleGame::SetGeneral("random_mode_purchase_item_in_order_01", "mine");
+    BattleGame::SetGeneral("random_mode_purchase_item_in_order_02", "gas");
+    for (auto& row : ConfigManager::GetConfig<RandomModeShopConfig>().listConfigItems)
+        row.purchasePrice = row.index == "gas" ? 5000 : 1000;
+
+    battle.SetCurrency(9000);
+    EXPECT_EQ(battle.currency.Get(), 2000) << "the dear item blocks the cheap one behind it";
+    EXPECT_EQ(Stock(AbilityIndex::mine), 0);
+    game.Wait(3);
+    EXPECT_EQ(Stock(AbilityIndex::mine), 2);
+    EXPECT_EQ(Stock(AbilityIndex::gas), 1);
+
+    battle.SetCurrency(5000);
+    battle.StartStage();
+    game.Wait(3);
+    EXPECT_EQ(Stock(AbilityIndex::mine) + Stock(AbilityIndex::gas), 0);
+}
+
+TEST_F(RandomMode, EveryFewWavesBringAGunAndADefeatKeepsTheClearedOnes) {
+    BattleGame::SetGeneral("random_mode_display_card_popup_after_clear_wave_number", "3");
+    game.ClearWave();
+    EXPECT_FALSE(game.IsShown("PopupSelectAttackTurret"));
+    game.ClearWave();
+    game.Until("PopupSelectAttackTurret");
+    game.LoseBase();
+    game.Until("PopupDefeatRandom");
+    EXPECT_EQ(StageController::GetWaveRandomComplete().Get(), 2);
+}
+
+}  // namespace
+}  // namespace redoubt
