@@ -5,6 +5,13 @@
 namespace redoubt {
 
 /// Opens the menu's and the developers' dialogs for the floors below them.
-class GameDialogs final : public DialogsPort {};
+class GameDialogs final : public DialogsPort {
+public:
+    Task<> ShowShop(CategoryType category) override;
+    void OpenSettings() override;
+    void OpenBanUser() override;
+    void OpenDeletedAccount(const PendingDeletion& info) override;
+    void OpenReviewGame(std::function<void()> onReview, std::function<void()> onCancel) override;
+};
 
 }  // namespace redoubt

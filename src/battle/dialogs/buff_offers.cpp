@@ -3,23 +3,25 @@
 #include "battle/modes/game_play_manager.h"
 #include "framework/common/time_controller.h"
 #include "player/models/buff_model.h"
+#include "battle/dialogs/item_ad_buff_presenter.h"
 #include "widgets/kit.h"
 
 namespace redoubt {
 namespace {
 
-View BuffDialog(AdBuffType type, const std::string& question, const View& button) {
+View BuffDialog(AdBuffType type, const View& offer, const View& button) {
     const bool isSpeed = type == AdBuffType::buff_combat_speed;
     const View picture = Icon(isSpeed ? "speed" : "ui/hud/gold_buff", 180);
     return Dialog(isSpeed ? "uitext_active_double_speed_title" : "uitext_free_buff_title",
-                  Column(Gap::Large, Stack(Rays(360), picture).Height(200), Well(Label(question)), ButtonRow(button)),
+                  Column(Gap::Large, Stack(Rays(360), picture).Height(200), offer, ButtonRow(button)),
                   {.width = 880});
 }
 
 }  // namespace
 
 View PopupActiveBuff::Build() {
-    return BuffDialog(type, "uitext_active_buff_ask", PrimaryButton("uitext_common_confirm").BIND(btnConfirm));
+    const View offer = Column(Gap::Medium, Make<ItemAdBuffPresenter>(type), Well(Label("uitext_active_buff_ask")));
+    return BuffDialog(type, offer, PrimaryButton("uitext_common_confirm").BIND(btnConfirm));
 }
 
 void PopupActiveBuff::Start() {
@@ -43,7 +45,7 @@ void PopupActiveBuff::OnClosePopup(bool isRunAnim) {
 }
 
 View PopupActiveX2Speed::Build() {
-    return BuffDialog(AdBuffType::buff_combat_speed, "uitext_active_double_speed",
+    return BuffDialog(AdBuffType::buff_combat_speed, Well(Label("uitext_active_double_speed")),
                       GlyphButton(Tone::violet, "ad", "uitext_common_free").Name("btnWatchAds"));
 }
 

@@ -6,6 +6,8 @@
 #include "player/badges/claim_badges.h"
 #include "player/badges/upgrade_badges.h"
 #include "player/controllers/notification_controller.h"
+#include "menu/events/reddot_black_friday_presenter.h"
+#include "menu/shop/tab_shop_menu_presenter.h"
 #include "widgets/tabs/tab_views.h"
 
 namespace redoubt {
@@ -15,8 +17,8 @@ View ShortcutButton(const View& picture, Tone tone = Tone::slate) {
     return TonedButton(tone, picture).Padding({0, 0, 0, 12}).MinSize(0, 0).Size(108, 96);
 }
 
-View EventButton(const std::string& picture) {
-    return ShortcutButton(Pulsing(Icon(picture, 76)), Tone::violet).Hidden();
+View EventButton(EventIndex event, const std::string& picture) {
+    return WithRedDot<ReddotBlackFridayPresenter>(ShortcutButton(Pulsing(Icon(picture, 76)), Tone::violet).Hidden(), [event](auto& dot) { dot.eventIndex = event; });
 }
 
 }  // namespace
@@ -36,8 +38,8 @@ View PopupMissionList::BuildTopBar() {
     const View plus = RoundButton("plus", Tone::green).BIND(btnPlusCoin);
     return TopBar(Row(Gap::Medium, Picture("ui/picture/wordmark").Size(380, 76), dailyReward.BIND(btnDailyReward),
                       missions.BIND(btnMission), ShortcutButton(Icon("tips", 68)).BIND(btnGameTip),
-                      EventButton("ui/icon/gift").BIND(btnEventBlackFridayOffer),
-                      EventButton("ui/picture/chest_open").BIND(btnEventBlackFridayEndless), Spacer(),
+                      EventButton(EventIndex::black_friday_offer, "ui/icon/gift").BIND(btnEventBlackFridayOffer),
+                      EventButton(EventIndex::black_friday_reward, "ui/picture/chest_open").BIND(btnEventBlackFridayEndless), Spacer(),
                       Counter("star", Value({}, TextStyle::Heading).BIND(txtStar)),
                       Counter("gold", Value({}, TextStyle::Heading).BIND(txtCurrency)).Add(plus),
                       IconButton("gear").BIND(btnSetting)));
@@ -48,7 +50,7 @@ View PopupMissionList::BuildPages() {
         stagePresenter = tab.GetInChildren<ScrollViewStagePresenter>();
         infoPresenter = tab.GetInChildren<InfoStagePresenter>();
     });
-    return Stack(TabPage(stages), TabPage(View()), TabPage(View()), TabPage(View()), TabPage(View()))
+    return Stack(TabPage(stages), TabPage(View()), TabPage(View()), TabPage(View()), TabPage(Make<TabShopMenuPresenter>().BIND(tabShopMenuPresenter)))
         .Padding({Gap::Large, 0, Gap::Large, 0});
 }
 

@@ -24,6 +24,10 @@
 #include "widgets/ports/dialogs_port.h"
 #include "widgets/ports/tutorial_port.h"
 #include "widgets/scenes/game_scenes.h"
+#include "menu/events/popup_black_friday_endless.h"
+#include "menu/events/popup_black_friday_offer.h"
+#include "menu/shop/tab_shop_menu_presenter.h"
+#include "framework/popup/popup_manager.h"
 #include "widgets/tabs/tab_groups.h"
 
 namespace redoubt {
@@ -52,7 +56,7 @@ void GreetOncePerRun() {
     if (!std::exchange(*PopupMissionList::isOpenGame, false)) return;
     Dialogs().CheckAllMode();
     if (FirebaseController::instance) FirebaseController::instance->LogErrorLoadGame_MenuScene().Forget();
-    OpenDailyRewardIfUnclaimed();
+    PopupBlackFridayOffer::ShowPopup(OpenDailyRewardIfUnclaimed);
 }
 
 }  // namespace
@@ -78,8 +82,9 @@ void PopupMissionList::SelectTab(TabMenuType tab) {
     tabPresenter->SetIndexTab(static_cast<int>(tab));
 }
 
-void PopupMissionList::MoveTabShop(CategoryType) {
+void PopupMissionList::MoveTabShop(CategoryType category) {
     SelectTab(TabMenuType::shop);
+    tabShopMenuPresenter->MoveTab(category);
 }
 
 void PopupMissionList::SetSkipFindTutorial(bool skip) {
@@ -97,6 +102,8 @@ void PopupMissionList::BindTopBar() {
 }
 
 void PopupMissionList::BindEventButtons() {
+    Subscribe(btnEventBlackFridayOffer->onClick, [] { PopupManager::OpenPopup<PopupBlackFridayOffer>(); });
+    Subscribe(btnEventBlackFridayEndless->onClick, [] { PopupManager::OpenPopup<PopupBlackFridayEndless>(); });
     const GameLoopController& calendar = *GameLoopController::instance;
     const Stream<Unit> progress =
         AnyOf(calendar.notifyChangedDay, calendar.notifyChangedMinutes, GetPlayerModel<StageModel>().lStage.CountRx());

@@ -42,6 +42,12 @@ OrderedMap<std::string, int> ContentsOf(const ShopConfigItem& product) {
 
 }  // namespace
 
+void PopupInfo::ShowAbility(std::string_view itemName) {
+    const auto object = FindEnum<ObjectIndex>(itemName);
+    const AbilityConfigItem* ability = object ? ConfigManager::GetConfig<AbilityConfig>().GetObj(*object) : nullptr;
+    if (ability) PopupManager::OpenPopup<PopupInfo>().SetData(*ability);
+}
+
 View PopupInfo::Build() {
     return Dialog(Label("uitext_common_information", TextStyle::Title).BIND(txtName),
                   Well(Column(Gap::None,

@@ -1,7 +1,5 @@
 #include "widgets/rewards/reward_info.h"
 
-#include "config/config_manager.h"
-#include "config/tables/ability_config.h"
 #include "widgets/kit.h"
 #include "widgets/rewards/popup_info.h"
 
@@ -25,9 +23,7 @@ void ItemRewardInfoPresenter::Start() {
 }
 
 void ItemRewardInfoPresenter::OpenInfo() const {
-    const auto object = FindEnum<ObjectIndex>(index);
-    const AbilityConfigItem* ability = object ? ConfigManager::GetConfig<AbilityConfig>().GetObj(*object) : nullptr;
-    if (ability) PopupManager::OpenPopup<PopupInfo>().SetData(*ability);
+    PopupInfo::ShowAbility(index);
 }
 
 View GroupRewardInfoPresenter::Build() {

@@ -1,0 +1,31 @@
+#include "app/game_dialogs.h"
+
+#include "framework/popup/transition_effect.h"
+#include "menu/account/account_notices.h"
+#include "menu/account/popup_review_game.h"
+#include "menu/account/popup_settings.h"
+#include "menu/shop/popup_shop.h"
+
+namespace redoubt {
+
+Task<> GameDialogs::ShowShop(CategoryType category) {
+    co_return PopupShop::ShowShop(category);
+}
+
+void GameDialogs::OpenSettings() {
+    TransitionEffect::OpenPopupFullScreen<PopupSettings>().Forget();
+}
+
+void GameDialogs::OpenBanUser() {
+    PopupManager::OpenPopup<PopupBanUser>();
+}
+
+void GameDialogs::OpenDeletedAccount(const PendingDeletion& info) {
+    PopupManager::OpenPopup<PopupDeletedAccount>().info = info;
+}
+
+void GameDialogs::OpenReviewGame(std::function<void()> onReview, std::function<void()> onCancel) {
+    PopupManager::OpenPopup<PopupReviewGame>().SetData(std::move(onReview), std::move(onCancel));
+}
+
+}  // namespace redoubt

@@ -1,0 +1,106 @@
+#include "menu/account/account_notices.h"
+
+#include "engine/core/log.h"
+#include "framework/utils/application.h"
+#include "framework/utils/calendar.h"
+#include "menu/account/cloud_copy.h"
+#include "menu/account/server_wait.h"
+#include "online/links/quorvex_static_utils.h"
+#include "online/server/server_api_controller.h"
+#include "player/controllers/setting_controller.h"
+#include "widgets/kit.h"
+
+namespace redoubt {
+
+namespace {
+
+ServerAPIController& Server() {
+    return *ServerAPIController::instance;
+}
+
+DateTime LocalTime(std::int64_t unixSeconds) {
+    return StaticUtils::UnixEpochToDateTime(unixSeconds).ToLocalTime();
+}
+
+/// Its answer does not count: the login that follows tells whether the account is back.
+Task<> AskToCancel() {
+    try {
+        co_await Server().CancelDeleteAccount(ServerAPIController::GenerateAuthCode(), Server().UID());
+    } catch (const std::exception& error) {
+        Log::Error("[account] the cancellation went unanswered: {}", error.what());
+    }
+}
+
+Task<> CancelAndRestore(Ref<BasePopup> notice) {
+    // The local saves are blank by now. Until the cloud copy is back, no start may log in and upload them over it.
+    SettingController::SetNeedToLogin(false);
+    co_await AskToCancel();
+    const auto login = co_await Server().Login(true);
+    // Such a login has opened a notice of its own.
+    if (login.restrictAccess && notice) notice->ClosePopup();
+    if (!login.loginSuccess) Fail("the account is not back, status={}", EnumName(login.loginStatusCode));
+
+    const CloudCopy copy = co_await CloudCopy::Download();
+    if (!copy.IsEmpty()) copy.Apply();
+    SettingController::SetNeedToLogin(true);
+    if (notice) notice->ClosePopup();
+    co_await ReloadNextFrame();
+}
+
+}  // namespace
+
+std::string UidText() {
+    return "UID: " + Server().UID();
+}
+
+View GraveNotice(const std::string& glyph, const View& message) {
+    return Well(Row(Gap::Large, Glyph(glyph, 150).Tint(Theme::bad), message.AlignText(Align::Start).Grow()))
+        .Padding(Gap::Large);
+}
+
+View PopupDeletedAccount::Build() {
+    canCloseByBackKey = false;
+    return Dialog("uitext_account_pending_title",
+                  Column(Gap::Large, GraveNotice("clock", Label({}).BIND(txtDesc)),
+                         ButtonRow(DangerButton("uitext_account_quit").BIND(btnClose),
+                                   PrimaryButton("uitext_account_pending_cancel").BIND(btnCancelDel))),
+                  {.width = 1160, .closeButton = false});
+}
+
+void PopupDeletedAccount::Start() {
+    BasePopup::Start();
+    txtDesc->SetKeyAndParameters("uitext_account_pending_description", {LocalTime(info.request_time), LocalTime(info.out_time)});
+    Subscribe(btnClose->onClick, [] { StaticUtils::ExitGame(); });
+    Subscribe(btnCancelDel->onClick, [this] { CancelDeleteAccount().Forget(); });
+}
+
+Task<> PopupDeletedAccount::CancelDeleteAccount() {
+    btnCancelDel->SetInteractable(false);
+    const auto exchange = [self = Ref<BasePopup>(this)] { return CancelAndRestore(self); };
+    if (!co_await WaitForServer(exchange, "uitext_account_request_failed")) co_await Server().Logout();
+    btnCancelDel->SetInteractable(true);
+}
+
+View PopupBanUser::Build() {
+    canCloseByBackKey = false;
+    const View copy = SmallButton(Tone::blue, Glyph("copy", 44)).Add(Label("uitext_account_ban_copy", TextStyle::Small));
+    return Dialog("uitext_account_ban_title",
+                  Column(Gap::Medium, GraveNotice("lock", Label("uitext_account_ban_description")),
+                         FormRow(PlayerText().BIND(txtUid), copy.BIND(btnCopy)),
+                         ButtonRow(DangerButton("uitext_account_quit").BIND(btnClose),
+                                   GlyphButton(Tone::blue, "mail", "uitext_settings_support").BIND(btnGoCustomerCenter))),
+                  {.width = 1160, .closeButton = false});
+}
+
+void PopupBanUser::Start() {
+    BasePopup::Start();
+    txtUid->SetText(UidText());
+    Subscribe(btnCopy->onClick, [] { StaticUtils::CopyToClipboard(Server().UID()); });
+    Subscribe(btnClose->onClick, [] { StaticUtils::ExitGame(); });
+    Subscribe(btnGoCustomerCenter->onClick, [] {
+        QuorvexStaticUtils::OpenCustomerSerivce();
+        StaticUtils::ExitGame();
+    });
+}
+
+}  // namespace redoubt

@@ -1,0 +1,64 @@
+#include "menu/account/popup_cloud_save.h"
+
+#include "menu/account/cloud_copy.h"
+#include "menu/account/server_wait.h"
+#include "menu/shop/shop_views.h"
+#include "widgets/dialogs/popup_yes_no_ok.h"
+
+namespace redoubt {
+
+namespace {
+
+Task<> RestoreFromCloud() {
+    const CloudCopy copy = co_await CloudCopy::Download();
+    if (copy.IsEmpty()) co_return;
+    copy.Apply();
+    co_await ReloadNextFrame();
+}
+
+View Direction(Color glow, const std::string& glyph, const std::string& descriptionKey, const View& button) {
+    return Card(Column(Gap::Small, Showcase(Picture("ui/glyph/" + glyph), glow),
+                       Label(descriptionKey).TextSize(30).Height(120), button))
+        .Height(460)
+        .Grow();
+}
+
+}  // namespace
+
+View PopupCloudSave::Build() {
+    return Dialog("uitext_account_cloud_title",
+                  Row(Gap::Medium,
+                      Direction(Theme::good, "cloud_up", "uitext_account_cloud_save_description",
+                                PrimaryButton("uitext_account_cloud_save").BIND(btnSave)),
+                      Direction(Theme::accent, "cloud_down", "uitext_account_cloud_load_description",
+                                NeutralButton("uitext_account_cloud_load").BIND(btnLoad))),
+                  {.width = 1120});
+}
+
+void PopupCloudSave::Start() {
+    BasePopup::Start();
+    Subscribe(requestingServerRx, [this](bool isRequesting) {
+        for (const auto& button : {btnLoad, btnSave}) button->SetInteractable(!isRequesting);
+    });
+    Subscribe(btnSave->onClick, [this] { OnSave().Forget(); });
+    Subscribe(btnLoad->onClick, [this] {
+        PopupYesNoOk::ShowYesNo("uitext_common_want_to_load", [self = Ref(this)] {
+            if (self) self->OnLoad().Forget();
+        });
+    });
+}
+
+Task<> PopupCloudSave::OnSave() {
+    requestingServerRx.Set(true);
+    const bool isSaved = co_await SaveToCloud();
+    requestingServerRx.Set(false);
+    if (isSaved) PopupYesNoOk::ShowOk("uitext_common_save_success");
+}
+
+Task<> PopupCloudSave::OnLoad() {
+    requestingServerRx.Set(true);
+    co_await WaitForServer(RestoreFromCloud, "uitext_account_load_failed");
+    requestingServerRx.Set(false);
+}
+
+}  // namespace redoubt

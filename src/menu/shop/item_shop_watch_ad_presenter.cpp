@@ -1,0 +1,74 @@
+#include "menu/shop/item_shop_watch_ad_presenter.h"
+
+#include "config/config_manager.h"
+#include "config/tables/general_config.h"
+#include "config/tables/shop_configs.h"
+#include "engine/core/numbers.h"
+#include "engine/core/stream.h"
+#include "menu/shop/shop_views.h"
+#include "online/ads/watch_ads_manager.h"
+#include "online/analytics/firebase_controller.h"
+#include "player/controllers/required.h"
+#include "player/controllers/reward_controller.h"
+#include "player/controllers/shop_controller.h"
+#include "player/controllers/time_menu_controller.h"
+#include "player/models/shop_model.h"
+#include "player/saves/player_model_manager.h"
+
+namespace redoubt {
+
+View ItemShopWatchAdPresenter::Build() {
+    const View picture = BuildPicture(Showcase(Picture("ui-sprite/gold/icon-currency-4").BIND(iconGold), Theme::good));
+    const View watch = BuyButton(Tone::violet, Glyph("ad")).Add(Label("uitext_common_free", TextStyle::Button));
+    return BuildCard(Tone::green, Column(Gap::Tiny, picture, BuildLimit(), watch.BIND(btnBuy)))
+        .Add(CardCover("clock", Value({}, TextStyle::Heading).BIND(txtTimeCooldown)).BIND(objectCooldown));
+}
+
+void ItemShopWatchAdPresenter::SetData(const ShopConfigItem& row) {
+    ItemShopPresenter::SetData(row);
+    isRewardGold = row.index == "gold_ad";
+    btnInfo->SetActive(!isRewardGold);
+    txtAmountCanBuy->SetActive(isDailyItem);
+    UpdateUICooldown();
+    Subscribe(Interval(1), [this] { UpdateUICooldown(); });
+}
+
+void ItemShopWatchAdPresenter::SetImageIcon() {
+    if (shopConfigItem->resource_file != "gold")
+        iconGold->SetSprite(AssetManager::LoadItemIcon(shopConfigItem->resource_file));
+}
+
+void ItemShopWatchAdPresenter::UpdateUICooldown() {
+    const std::string& index = shopConfigItem->index;
+    const DateTime lastWatched = Required(ShopController::GetDailyItem(index), "daily stock", index).lastTimeBuy;
+    const int cooldown = ConfigManager::GetConfig<GeneralConfig>().GetTimeCooldownAdShop(isRewardGold);
+    const auto left = TruncateTo<std::int64_t>(cooldown - (TimeMenuController::UtcNow() - lastWatched).TotalSeconds());
+    if (left > 0) txtTimeCooldown->SetText(CompositeFormat("{0:00}:{1:00}", left / 60, left % 60));
+    objectCooldown->SetActive(left > 0 && IsCanBuyDailyItem());
+}
+
+void ItemShopWatchAdPresenter::HandleBuy() {
+    if (!IsCanBuyDailyItem()) return;
+    WatchAdsManager::instance->ShowRewarded(WatchAdsLocation::ShopAd,
+                                            {{shopConfigItem->index, shopConfigItem->item_count}},
+                                            [this](const std::string& adId) { Grant(adId); });
+}
+
+void ItemShopWatchAdPresenter::Grant(const std::string& adId) {
+    constexpr const char *reason = "AdsReward", *detail = "ShopAd";
+    const int count = shopConfigItem->item_count;
+    RewardController::AddItem(shopConfigItem->index, count);
+    FirebaseController& analytics = *FirebaseController::instance;
+    if (isRewardGold) analytics.LogEventMoney({.delta = count, .reason = reason, .reasonDetail = detail, .adId = adId});
+    if (const AbilityIndex ability = GetAbilityType(shopConfigItem->index); ability != AbilityIndex::none) {
+        analytics.LogEventResource(
+            {.ability = ability, .delta = count, .reason = reason, .reasonDetail = detail, .adId = adId});
+    }
+    HandleDailyItem();
+    // Only the cover enforces the wait, so it cannot be left to the next tick.
+    UpdateUICooldown();
+    ShowReceviedReward(1);
+    PlayerModelManager::UploadPlayerData().Forget();
+}
+
+}  // namespace redoubt

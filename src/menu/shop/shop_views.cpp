@@ -1,0 +1,56 @@
+#include "menu/shop/shop_views.h"
+
+#include "engine/core/enum_names.h"
+
+namespace redoubt {
+
+std::string ProductFace(Tone tone) {
+    return "ui/shop/card_" + EnumName(tone);
+}
+
+View ProductCard(Tone tone, const View& title) {
+    return Column(Gap::Tiny, Stack(title.TextSize(32)).Height(52))
+        .Padding({14, 8, 14, 16})
+        .Background(ProductFace(tone));
+}
+
+View Showcase(const View& picture, Color glow) {
+    return View().Add(Picture("ui/kit/glow").Tint(glow.WithAlpha(0.55f)).Fill(Insets::All(-Gap::Small)), picture).Grow();
+}
+
+View GrandShowcase(const View& picture, Color glow) {
+    const View rays = Spinning(Picture("ui/picture/rays").Tint(glow.WithAlpha(0.5f)).Fill(Insets::All(-24)), 24);
+    return Showcase(View().Add(rays, picture), glow);
+}
+
+View BuyButton(Tone tone, const Caption& caption) {
+    return TonedButton(tone, caption).Padding({Gap::Medium, 2, Gap::Medium, 14}).MinSize(0, Theme::touchSize);
+}
+
+View CardCover(const std::string& icon, const View& caption) {
+    const View plate = Pill(caption).Padding({Gap::Medium, 6, Gap::Medium, 10}).MinSize(200, 76);
+    return Column(Gap::Tiny, Icon(icon, 84), plate)
+        .Pack(Justify::End)
+        .AlignItems(Align::Center)
+        .Padding(Gap::Small, Gap::Medium)
+        .Background("ui/kit/veil", Theme::dimmer.WithAlpha(0.62f))
+        .Fill({0, 0, 0, 4});
+}
+
+View SoldOutCover() {
+    return CardCover("check", Label("uitext_shop_sold_out", TextStyle::Small).Tint(Theme::good));
+}
+
+View DiscountTag(const View& caption) {
+    return Stack(Tag(caption.TextSize(32)).MinSize(108, 54).Rotated(-10)).Pin(Anchor::TopRight, {10, 4});
+}
+
+View SaleBanner(const View& row) {
+    return row.Padding({28, 8, 28, 14}).Background("ui/shop/banner");
+}
+
+View Greyable(const View& button, Ref<CanvasGroup>& grayscale) {
+    return button.Then([&grayscale](Node& node) { grayscale = node.GetOrAdd<CanvasGroup>(); });
+}
+
+}  // namespace redoubt
