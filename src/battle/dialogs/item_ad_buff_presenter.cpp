@@ -14,7 +14,8 @@ View ItemAdBuffPresenter::Build() {
     const View counts = Row(Gap::Large, Label("uitext_shop_owned", TextStyle::Small, {0}).BIND(txtOwned),
                             Label({}, TextStyle::Small).BIND(txtDailyLimit));
     const View button = IconButton("ad", Tone::violet).With<CanvasGroup>().BIND(btnWatchAd).BIND(grayscaleBtn);
-    return Card(Row(Gap::Medium, Column(Gap::Tiny, Label({}).AlignText(Align::Start).BIND(txtName), counts).Grow(), button));
+    return Card(
+        Row(Gap::Medium, Column(Gap::Tiny, Label({}).AlignText(Align::Start).BIND(txtName), counts).Grow(), button));
 }
 
 void ItemAdBuffPresenter::Start() {

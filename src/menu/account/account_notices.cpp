@@ -69,7 +69,8 @@ View PopupDeletedAccount::Build() {
 
 void PopupDeletedAccount::Start() {
     BasePopup::Start();
-    txtDesc->SetKeyAndParameters("uitext_account_pending_description", {LocalTime(info.request_time), LocalTime(info.out_time)});
+    txtDesc->SetKeyAndParameters("uitext_account_pending_description",
+                                 {LocalTime(info.request_time), LocalTime(info.out_time)});
     Subscribe(btnClose->onClick, [] { StaticUtils::ExitGame(); });
     Subscribe(btnCancelDel->onClick, [this] { CancelDeleteAccount().Forget(); });
 }
@@ -83,13 +84,15 @@ Task<> PopupDeletedAccount::CancelDeleteAccount() {
 
 View PopupBanUser::Build() {
     canCloseByBackKey = false;
-    const View copy = SmallButton(Tone::blue, Glyph("copy", 44)).Add(Label("uitext_account_ban_copy", TextStyle::Small));
-    return Dialog("uitext_account_ban_title",
-                  Column(Gap::Medium, GraveNotice("lock", Label("uitext_account_ban_description")),
-                         FormRow(PlayerText().BIND(txtUid), copy.BIND(btnCopy)),
-                         ButtonRow(DangerButton("uitext_account_quit").BIND(btnClose),
-                                   GlyphButton(Tone::blue, "mail", "uitext_settings_support").BIND(btnGoCustomerCenter))),
-                  {.width = 1160, .closeButton = false});
+    const View copy =
+        SmallButton(Tone::blue, Glyph("copy", 44)).Add(Label("uitext_account_ban_copy", TextStyle::Small));
+    return Dialog(
+        "uitext_account_ban_title",
+        Column(Gap::Medium, GraveNotice("lock", Label("uitext_account_ban_description")),
+               FormRow(PlayerText().BIND(txtUid), copy.BIND(btnCopy)),
+               ButtonRow(DangerButton("uitext_account_quit").BIND(btnClose),
+                         GlyphButton(Tone::blue, "mail", "uitext_settings_support").BIND(btnGoCustomerCenter))),
+        {.width = 1160, .closeButton = false});
 }
 
 void PopupBanUser::Start() {

@@ -26,7 +26,8 @@ Task<> ApplyAndReload(CloudCopy copy) {
 
 Task<> UseServerData(CloudCopy copy) {
     PopupMissionList::SetSkipFindTutorial(true);
-    const bool isRestored = co_await WaitForServer([&copy] { return ApplyAndReload(copy); }, "uitext_account_load_failed");
+    const bool isRestored =
+        co_await WaitForServer([&copy] { return ApplyAndReload(copy); }, "uitext_account_load_failed");
     PopupMissionList::SetSkipFindTutorial(false);
     if (!isRestored) co_await BackOut();
 }
@@ -46,7 +47,8 @@ Task<> LogInAndDownload(std::optional<CloudCopy>* copy) {
 
 Task<> LogIn() {
     std::optional<CloudCopy> copy;
-    const bool isAnswered = co_await WaitForServer([&copy] { return LogInAndDownload(&copy); }, "uitext_account_load_failed");
+    const bool isAnswered =
+        co_await WaitForServer([&copy] { return LogInAndDownload(&copy); }, "uitext_account_load_failed");
     if (copy && copy->IsEmpty()) {
         co_await KeepLocalData();
     } else if (copy) {

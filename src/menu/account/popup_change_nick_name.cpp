@@ -84,7 +84,8 @@ void PopupChangeNickName::Start() {
     btnChange->SetActive(settings.isChangeNameFirstTime);
     txtName->SetText(settings.nickName.Get());
     txtPrice->SetText(std::to_string(General().change_name_cost()));
-    Subscribe(CurrencyController::GetCurrencyGoldRx(), [this] { uIGrayscaleBtnChange->grayscale = IsEnoughGold() ? 0 : 1; });
+    Subscribe(CurrencyController::GetCurrencyGoldRx(),
+              [this] { uIGrayscaleBtnChange->grayscale = IsEnoughGold() ? 0 : 1; });
     Subscribe(btnChange->onClick, [this] { TryChange(txtName->GetText(), true).Forget(); });
     Subscribe(btnFree->onClick, [this] { TryChange(txtName->GetText(), false).Forget(); });
 }

@@ -20,7 +20,8 @@ constexpr float sideWidth = 360;
 std::vector<RowData> CompareStages(const std::string& json) {
     StageModel server;
     PopulateModel(json, server);
-    return {{"uitext_highest_stage_cleared", StageController::GetStageMaxClear(server), StageController::GetStageMaxClear()}};
+    return {{"uitext_highest_stage_cleared", StageController::GetStageMaxClear(server),
+             StageController::GetStageMaxClear()}};
 }
 
 std::vector<RowData> CompareTowers(const std::string& json) {
@@ -53,7 +54,8 @@ View TableRow(const View& name, const View& server, const View& local) {
 
 View ItemRowChooseDataPresenter::Build() {
     const View figure = Value({}, TextStyle::Heading);
-    return Card(TableRow(Label({}).AlignText(Align::Start).BIND(txtName), figure.BIND(txtServerVal), figure.BIND(txtLocalVal)))
+    return Card(TableRow(Label({}).AlignText(Align::Start).BIND(txtName), figure.BIND(txtServerVal),
+                         figure.BIND(txtLocalVal)))
         .Padding({28, 6, 0, 10})
         .MinSize(0, 72);
 }
@@ -77,7 +79,8 @@ View PopupChooseData::Build() {
     const auto side = [](const char* glyph, const char* key) {
         return Row(Gap::Small, Glyph(glyph).Tint(Theme::accent), Label(key, TextStyle::Heading)).Centered();
     };
-    const View heads = TableRow({}, side("cloud", "uitext_account_choose_server"), side("home", "uitext_account_choose_local"));
+    const View heads =
+        TableRow({}, side("cloud", "uitext_account_choose_server"), side("home", "uitext_account_choose_local"));
     const View buttons = TableRow({}, NeutralButton("uitext_account_choose_keep").BIND(btnChooseServer),
                                   NeutralButton("uitext_account_choose_keep").BIND(btnChooseLocal));
     return Dialog("uitext_account_choose_title",

@@ -23,8 +23,9 @@ View PopupDeleteAccount::Build() {
 void PopupDeleteAccount::Start() {
     BasePopup::Start();
     btnYes->SetInteractable(false);
-    Subscribe(inputAgree->onValueChanged,
-              [this](const std::string& typed) { btnYes->SetInteractable(typed == inputAgree->Placeholder().GetText()); });
+    Subscribe(inputAgree->onValueChanged, [this](const std::string& typed) {
+        btnYes->SetInteractable(typed == inputAgree->Placeholder().GetText());
+    });
     Subscribe(btnYes->onClick, [this] { Delete().Forget(); });
 }
 

@@ -38,7 +38,8 @@ View ItemLangPresenter::Build() {
 void ItemLangPresenter::SetData(SystemLanguage language, const std::string& text, std::function<void()> callBack) {
     GetNode().name = "btn" + EnumName(language);
     txt->SetText(text);
-    Subscribe(GetPlayerModel<SettingModel>().language, [this, language](SystemLanguage saved) { ShowSelected(saved == language); });
+    Subscribe(GetPlayerModel<SettingModel>().language,
+              [this, language](SystemLanguage saved) { ShowSelected(saved == language); });
     Subscribe(btnPress->onClick, [language, callBack = std::move(callBack)] {
         LocalizationController::instance->LoadLocalizationData(language);
         auto& settings = GetPlayerModel<SettingModel>();

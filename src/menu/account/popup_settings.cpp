@@ -30,7 +30,8 @@ class SwitchFace : public Component {
 public:
     View Build() {
         const View knob = Icon("ui/kit/knob", 68);
-        const View face = Row(Gap::None, knob.BIND(knobOff), Label({}, TextStyle::Small).BIND(txtState).Grow(), knob.BIND(knobOn));
+        const View face =
+            Row(Gap::None, knob.BIND(knobOff), Label({}, TextStyle::Small).BIND(txtState).Grow(), knob.BIND(knobOn));
         const View track = View().Background("ui/kit/pill").Fill(Insets::Sides(0, 12)).BIND(imgTrack);
         return Pressable(View().Add(track, face)).Size(180, Theme::touchSize);
     }
@@ -62,7 +63,8 @@ std::string AppName() {
     const SystemLanguage language = Settings().language.Get();
     const auto names = LocalizedSystemConfig::instance().data;
     const auto found = std::ranges::find(names, language, &LocalizedSystemConfigItem::language);
-    return language == SystemLanguage::English || found == names.end() ? Application::Info().productName : found->appName;
+    return language == SystemLanguage::English || found == names.end() ? Application::Info().productName
+                                                                       : found->appName;
 }
 
 }  // namespace
@@ -80,7 +82,8 @@ View PopupSettings::Build() {
 }
 
 View PopupSettings::BuildGamePanel() {
-    const View language = SmallButton(Tone::blue, Value({}, TextStyle::Small).TextSize(34).BIND(txtLanguage)).Width(340);
+    const View language =
+        SmallButton(Tone::blue, Value({}, TextStyle::Small).TextSize(34).BIND(txtLanguage)).Width(340);
     return Panel(Column(Gap::Small, SectionTitle("uitext_settings_game"),
                         SettingRow("music", "uitext_settings_music", SliderBar().Width(460).BIND(sliderMusic)),
                         SettingRow("sound", "uitext_settings_sound", SliderBar().Width(460).BIND(sliderSound)),
@@ -104,7 +107,10 @@ View PopupSettings::BuildAccountPanel() {
 
 View PopupSettings::BuildSupportPanel() {
     const auto link = [](const char* glyph, const char* key) {
-        return SmallButton(Tone::blue, Glyph(glyph, 48)).Add(Label(key, TextStyle::Small).TextSize(34)).Height(100).Grow();
+        return SmallButton(Tone::blue, Glyph(glyph, 48))
+            .Add(Label(key, TextStyle::Small).TextSize(34))
+            .Height(100)
+            .Grow();
     };
     return Panel(Column(Gap::Small, SectionTitle("uitext_settings_about"),
                         Row(Gap::Small, link("star", "uitext_settings_rate").BIND(btnRate),

@@ -11,7 +11,8 @@ class LocalizedText;
 class Slider;
 class Text;
 
-/// The settings: sound, effects, notifications, language, the account and the maker's pages. Each change is saved at once.
+/// The settings: sound, effects, notifications, language, the account and the maker's pages. Each change is saved at
+/// once.
 class PopupSettings : public BasePopup {
 public:
     /// Logs in, and offers the choice between the local saves and a cloud copy; it does not wait for that choice.

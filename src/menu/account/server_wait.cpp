@@ -16,7 +16,10 @@ public:
         canCloseByBackKey = false;
         const View notice = Column(Gap::Medium, Spinning(Icon("ui/kit/spinner", 120), 1),
                                    Label("uitext_common_please_wait", TextStyle::Heading));
-        return notice.Centered().Background("ui/kit/veil", Theme::dimmer).Fill(Insets::All(-Gap::Large)).Then(FadeInLate);
+        return notice.Centered()
+            .Background("ui/kit/veil", Theme::dimmer)
+            .Fill(Insets::All(-Gap::Large))
+            .Then(FadeInLate);
     }
 
 private:

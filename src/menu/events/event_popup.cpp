@@ -29,7 +29,8 @@ View EventPopup::BuildFrame(const std::string& titleKey, const std::string& pitc
 
 void EventPopup::Start() {
     BasePopup::Start();
-    const auto& event = Required(ConfigManager::GetConfig<EventGeneralConfig>().GetItem(eventIndex), "event", eventIndex);
+    const auto& event =
+        Required(ConfigManager::GetConfig<EventGeneralConfig>().GetItem(eventIndex), "event", eventIndex);
     layoutDiscount->SetActive(event.isHaveDiscount());
     // Rounded, since 0.6f * 100 is 60.000004.
     txtDiscount->SetText(CompositeFormat("{0:0.##}", event.up_to_percentage_discount * 100));

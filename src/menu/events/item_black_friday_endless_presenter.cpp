@@ -29,9 +29,9 @@ constexpr StepLook lockedLook{Tone::slate, Color::White(), Theme::softText};
 
 View ItemBlackFridayEndlessPresenter::Build() {
     const View padlock = View().Add(LockVeil().Tint(Color::Clear()).BIND(itemLock)).Size(80).Pin(Anchor::Left, {4, 6});
-    const View buttons = Stack(BuyButton(Tone::green, PlayerText({}, TextStyle::Button).BIND(txtPriceCash)).BIND(btnCash),
-                               BuyButton(Tone::green, Label({}, TextStyle::Button).BIND(txtFree)).BIND(btnFree),
-                               padlock.BIND(objCondition));
+    const View buttons = Stack(
+        BuyButton(Tone::green, PlayerText({}, TextStyle::Button).BIND(txtPriceCash)).BIND(btnCash),
+        BuyButton(Tone::green, Label({}, TextStyle::Button).BIND(txtFree)).BIND(btnFree), padlock.BIND(objCondition));
     const View rewards = GrandShowcase({}, Theme::gold).Fill().BIND(vfxFrameCash);
     return ProductCard(Tone::slate, Label({}, TextStyle::Small).BIND(txtName))
         .Add(View().Add(rewards, Row(Gap::None).Centered().BIND(parentReward)).Grow(), buttons.Height(Theme::touchSize),
@@ -58,8 +58,8 @@ void ItemBlackFridayEndlessPresenter::SetData(const InputRewardBlackFridayEndles
     ShowReward();
 
     if (const auto* previous = input.prevItemCfg) {
-        const auto& claims =
-            EventController::GetEventEndlessDetailModelItem(EventController::GetBlackFridayEndlessId(), previous->index);
+        const auto& claims = EventController::GetEventEndlessDetailModelItem(EventController::GetBlackFridayEndlessId(),
+                                                                             previous->index);
         Subscribe(claims.amountBuyedRx,
                   [this, previous] { SetUIRealTime(!EventController::IsCanClaimEventEndlessReward(*previous)); });
     } else {
@@ -83,7 +83,8 @@ void ItemBlackFridayEndlessPresenter::ShowReward() {
     const auto& rewards = eventDetail->ListReward();
     const auto count = static_cast<float>(rewards.size());
     for (const auto& reward : rewards)
-        RewardSlot(reward, count == 1 ? sizeHave1Reward : std::min(largestOfSeveral, rewardsWidth / count)).AddTo(*parentReward);
+        RewardSlot(reward, count == 1 ? sizeHave1Reward : std::min(largestOfSeveral, rewardsWidth / count))
+            .AddTo(*parentReward);
 }
 
 View ItemBlackFridayEndlessPresenter::RewardSlot(const EventPackageConfigItem::RewardItem& reward, float side) {

@@ -65,7 +65,8 @@ void PopupBlackFridayEndless::AfterRunAnim() {
 
 void PopupBlackFridayEndless::ShowItems() {
     const EventEndlessRewardConfigItem* previous = nullptr;
-    for (const auto* row : ConfigManager::GetConfig<EventEndlessRewardConfig>().GetItems(EventIndex::black_friday_reward)) {
+    for (const auto* row :
+         ConfigManager::GetConfig<EventEndlessRewardConfig>().GetItems(EventIndex::black_friday_reward)) {
         const InputRewardBlackFridayEndless input{row, std::exchange(previous, row)};
         if (!EventController::IsCanClaimEventEndlessReward(*row)) continue;
         const Vec2 place = PlaceOf(static_cast<int>(itemRects.size()));

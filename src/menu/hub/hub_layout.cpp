@@ -1,13 +1,13 @@
+#include "menu/events/reddot_black_friday_presenter.h"
 #include "menu/hub/menu_views.h"
 #include "menu/hub/popup_mission_list.h"
+#include "menu/shop/tab_shop_menu_presenter.h"
 #include "menu/stages/info_stage_presenter.h"
 #include "menu/stages/stage_grid.h"
 #include "menu/stages/tab_stage_select_presenter.h"
 #include "player/badges/claim_badges.h"
 #include "player/badges/upgrade_badges.h"
 #include "player/controllers/notification_controller.h"
-#include "menu/events/reddot_black_friday_presenter.h"
-#include "menu/shop/tab_shop_menu_presenter.h"
 #include "widgets/tabs/tab_views.h"
 
 namespace redoubt {
@@ -18,7 +18,8 @@ View ShortcutButton(const View& picture, Tone tone = Tone::slate) {
 }
 
 View EventButton(EventIndex event, const std::string& picture) {
-    return WithRedDot<ReddotBlackFridayPresenter>(ShortcutButton(Pulsing(Icon(picture, 76)), Tone::violet).Hidden(), [event](auto& dot) { dot.eventIndex = event; });
+    return WithRedDot<ReddotBlackFridayPresenter>(ShortcutButton(Pulsing(Icon(picture, 76)), Tone::violet).Hidden(),
+                                                  [event](auto& dot) { dot.eventIndex = event; });
 }
 
 }  // namespace
@@ -36,13 +37,14 @@ View PopupMissionList::BuildTopBar() {
     const View missions = WithRedDot<ReddotMissionPresenter>(ShortcutButton(Icon("missions", 68)),
                                                              [](auto& dot) { dot.IsClaimAll = true; });
     const View plus = RoundButton("plus", Tone::green).BIND(btnPlusCoin);
-    return TopBar(Row(Gap::Medium, Picture("ui/picture/wordmark").Size(380, 76), dailyReward.BIND(btnDailyReward),
-                      missions.BIND(btnMission), ShortcutButton(Icon("tips", 68)).BIND(btnGameTip),
-                      EventButton(EventIndex::black_friday_offer, "ui/icon/gift").BIND(btnEventBlackFridayOffer),
-                      EventButton(EventIndex::black_friday_reward, "ui/picture/chest_open").BIND(btnEventBlackFridayEndless), Spacer(),
-                      Counter("star", Value({}, TextStyle::Heading).BIND(txtStar)),
-                      Counter("gold", Value({}, TextStyle::Heading).BIND(txtCurrency)).Add(plus),
-                      IconButton("gear").BIND(btnSetting)));
+    return TopBar(
+        Row(Gap::Medium, Picture("ui/picture/wordmark").Size(380, 76), dailyReward.BIND(btnDailyReward),
+            missions.BIND(btnMission), ShortcutButton(Icon("tips", 68)).BIND(btnGameTip),
+            EventButton(EventIndex::black_friday_offer, "ui/icon/gift").BIND(btnEventBlackFridayOffer),
+            EventButton(EventIndex::black_friday_reward, "ui/picture/chest_open").BIND(btnEventBlackFridayEndless),
+            Spacer(), Counter("star", Value({}, TextStyle::Heading).BIND(txtStar)),
+            Counter("gold", Value({}, TextStyle::Heading).BIND(txtCurrency)).Add(plus),
+            IconButton("gear").BIND(btnSetting)));
 }
 
 View PopupMissionList::BuildPages() {
@@ -50,7 +52,8 @@ View PopupMissionList::BuildPages() {
         stagePresenter = tab.GetInChildren<ScrollViewStagePresenter>();
         infoPresenter = tab.GetInChildren<InfoStagePresenter>();
     });
-    return Stack(TabPage(stages), TabPage(View()), TabPage(View()), TabPage(View()), TabPage(Make<TabShopMenuPresenter>().BIND(tabShopMenuPresenter)))
+    return Stack(TabPage(stages), TabPage(View()), TabPage(View()), TabPage(View()),
+                 TabPage(Make<TabShopMenuPresenter>().BIND(tabShopMenuPresenter)))
         .Padding({Gap::Large, 0, Gap::Large, 0});
 }
 

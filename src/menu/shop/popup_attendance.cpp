@@ -45,7 +45,8 @@ void ReportCollected(const std::string& package, const std::string& item, int co
 
 View ItemRewardAttendancePresenter::Build() {
     const View picture = Showcase(Picture().BIND(icon), Theme::gold).With<Button>().BIND(btnRecevieds);
-    const View collected = CardCover("check", Label("uitext_shop_attendance_collected", TextStyle::Small).Tint(Theme::good));
+    const View collected =
+        CardCover("check", Label("uitext_shop_attendance_collected", TextStyle::Small).Tint(Theme::good));
     return ProductCard(Tone::blue, Label({}, TextStyle::Small).BIND(txtTitle))
         .Add(picture, Value().BIND(txtAmount), BuyButton(Tone::green, LocalizeHelper::GET_TEXT).BIND(btnRecevieds),
              collected.BIND(objPurchased), Highlight().BIND(animLight));
@@ -87,8 +88,9 @@ View PopupAttendance::Build() {
                            .TextSize(38)
                            .Tint(Theme::text)
                            .AlignText(Align::Start);
-    const View banner = SaleBanner(Row(Gap::Large, Icon("ui/picture/chest_open", 200), pitch.BIND(txtDes).Grow(),
-                                       PrimaryButton(Value({}, TextStyle::Title).BIND(txtPrice)).Size(320, 124).BIND(btnBuy)));
+    const View banner =
+        SaleBanner(Row(Gap::Large, Icon("ui/picture/chest_open", 200), pitch.BIND(txtDes).Grow(),
+                       PrimaryButton(Value({}, TextStyle::Title).BIND(txtPrice)).Size(320, 124).BIND(btnBuy)));
     const View days = Row(Gap::Small).AlignItems(Align::Stretch).Height(400).BIND(parent);
     return Dialog(Label("uitext_shop_attendance_package_name", TextStyle::Title, {0}).BIND(txtTitle),
                   Column(Gap::Medium, banner, Well(days)), {.width = 1800});
@@ -97,7 +99,8 @@ View PopupAttendance::Build() {
 void PopupAttendance::Start() {
     BasePopup::Start();
     const std::string& productId =
-        Required(ConfigManager::GetConfig<ShopConfig>().GetShopItemFromIndex(indexShop), "shop row", indexShop).productId();
+        Required(ConfigManager::GetConfig<ShopConfig>().GetShopItemFromIndex(indexShop), "shop row", indexShop)
+            .productId();
     const ShopPackageConfigItem& package = PackageOf(indexShop);
     txtPrice->SetText(Store().PriceText(productId));
     txtTitle->SetParameters({package.GetCountDaysRecevied()});

@@ -19,7 +19,8 @@ bool IsRandomBattle() {
 }  // namespace
 
 View PopupPurchase::Build() {
-    const View item = ItemSlot(Picture("ui/icon/gift").BIND(imgIconBuy), Value({}, TextStyle::Heading).BIND(txtRewardAmount), 220);
+    const View item =
+        ItemSlot(Picture("ui/icon/gift").BIND(imgIconBuy), Value({}, TextStyle::Heading).BIND(txtRewardAmount), 220);
     const View chosen = Column(Gap::Tiny, Label({}, TextStyle::Heading).BIND(txtName),
                                Value({}, TextStyle::Display).Tint(Theme::gold).BIND(txtAmountSelect));
     const View buy = PrimaryButton(Label(LocalizeHelper::BUY_TEXT, TextStyle::Button))

@@ -15,7 +15,9 @@ View ProductCard(Tone tone, const View& title) {
 }
 
 View Showcase(const View& picture, Color glow) {
-    return View().Add(Picture("ui/kit/glow").Tint(glow.WithAlpha(0.55f)).Fill(Insets::All(-Gap::Small)), picture).Grow();
+    return View()
+        .Add(Picture("ui/kit/glow").Tint(glow.WithAlpha(0.55f)).Fill(Insets::All(-Gap::Small)), picture)
+        .Grow();
 }
 
 View GrandShowcase(const View& picture, Color glow) {

@@ -2,8 +2,8 @@
 
 #include "config/tables/shop_configs.h"
 #include "framework/utils/searching.h"
-#include "menu/shop/popup_attendance.h"
 #include "menu/shop/package_of.h"
+#include "menu/shop/popup_attendance.h"
 #include "menu/shop/shop_views.h"
 #include "menu/shop/tab_shop_presenter.h"
 #include "widgets/tabs/tab_views.h"
@@ -25,7 +25,8 @@ View TabShopMenuPresenter::Build() {
 }
 
 View TabShopMenuPresenter::BuildAttendanceButton() {
-    const View name = Label("uitext_shop_attendance_package_name", TextStyle::Small, {0}).BIND(txtOpenPackageAttendance);
+    const View name =
+        Label("uitext_shop_attendance_package_name", TextStyle::Small, {0}).BIND(txtOpenPackageAttendance);
     const View picture = Pulsing(Picture("ui-sprite/gold/icon-currency-10"), 1.05f);
     const View calendar = Icon("calendar", 80).Rotated(10).Pin(Anchor::BottomLeft, {20, 0});
     return Pressable(ProductCard(Tone::amber, name).Add(GrandShowcase(picture, Theme::gold).Add(calendar)))
