@@ -1,5 +1,5 @@
 #include "app/launcher.h"
 
 int main(int argc, char** argv) {
-    return redoubt::Launch(argc, argv, {.editor = true});
+    return redoubt::Launch(argc, argv, {.editor = true, .projectFolder = REDOUBT_CONTENT_DIR "/maps"});
 }

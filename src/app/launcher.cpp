@@ -26,6 +26,22 @@ void AddParsed(CLI::App& app, const std::string& name, T& value, Parse parse, co
     app.add_option_function<std::string>(name, read, help);
 }
 
+void AddGameOptions(CLI::App& app, GameOptions& options, ApplicationInfo& info) {
+    app.add_option("--data-dir", info.dataFolder, "Holds the player's data (default: in the user's data folder)");
+    options.serverUrl = ServerName::automatic;
+    app.add_option("--server", options.serverUrl,
+                   "The game server's address, \"local\", or \"\" for none (default: the settings' host, else local)");
+    app.add_option("--server-key", options.serverKeyFile, "That server's key.json (default: the settings' key)");
+    app.add_flag("--dev", options.developer, "With the developer tools");
+    AddParsed(app, "--language", info.language, FindEnum<SystemLanguage>,
+              "Of a new player, such as French (default: the system's)");
+}
+
+void AddEditorOptions(CLI::App& app, GameOptions& options) {
+    app.add_option("--project", options.projectFolder, "The folder of tilemap_layout.txt")->capture_default_str();
+    app.add_flag("--live-preview", options.livePreview, "Only shows the map that another editor has selected");
+}
+
 }  // namespace
 
 int Launch(int argc, char** argv, GameOptions options) try {
@@ -33,15 +49,12 @@ int Launch(int argc, char** argv, GameOptions options) try {
     Vec2i size = Screen::DefaultSize;
 
     CLI::App app(options.editor ? "Redoubt's map editor." : "Redoubt, a tower-defence game.");
-    app.add_option("--data-dir", info.dataFolder, "Holds the player's data (default: in the user's data folder)");
-    if (!options.editor) options.serverUrl = ServerName::automatic;
-    app.add_option("--server", options.serverUrl,
-                   "The game server's address, \"local\", or \"\" for none (default: the settings' host, else local)");
-    app.add_option("--server-key", options.serverKeyFile, "That server's key.json (default: the settings' key)");
-    app.add_flag("--dev", options.developer, "With the developer tools");
     AddParsed(app, "--size", size, ParseWindowSize, "Of the window, such as 1920x1080");
-    AddParsed(app, "--language", info.language, FindEnum<SystemLanguage>,
-              "Of a new player, such as French (default: the system's)");
+    if (options.editor) {
+        AddEditorOptions(app, options);
+    } else {
+        AddGameOptions(app, options, info);
+    }
     CLI11_PARSE(app, argc, argv);
 
     Engine engine(std::random_device{}());

@@ -2,9 +2,7 @@
 #include "app/startup/load_scene_controller.h"
 #include "app/wiring.h"
 #include "battle/battle_scene.h"
-#include "config/config_manager.h"
 #include "engine/scene/scenes.h"
-#include "framework/localization/localization_controller.h"
 #include "menu/hub/menu_scene.h"
 #include "online/promotion/more_manager.h"
 #include "online/promotion/ui_moregames.h"
@@ -25,20 +23,6 @@ void BuildLoadingScene(Node& scene) {
     BuildScreen(scene, Make<LoadSceneController>());
 }
 
-/// The editor needs the tables and the English texts, and leaves the player's saves alone.
-class EditorEntry : public Component {
-    void Start() override {
-        ConfigManager::instance->LoadAllConfigs();
-        LocalizationController::instance->LoadLocalizationData(SystemLanguage::English);
-        Scenes::Load(SceneName::editor);
-    }
-};
-
-void BuildEditorEntryScene(Node& scene) {
-    BuildPersistentManagers(scene.AddChild("managers"));
-    scene.Add<EditorEntry>();
-}
-
 }  // namespace
 
 void RegisterScenes() {
@@ -49,8 +33,6 @@ void RegisterScenes() {
     Scenes::Register(SceneName::gameplay, [](Node& scene) { BuildBattleScene(scene, GameModeType::normal); });
     Scenes::Register(SceneName::infinite, [](Node& scene) { BuildBattleScene(scene, GameModeType::infinite); });
     Scenes::Register(SceneName::random, [](Node& scene) { BuildBattleScene(scene, GameModeType::random); });
-
-    Scenes::Register(editorEntryScene, BuildEditorEntryScene);
 }
 
 }  // namespace redoubt

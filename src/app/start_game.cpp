@@ -1,6 +1,7 @@
 #include "app/start_game.h"
 
 #include "app/wiring.h"
+#include "editor/start_editor.h"
 #include "engine/core/global.h"
 #include "engine/scene/scenes.h"
 #include "online/server/server_choice.h"
@@ -15,10 +16,12 @@ Global<GameOptions> startOptions;
 
 void StartGame(const GameOptions& options) {
     *startOptions = options;
+    if (options.editor) return StartEditor(options.projectFolder, options.livePreview);
+
     ChooseServer(options.serverUrl, options.serverKeyFile);
     ConnectPorts();
     RegisterScenes();
-    Scenes::Load(options.editor ? editorEntryScene : SceneName::entry);
+    Scenes::Load(SceneName::entry);
 }
 
 const GameOptions& StartOptions() {

@@ -10,6 +10,10 @@ struct GameOptions {
     bool developer = false;
     /// The map editor in place of the game.
     bool editor = false;
+    /// Holds the maps that the editor works on.
+    std::string projectFolder;
+    /// With `editor`: only the preview that follows an editor in another process.
+    bool livePreview = false;
     /// An address or a `ServerName`; empty: offline.
     std::string serverUrl;
     /// The key of the server at that address; empty: the settings' key.

@@ -6,9 +6,6 @@ namespace redoubt {
 
 class Node;
 
-/// Brings up as much of the game as the map editor needs, and goes on to it.
-inline constexpr const char* editorEntryScene = "editor-entry";
-
 /// These two run once, as the program starts.
 void ConnectPorts();
 void RegisterScenes();

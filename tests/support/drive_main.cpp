@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "support/game/battle_game.h"
+#include "support/game/editor_driving.h"
 #include "support/script.h"
 
 using namespace redoubt;
@@ -50,6 +51,7 @@ void Play(std::istream& lines, const DriverOptions& options, const GameOptions& 
         const std::string mode = arguments.Word();
         EnterBattle(game, Require(FindEnum<GameModeType>(mode), "MODE", mode), arguments.Integer());
     });
+    if (gameOptions.editor) AddEditorCommands(script, game);
     script.Run(lines);
     game.Close();
 }
@@ -68,6 +70,8 @@ int main(int argc, char** argv) try {
     app.add_option("--server-key", game.serverKeyFile, "That server's key.json (default: the settings' key)");
     app.add_flag("--dev", game.developer, "With the developer tools");
     app.add_flag("--editor", game.editor, "Starts the map editor");
+    app.add_option("--project", game.projectFolder, "The editor's folder (default: a copy of the game's maps)");
+    app.add_flag("--live-preview", game.livePreview, "With --editor: the preview that follows an editor");
     app.add_option("script", scriptFile, "A file of commands, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
 

@@ -13,15 +13,6 @@ namespace redoubt {
 
 namespace {
 
-void RefuseTextAfterBlankLine(const std::string& path, std::string_view text) {
-    const std::vector<std::string> lines = SplitLines(text);
-    const auto isBlank = [](const std::string& line) { return line.empty(); };
-    const auto blank = std::ranges::find_if(lines, isBlank);
-    if (std::all_of(blank, lines.end(), isBlank)) return;
-    throw DataError(
-        fmt::format("{}: row {}, column 1: a blank line hides everything after it", path, blank - lines.begin() + 1));
-}
-
 void CheckTableSource(const std::string& path) {
     const std::string text = StaticUtils::ReadTextFile(path, true);
     RefuseTextAfterBlankLine(path, text);
@@ -56,6 +47,15 @@ void CheckMapSource(const std::string& path, const MapLayoutConfig& maps) {
 }
 
 }  // namespace
+
+void RefuseTextAfterBlankLine(const std::string& path, std::string_view text) {
+    const std::vector<std::string> lines = SplitLines(text);
+    const auto isBlank = [](const std::string& line) { return line.empty(); };
+    const auto blank = std::ranges::find_if(lines, isBlank);
+    if (std::all_of(blank, lines.end(), isBlank)) return;
+    throw DataError(
+        fmt::format("{}: row {}, column 1: a blank line hides everything after it", path, blank - lines.begin() + 1));
+}
 
 void PrepareConfigForBuild(bool isWindows, const ConfigBuildFolders& folders) {
     ConfigReadWriteManager tables;

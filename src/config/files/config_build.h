@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "config/files/config_folders.h"
 
@@ -18,5 +19,8 @@ struct ConfigBuildFolders {
 ///
 /// It is stricter than the readers, and refuses what they would silently drop or leave unfilled.
 void PrepareConfigForBuild(bool isWindows, const ConfigBuildFolders& folders = {});
+
+/// The readers stop at a blank line. This throws `DataError`, naming the file, if that would drop anything.
+void RefuseTextAfterBlankLine(const std::string& path, std::string_view text);
 
 }  // namespace redoubt

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "map/model/map_data.h"
+#include "map/model/tile_code.h"
 
 namespace redoubt {
 namespace {
@@ -11,8 +11,8 @@ using CellStep::down, CellStep::left, CellStep::right, CellStep::up;
 
 /// What lies around a cell. Its questions take the step to a neighbour.
 struct Surroundings {
-    bool IsOutMap(Vec2i step) const { return !map.Bounds().Contains(cell + step); }
-    bool IsDecoTile(Vec2i step) const { return !IsOutMap(step) && map.IsInsideDecorator(cell + step); }
+    bool IsOutMap(Vec2i step) const { return !map.bounds.Contains(cell + step); }
+    bool IsDecoTile(Vec2i step) const { return !IsOutMap(step) && map.isDecorated(cell + step); }
     /// Scenery goes on beyond the map's edge.
     bool IsSolid(Vec2i step) const { return IsOutMap(step) || IsDecoTile(step); }
 
@@ -23,7 +23,7 @@ struct Surroundings {
         return gaps;
     }
 
-    const MapData& map;
+    const SceneryMap& map;
     Vec2i cell;
 };
 
@@ -43,7 +43,7 @@ DecoTileThemeDesert_bump::DecoTileThemeDesert_bump(const std::string& prefix)
       sprCornerConcaveTop(prefix + "concave_top"),
       sprCornerConcaveBottom(prefix + "concave_bottom") {}
 
-TileData DecoTileThemeDesert_bump::GetTile(const MapData& map, Vec2i cell) const {
+TileData DecoTileThemeDesert_bump::GetTile(const SceneryMap& map, Vec2i cell) const {
     const Surroundings around{map, cell};
     const std::vector<Vec2i> gaps = around.Gaps();
     if (gaps.empty()) return Show(sprSoil);
@@ -64,7 +64,7 @@ DecoTileThemeForest_cliff::DecoTileThemeForest_cliff(const std::string& prefix)
       sprMiddleVertical(prefix + "vertical"),
       sprSea(prefix + "sea") {}
 
-TileData DecoTileThemeForest_cliff::GetTile(const MapData& map, Vec2i cell) const {
+TileData DecoTileThemeForest_cliff::GetTile(const SceneryMap& map, Vec2i cell) const {
     const Surroundings around{map, cell};
     const std::size_t gaps = around.Gaps().size();
     if (gaps == 0) return Show(sprSea);
@@ -85,7 +85,7 @@ DecoTileThemeForest_wall::DecoTileThemeForest_wall(const std::string& prefix)
       sprEndTop(prefix + "end_top"),
       sprEndBottom(prefix + "end_bottom") {}
 
-TileData DecoTileThemeForest_wall::GetTile(const MapData& map, Vec2i cell) const {
+TileData DecoTileThemeForest_wall::GetTile(const SceneryMap& map, Vec2i cell) const {
     const Surroundings around{map, cell};
     const bool above = around.IsDecoTile(up), below = around.IsDecoTile(down);
     const bool toLeft = around.IsDecoTile(left), toRight = around.IsDecoTile(right);

@@ -24,11 +24,6 @@ TileData GroundTile(const MapTile& art, int code, bool inDeco) {
     return {};
 }
 
-TileData PathTile(const MapTile& art, PathPiece piece) {
-    const Sprite* byShape[] = {&art.sprPathStraight, &art.sprPathTurn, &art.sprPathJunction3, &art.sprPathJunction4};
-    return {.sprite = *byShape[static_cast<int>(piece.shape)], .rotation = piece.rotation};
-}
-
 TileData TownhallTile(const MapTile& art, const MapData& map, Vec2i cell) {
     const bool isOpen = !art.sprTownhallPath.sprites.empty() && std::ranges::count(map.GetTownhallDoors(), cell) > 0;
     return (isOpen ? art.sprTownhallPath : art.sprTownhall).Piece(GetIdxGetTownhallTile(map, cell), Townhall::side);
@@ -42,7 +37,8 @@ TileData BigObstacleTile(const MapData& map, Vec2i cell) {
 
 TileData DecoratorTile(const MapData& map, Vec2i cell) {
     const auto decoTile = LoadDecoratorArt(map.GetTileTypeByArrCoord(cell)).decoTile;
-    return decoTile ? decoTile->GetTile(map, cell) : TileData{};
+    const SceneryMap scenery{map.Bounds(), [&map](Vec2i other) { return map.IsInsideDecorator(other); }};
+    return decoTile ? decoTile->GetTile(scenery, cell) : TileData{};
 }
 
 TileData LandingTile(const AnimSpriteTileConfig& picture, const MapData& map, Vec2i cell, std::string_view layerName) {
@@ -60,7 +56,7 @@ TileData MapTile::GetTileData(const MapData& map, Vec2i cell) const {
     const int code = map.GetTileTypeByArrCoord(cell);
     switch (TileCode::Family(code)) {
         case TileCode::GROUND: return GroundTile(*this, code, map.IsInsideDecorator(cell));
-        case TileCode::PATH: return PathTile(*this, GetPathPiece(map, cell));
+        case TileCode::PATH: return GetPathTile(GetPathPiece(map, cell));
         case TileCode::BASE: return TownhallTile(*this, map, cell);
         case TileCode::SMALL_OBSTACLE: return LoadObstacleArt(code).picture.Piece();
         case TileCode::BIG_OBSTACLE: return BigObstacleTile(map, cell);
@@ -68,6 +64,11 @@ TileData MapTile::GetTileData(const MapData& map, Vec2i cell) const {
         case TileCode::LANDING: return LandingTile(sprOverlapLandingZone, map, cell, "MAP TILE");
         default: return {};
     }
+}
+
+TileData MapTile::GetPathTile(PathPiece piece) const {
+    const Sprite* byShape[] = {&sprPathStraight, &sprPathTurn, &sprPathJunction3, &sprPathJunction4};
+    return {.sprite = *byShape[static_cast<int>(piece.shape)], .rotation = piece.rotation};
 }
 
 TileData MapTile::GetUnderlay(const MapData& map, Vec2i cell) const {

@@ -7,6 +7,7 @@
 namespace redoubt {
 
 class MapData;
+struct PathPiece;
 
 /// A theme's art for everything that lies under the units, and the choice among it for each cell of a map.
 /// Obstacles and scenery belong to their code rather than to the theme, and are looked up by it.
@@ -14,6 +15,7 @@ struct MapTile {
     /// Plain ground is a random variant each time. Throws for a cell that makes no sense where it is, such as a path
     /// that joins nothing.
     TileData GetTileData(const MapData& map, Vec2i cell) const;
+    TileData GetPathTile(PathPiece piece) const;
     /// The ground that shows through a cell's picture.
     TileData GetUnderlay(const MapData& map, Vec2i cell) const;
 

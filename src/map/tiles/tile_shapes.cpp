@@ -36,9 +36,12 @@ PathPiece GetPathPiece(const MapData& map, Vec2i cell) {
     };
     const bool up = joins(CellStep::up), down = joins(CellStep::down);
     const bool left = joins(CellStep::left), right = joins(CellStep::right);
+    if (!(up || down || left || right)) Fail("the path is invalid");
+    return PathPieceJoining(up, down, left, right);
+}
 
+PathPiece PathPieceJoining(bool up, bool down, bool left, bool right) {
     const int count = up + down + left + right;
-    if (count == 0) Fail("the path is invalid");
     if (count == 4) return {PathShape::Junction4, 0};
     if (count == 3) return {PathShape::Junction3, !left ? 0.f : !down ? 90.f : !right ? 180.f : 270.f};
     if (!left && !right) return {PathShape::Straight, 0};

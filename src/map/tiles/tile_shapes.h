@@ -16,6 +16,8 @@ struct PathPiece {
     bool operator==(const PathPiece&) const = default;
 };
 
+/// The piece of road that is open on these sides. With fewer than two it is a straight one.
+PathPiece PathPieceJoining(bool up, bool down, bool left, bool right);
 /// The piece of road that joins a path cell to its neighbours. Throws if it has none.
 PathPiece GetPathPiece(const MapData& map, Vec2i cell);
 

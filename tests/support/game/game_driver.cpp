@@ -7,6 +7,7 @@
 #include "online/server/server_api_controller.h"
 #include "online/server/server_choice.h"
 #include "player/controllers/setting_controller.h"
+#include "support/game/editor_driving.h"
 
 namespace redoubt {
 
@@ -15,6 +16,7 @@ GameDriver::GameDriver(DriverOptions options, GameOptions game) : Driver(std::mo
 }
 
 void GameDriver::Launch() {
+    if (game.editor && game.projectFolder.empty()) game.projectFolder = ScratchProject(DataFolder());
     if (game.serverUrl == ServerName::local) game = server.emplace(DataFolder() / "server").Joined(game);
     if (server) server->FollowClock();
     StartGame(game);

@@ -1,0 +1,206 @@
+#include "config/config_manager.h"
+#include "config/tables/static_object_config.h"
+#include "editor/drawing/map_canvas.h"
+#include "editor/drawing/tile_map_edit_controller.h"
+#include "editor/editor_session.h"
+#include "editor/paths/popup_gen_paths.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_layer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/input_field.h"
+
+namespace redoubt {
+namespace {
+
+using testing::IsEmpty;
+using testing::StartsWith;
+
+int Reward(int tileCode) {
+    return ConfigManager::GetConfig<StaticObjectConfig>().GetObj(GetObstacleFromTileType(tileCode))->reward_in_combat;
+}
+
+std::string Times(int amount) {
+    return fmt::format("x{}", amount);
+}
+
+TEST(MapCommands, CloneResizeAndSwapKeepTheListTrue) {
+    EditorSession editor;
+    editor.Open(0);
+    editor.Command(1, "clone");
+    editor.Tap("btnCloneRotateRight");
+    EXPECT_EQ(editor.TextOf("map3"), "map 3\nsettlement\nrows: 9\ncolumns: 5");
+    EXPECT_EQ(Project().GetAircraftPoints(3), (GridPaths{{{4, 8}, {0, 5}, {0, 1}}}));
+
+    editor.Tap("size");
+    editor.Enter("inputMapRows", "7");
+    editor.Tap("btnChangeMapSz");
+    editor.Tap("swap");
+    editor.Enter("inputMapId", "4");
+    editor.Tap("btnSwapMap");
+    editor.Expect("there is no map 4");
+    editor.Enter("inputMapId", "2");
+    editor.Tap("btnSwapMap");
+    EXPECT_EQ(editor.TextOf("map1"), "map 1\nvolcano\nrows: 4\ncolumns: 6");
+    EXPECT_EQ(editor.TextOf("map2"), "map 2\nsettlement\nrows: 7\ncolumns: 9");
+    EXPECT_EQ(Project().GetMapSize(2), (Vec2i{9, 7}));
+    editor.Tap("swap");
+    EXPECT_FALSE(editor.IsShown("btnSwapMap"));
+}
+
+TEST(MapCommands, AnotherThemeReplacesEachCodeAndIsDrawnWhateverIsSelected) {
+    EditorSession editor;
+    editor.Open(2);
+    editor.Tap("tile400");
+    editor.Command(1, "theme");
+    editor.Tap("dropdownTheme");
+    editor.TapText("oil_mining");
+    editor.Tap("replace412/btnChooseNew");
+    // Two of that theme's four big obstacles have this one's size, so three clicks end on the second.
+    for (int click = 0; click < 3; ++click) editor.Tap("replace515/btnChooseNew");
+    EXPECT_THAT(editor.OverflowingTexts(), IsEmpty());
+    editor.Tap("btnChangeTheme");
+
+    EXPECT_EQ(Project().CountTilesInCurrentData(1, 460), 2);
+    EXPECT_EQ(Project().CountTilesInCurrentData(1, 461), 1);
+    EXPECT_EQ(Project().CountTilesInCurrentData(1, 562), 4);
+    EXPECT_THAT(editor.TextOf("map1"), StartsWith("map 1\noil_mining"));
+    EXPECT_EQ(EditorScreen().selectTile(), 100);
+    EXPECT_FALSE(editor.IsShown("PopupMapInfoMoreOptions"));
+    const TileLayer& ground = *Scenes::Active().GetInChildren<MapCanvas>()->tilemapGround;
+    EXPECT_EQ(ground.GetTile({0, 0})->sprite.Key(), "tile/oil_mining/ground_1");
+    editor.Select(2);
+    EXPECT_EQ(Drawing().DrawnMap(), 2);
+}
+
+TEST(MapCommands, GenerateTakesALengthForEachEntryAndSavesOnlyWhatSucceeds) {
+    EditorSession editor;
+    editor.Open();
+    editor.Command(1, "generate");
+    editor.Tap("toggleFixPathTiles");
+    editor.Enter("inputEntryCount", "2");
+    editor.Expect("path 2 tiles");
+    editor.Enter("lPathLength0", "5");
+    editor.Enter("lPathLength1", "500");
+    editor.Tap("btnGenMap");
+    editor.Expect("found no layout");
+    EXPECT_FALSE(Project().IsDataHaveChanged());
+    EXPECT_EQ(StaticUtils::ReadTextFile(editor.File("tilemap_layout.txt"), true), smallProject);
+
+    editor.Enter("lPathLength1", "9");
+    editor.Tap("btnGenMap");
+    EXPECT_EQ(editor.SavedMaps().GetMap(1).preBakedPaths.size(), 2u);
+    editor.Tap("btnClose");
+    EXPECT_EQ(Scenes::Active().Find("visual-random-path"), nullptr);
+}
+
+TEST(MapCommands, CountAndCompareCountObstaclesRatherThanCells) {
+    EditorSession editor;
+    editor.Open();
+    editor.Command(1, "count");
+    const int gold = 2 * Reward(410) + Reward(412) + Reward(515);
+    EXPECT_EQ(editor.TextOf("count515"), "x1");
+    EXPECT_EQ(editor.TextOf("txtGolds"), Times(gold));
+    editor.Tap("map1/btnCompare");
+    editor.Expect("cannot found: " + editor.File("tilemap_layout_old.txt").string());
+
+    editor.Write("tilemap_layout_old.txt",
+                 "map 1 width=8 height=1 theme=volcano\n515, 515, 515, 515, 515, 515, 515, 515\n");
+    editor.Restart();
+    editor.Open();
+    editor.Tap("map1/btnCompare");
+    EXPECT_EQ(editor.TextOf("compare515/txtAmountCurrent"), "x1");
+    EXPECT_EQ(editor.TextOf("compare515/txtAmountOld"), "x2");
+    EXPECT_EQ(editor.TextOf("txtGoldsCurrent"), Times(gold));
+    EXPECT_EQ(editor.TextOf("txtGoldsOld"), Times(2 * Reward(515)));
+    editor.Tap("btnClose");
+    editor.Tap("map2/btnCompare");
+    EXPECT_EQ(editor.TextOf("txtGoldsOld"), "x0");
+}
+
+TEST(PathCheck, ListsTheRoutesAndMarksThemOnTheDrawnCells) {
+    EditorSession editor;
+    editor.Open();
+    editor.Tap("btnGenPaths");
+    editor.Expect("path 1 (5 tiles)");
+    EXPECT_FALSE(editor.IsShown("path2/airplaneIcon"));
+    EXPECT_TRUE(editor.IsShown("path3/airplaneIcon"));
+
+    editor.Tap("path1");
+    const auto markers = editor.Get("PopupGenPaths").Require<PopupGenPaths>().objPathLine;
+    EXPECT_EQ(markers.front()->GetNode().Position(), (Vec2{0.5f, 2.5f}));
+    editor.Until([&] { return markers[2]->color == PopupGenPaths::highlightColor; }, "the light in the middle");
+    EXPECT_EQ(markers[1]->color, Lerp(PopupGenPaths::highlightColor, PopupGenPaths::normalColor, 0.5f));
+    EXPECT_EQ(markers[1]->color, markers[3]->color);
+
+    editor.Select(2);
+    EXPECT_FALSE(editor.IsShown("PopupGenPaths"));
+    EXPECT_FALSE(markers.front());
+
+    editor.Tap("toggleAllowEdit");
+    editor.TapCell({5, 1});
+    editor.Tap("btnGenPaths");
+    editor.Expect("a path loops or stops at (4, 1)");
+    EXPECT_EQ(editor.Get("PopupGenPaths").Require<PopupGenPaths>().objPathLine.size(), 3u);
+}
+
+class Airways : public testing::Test {
+protected:
+    Airways() {
+        editor.Open();
+        editor.Tap("toggleAirCraft");
+        editor.Tap("toggleAllowEdit");
+        editor.Tap("btnGenPaths");
+        editor.Tap("airway1/btnSelect");
+    }
+
+    std::string Corrected(const char* field, const char* typed) {
+        editor.Enter(field, typed);
+        return editor.Get(field).Require<InputField>().GetText();
+    }
+
+    EditorSession editor;
+};
+
+TEST_F(Airways, PointsAreInsertedDraggedReorderedAndRemoved) {
+    editor.Enter("inputAddPoint", "1");
+    editor.Tap("btnAddPoint");
+    editor.DragCells({8, 0}, {7, 0});
+    editor.TapCell({6, 1});
+    editor.TapCell({3, 0});
+    EXPECT_EQ(Project().GetAircraftPoints(1, 0), (GridPath{{7, 0}, {6, 1}, {5, 4}, {1, 4}}));
+    EXPECT_EQ(editor.TextOf("point3"), "e");
+
+    editor.Tap("point0/btnSelect");
+    EXPECT_FALSE(editor.IsShown("btnUp"));
+    editor.Tap("point0/btnDown");
+    editor.Tap("point1/btnDown");
+    editor.Tap("btnRemovePoint");
+    EXPECT_EQ(Project().GetAircraftPoints(1, 0), (GridPath{{5, 4}, {7, 0}, {1, 4}}));
+    EXPECT_THAT(editor.OverflowingTexts(), IsEmpty());
+
+    editor.Tap("airway1/btnSelect");
+    EXPECT_FALSE(editor.IsShown("FuncCommon"));
+}
+
+TEST_F(Airways, FieldsSettleWithinTheAirwayAndLengthsAreMeasured) {
+    EXPECT_EQ(Corrected("inputAddPoint", "7"), "3");
+    EXPECT_EQ(Corrected("inputAddPoint", "-1"), "0");
+    EXPECT_EQ(Corrected("inputRemovePoint", "7"), "2");
+    EXPECT_EQ(Corrected("inputPoint2", "9"), "2");
+    for (auto [first, result] : {std::pair{"0", "Result: 9"}, {"1", "Result: 4"}, {"2", "Result: 0"}}) {
+        editor.Enter("inputPoint1", first);
+        editor.Tap("btnCalLength");
+        EXPECT_EQ(editor.TextOf("txtResult"), result);
+    }
+    EXPECT_EQ(Corrected("inputPoint2", "0"), "2");
+
+    // The field still says 2, which the new airway does not have.
+    editor.Tap("btnAddNewAircraftPath");
+    editor.Tap("btnRemovePoint");
+    EXPECT_EQ(Corrected("inputRemovePoint", "5"), "0");
+    editor.Tap("btnRemovePoint");
+    EXPECT_EQ(Project().GetAircraftPoints(1), (GridPaths{{{8, 0}, {5, 4}, {1, 4}}, {}}));
+}
+
+}  // namespace
+}  // namespace redoubt
