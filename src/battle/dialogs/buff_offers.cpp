@@ -1,6 +1,7 @@
 #include "battle/dialogs/buff_offers.h"
 
 #include "battle/dialogs/item_ad_buff_presenter.h"
+#include "battle/hud/battle_currency.h"
 #include "battle/modes/game_play_manager.h"
 #include "framework/common/time_controller.h"
 #include "player/models/buff_model.h"
@@ -11,7 +12,7 @@ namespace {
 
 View BuffDialog(AdBuffType type, const View& offer, const View& button) {
     const bool isSpeed = type == AdBuffType::buff_combat_speed;
-    const View picture = Icon(isSpeed ? "speed" : "ui/hud/gold_buff", 180);
+    const View picture = isSpeed ? Icon("speed", 180) : GoldBuffIcon(180);
     return Dialog(isSpeed ? "uitext_active_double_speed_title" : "uitext_free_buff_title",
                   Column(Gap::Large, Stack(Rays(360), picture).Height(200), offer, ButtonRow(button)), {.width = 880});
 }

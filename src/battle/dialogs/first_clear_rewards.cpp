@@ -4,9 +4,14 @@
 #include "widgets/kit.h"
 
 namespace redoubt {
+namespace {
+
+constexpr float slotSize = 92;
+
+}  // namespace
 
 View FirstClearRewardPresenter::Build() {
-    return ItemSlot(Picture().BIND(img), Value({}, TextStyle::Small).BIND(txtAmount), 96);
+    return ItemSlot(Picture().BIND(img), Value({}, TextStyle::Small).BIND(txtAmount), slotSize);
 }
 
 void FirstClearRewardPresenter::SetData(const StageConfigItem::FirstClearReward& reward) {
@@ -16,9 +21,9 @@ void FirstClearRewardPresenter::SetData(const StageConfigItem::FirstClearReward&
 }
 
 View GroupFirstClearRewardPresenter::Build() {
-    return Row(Gap::Medium, Label("uitext_first_clear_reward", TextStyle::Small).Tint(Theme::gold).Wrapped(),
-               Row(Gap::Tiny).BIND(parent))
-        .Centered();
+    const GridStyle slots{.cellSize = {slotSize, slotSize}, .gap = {Gap::Tiny, Gap::Tiny}, .centerLastRow = true};
+    return Column(Gap::Tiny, Label("uitext_first_clear_reward", TextStyle::Small).Tint(Theme::gold),
+                  Grid(slots).BIND(parent));
 }
 
 void GroupFirstClearRewardPresenter::SetData(std::span<const StageConfigItem::FirstClearReward> rewards) {

@@ -22,7 +22,7 @@ private:
     Ref<Text> txtAmount;
 };
 
-/// All of them, in a row after a caption.
+/// All of them, under a caption, in as many rows as its width makes them need.
 class GroupFirstClearRewardPresenter : public Component {
 public:
     View Build();

@@ -24,7 +24,7 @@ View GoldOfferPopup::Offer(const std::string& titleKey, const View& picture, con
                                        .Add(Tag("uitext_common_free", Tone::amber))
                                        .MinSize(400, 108)
                                        .BIND(btnWatchAd))),
-                  {.width = 880});
+                  {.width = 1000});
 }
 
 void GoldOfferPopup::Start() {
@@ -37,7 +37,7 @@ View PopupAdGoldBuff::Build() {
         AdBuffType::buff_gold_kill_object, GamePlayManager::instance->gameModeType);
     const char* key = IsRandomBattle() ? "uitext_ad_buff_increase_eagle_gold_from_kill_object_add"
                                        : "uitext_ad_buff_increase_gold_from_kill_object_add";
-    const View picture = Icon("ui/hud/gold_buff", 210).Add(BattleCurrencyIcon(100).Pin(Anchor::BottomRight, {30, -10}));
+    const View picture = GoldBuffIcon(220);
     return Offer("uitext_free_buff_title", picture, {Label(key, TextStyle::Body, {amount}).Name("txtName")});
 }
 

@@ -6,12 +6,12 @@
 namespace redoubt {
 
 View BannerWave::Build() {
-    const View title = Row(Gap::Medium, Icon("wave", 104), Label({}, TextStyle::Display).BIND(txt));
+    const View title = Row(Gap::Medium, Icon("wave", 80), Label({}, TextStyle::Display).TextSize(68).BIND(txt));
     return View()
         .Background("ui/hud/banner")
         .Add(title.Pin(Anchor::Center).BIND(heading))
-        .Size(1300, 150)
-        .Pin(Anchor::Top, {0, -190})
+        .Size(1000, 112)
+        .Pin(Anchor::Top, {0, -132})
         .Untouchable();
 }
 
@@ -22,12 +22,12 @@ void BannerWave::SetData(std::string key, TextParams parameters) {
     CanvasGroup& group = GetNode().Require<CanvasGroup>();
     KillTweens(*this);
     group.alpha = 0;
-    heading->SetLocalPosition({-distance, 0});
+    heading->SetAnchoredPosition({-distance, 0});
     Sequence(*this)
-        .Append(TweenLocalMove(*heading, {}, sweep).SetEase(Ease::OutBack))
+        .Append(TweenAnchoredPosition(*heading, {}, sweep).SetEase(Ease::OutBack))
         .Join(TweenAlpha(group, 1, sweep))
         .AppendInterval(stay)
-        .Append(TweenLocalMove(*heading, {distance, 0}, sweep).SetEase(Ease::InQuad))
+        .Append(TweenAnchoredPosition(*heading, {distance, 0}, sweep).SetEase(Ease::InQuad))
         .Join(TweenAlpha(group, 0, sweep))
         .OnComplete([this] { CloseBanner(); });
 }

@@ -7,6 +7,7 @@
 namespace redoubt {
 
 class LocalizedText;
+class RectTransform;
 
 /// Announces a wave: sweeps in, stays a moment, and closes itself.
 class BannerWave : public Component {
@@ -18,7 +19,7 @@ public:
 
 private:
     Ref<LocalizedText> txt;
-    Ref<Node> heading;
+    Ref<RectTransform> heading;
 };
 
 }  // namespace redoubt

@@ -20,4 +20,9 @@ View BattleCurrencyIcon(float size) {
     return Icon("coin", size).With<FollowsMode>();
 }
 
+View GoldBuffIcon(float size) {
+    return Icon("ui/hud/gold_buff", size)
+        .Add(BattleCurrencyIcon(0.58f * size).Pin(Anchor::Center, Vec2{-0.11f, 0.2f} * size));
+}
+
 }  // namespace redoubt

@@ -11,4 +11,7 @@ Sprite BattleCurrencySprite();
 /// An icon that takes that picture on its first frame.
 View BattleCurrencyIcon(float size);
 
+/// The same rising from a crate, for the buff that makes obstacles pay more.
+View GoldBuffIcon(float size);
+
 }  // namespace redoubt

@@ -85,7 +85,7 @@ View LayoutButtonPresenter::Build() {
 
 Views LayoutButtonPresenter::OfferButtons() {
     const View buff =
-        Key(Tone::violet, Lit().BIND(imgSelectGoldBuff), Icon("ui/hud/gold_buff", 66),
+        Key(Tone::violet, Lit().BIND(imgSelectGoldBuff), GoldBuffIcon(66),
             Footnote().Pin(Anchor::BottomRight, {-10, 10}).BIND(txtGoldBuffCount), RedDot().BIND(reddotGoldBuff));
     const View plus =
         Key(Tone::violet, BattleCurrencyIcon(52).Pin(Anchor::Top, {0, -6}),

@@ -36,7 +36,7 @@ View UIGameplayView::Build() {
                    Make<LayoutButtonPresenter>().Pin(Anchor::BottomLeft, {margin, margin}).BIND(layoutButtonPresenter),
                    BuildModePanels());
     return View().Add(View().Background("ui/hud/vignette").Untouchable().Hidden().BIND(damageFlash),
-                      WithinSafeArea(panels), View().BIND(parent));
+                      WithinSafeArea(panels), View().With<Canvas>(UiLayer::WaveBanner).BIND(parent));
 }
 
 View UIGameplayView::InfoPanel() {

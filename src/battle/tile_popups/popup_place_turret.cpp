@@ -32,8 +32,9 @@ View BtnPlaceTurretPresenter::Build() {
         node.Require<Image>().SetSprite(AssetManager::LoadTowerClassIcon(objType));
     });
     const View price = Row(2, BattleCurrencyIcon(32), Value().TextSize(30).BIND(txtCurrency)).Centered();
+    const View locked = View().Add(icon.Tint(Color::Hex(0x59627c)), Icon("lock", 52).Pin(Anchor::Bottom, {0, -8}));
     return OptionButton({icon.BIND(objNonLock), Picture("ui/hud/shade_round").BIND(objNotEnoughCurrency),
-                         Icon("lock", 56).Pin(Anchor::Center).BIND(objLock), OptionCaption(price).BIND(objCurrency)})
+                         locked.BIND(objLock), OptionCaption(price).BIND(objCurrency)})
         .Name("build_" + std::string(EnumName(objType)))
         .BIND(btnSelect);
 }

@@ -23,16 +23,17 @@ void ShowAmounts(const std::vector<Ref<Text>>& labels, const StageConfigItem& st
 }  // namespace
 
 View RewardStagePresenter::Build() {
-    return Column(Gap::Small, Grid(mostStars, Gap::Small, Tier(3), Tier(2), Tier(1)),
+    return Column(Gap::Small, Column(Gap::Tiny, Tier(3), Tier(2), Tier(1)),
                   Make<GroupFirstClearRewardPresenter>().BIND(layoutFirstClear));
 }
 
 View RewardStagePresenter::Tier(int stars) {
-    const auto star = [stars](int index) { return Icon(index < stars ? "star" : "star_empty", 36); };
+    const auto star = [stars](int index) { return Icon(index < stars ? "star" : "star_empty", 34); };
     const View amount =
         Stack(Value().TextSize(32).BIND(txtCompleteReward), Value().TextSize(32).BIND(txtCompleteRewardRetry));
-    return Card(Column(Gap::None, Row(Gap::None, Repeat(mostStars, star)).Centered(), PriceTag("gold", amount, 38)))
-        .Padding({Gap::Tiny, 10, Gap::Tiny, 16});
+    const View row = Row(Gap::Tiny, Row(Gap::None, Repeat(mostStars, star)), PriceTag("gold", amount, 36))
+                         .Pack(Justify::SpaceBetween);
+    return Card(row).Padding({Gap::Small, 4, 14, 10}).Height(72);
 }
 
 void RewardStagePresenter::SetData(const StageConfigItem& stage) {

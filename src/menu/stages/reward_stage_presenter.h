@@ -12,7 +12,7 @@ class Text;
 struct StageConfigItem;
 
 /// What the next victory on a stage would pay for three, two and one stars, and the items of its first clear.
-/// A column about 600 wide and up to 220 high, with no background of its own.
+/// A column at least 290 wide, with no background of its own.
 class RewardStagePresenter : public Component {
 public:
     View Build();

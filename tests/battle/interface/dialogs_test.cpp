@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "battle/dialogs/buff_offers.h"
+#include "battle/dialogs/popup_defeat.h"
+#include "battle/dialogs/popup_victory.h"
+#include "battle/interface/equipped_battle.h"
+#include "engine/ui/graphics/image.h"
+#include "framework/common/time_controller.h"
+#include "framework/popup/popup_manager.h"
+#include "player/controllers/currency_controller.h"
+#include "player/models/buff_model.h"
+
+namespace redoubt {
+namespace {
+
+using testing::IsEmpty;
+
+TEST(PauseDialog, PutsThePauseFlagBackButARestartAlwaysRuns) {
+    EquippedBattle game;
+    for (const bool wasPaused : {false, true}) {
+        game.Battle().isPause.Set(wasPaused);
+        game.PressKey("Escape");
+        game.Wait(0.3);
+        EXPECT_TRUE(game.Battle().isOpepPopup.Get() && TimeController::timeScaleGame() == 0);
+        game.PressKey("Escape");
+        game.UntilGone("PopupPause");
+        EXPECT_EQ(game.Battle().isPause.Get(), wasPaused);
+        EXPECT_FALSE(game.Battle().isOpepPopup.Get());
+    }
+    game.PlaceTurret(game.ground);
+    game.Tap("btnSpeedUp");
+    game.Tap("btnSetting");
+    game.Tap("btnRestart");
+    game.UntilGone("PopupPause");
+    EXPECT_EQ(TimeController::timeScaleGame(), 1);
+    EXPECT_THAT(game.TurretsOn(game.ground), IsEmpty());
+}
+
+TEST(VictoryDialog, PaysItsBonusOnceRoundingHalvesToEven) {
+    struct Case {
+        int reward, healthBonus;
+        const char* multiplier;
+        int paid;
+    };
+    EquippedBattle game;
+    for (auto [reward, healthBonus, multiplier, paid] :
+         {Case{100, 50, "2", 150}, {5, 0, "1.5", 2}, {7, 0, "1.5", 4}, {9, 0, "1", 0}}) {
+        game.SetGeneral("ad_victory_receive_extra_gold_after_watch_ad", multiplier);
+        const std::int64_t before = CurrencyController::GetCurrencyGold();
+        auto& dialog = PopupManager::OpenPopup<PopupVictory>();
+        dialog.SetData(1, reward, healthBonus, false, {});
+        game.DoubleTap("btnWatchAds");
+        EXPECT_EQ(CurrencyController::GetCurrencyGold() - before, paid);
+        EXPECT_EQ(game.TextOf("PopupVictory/txtCurrency"), "+" + std::to_string(reward + healthBonus + paid));
+        dialog.GetNode().Destroy();
+    }
+}
+
+TEST(VictoryDialog, LightsTheEarnedStarsInTurn) {
+    EquippedBattle game;
+    PopupManager::OpenPopup<PopupVictory>().SetData(2, 1, 1, true, {});
+    game.Wait(0.1);
+    for (int expected : {0, 1, 2, 2}) {
+        const auto isLit = [&](const char* star) { return game.Get(star).Require<Image>().color == Color::White(); };
+        EXPECT_EQ(isLit("stars0") + isLit("stars1") + isLit("stars2"), expected);
+        game.Wait(0.3);
+    }
+    EXPECT_FALSE(game.IsShown("groupFirstClearReward"));
+}
+
+TEST(DefeatDialog, SellsRevivesUntilNoneAreLeft) {
+    BattleGame game(GameModeType::normal, 3);
+    game.SetGeneral("number_time_to_resurrect_in_a_stage", "1");
+    CurrencyController::SetCurrencyGold(99);
+    game.LoseBase();
+    game.Tap("btnResurrectedGold");
+    game.Expect("Not enough gold");
+    game.Expect("Revives left: 1");
+    EXPECT_FALSE(game.IsShown("btnResurrected"));
+
+    CurrencyController::SetCurrencyGold(100);
+    game.Tap("btnResurrectedGold");
+    game.UntilGone("PopupDefeat");
+    EXPECT_EQ(CurrencyController::GetCurrencyGold(), 0);
+
+    game.Wait(2);
+    game.LoseBase();
+    game.Until("btnQuit");
+    game.Step(2);
+    EXPECT_FALSE(game.IsShown("btnResurrectedGold") || game.IsShown("txtResurrected"));
+    game.PressKey("Escape");
+    game.UntilScene("3-menu");
+}
+
+TEST(Offers, AreGrantedAsOftenAsABattleAllows) {
+    EquippedBattle game;
+    game.Tap("btnPause");
+    const std::int64_t before = game.Currency();
+    for (int drop = 0; drop < 2; ++drop) {
+        game.Tap("btnGoldPlus");
+        game.DoubleTap("btnWatchAd");
+        EXPECT_EQ(game.Currency(), before + 120 * (drop + 1));
+        game.PressKey("Escape");
+        game.Tap("btnResume");
+    }
+    game.Tap("btnGoldPlus");
+    game.Expect("No supply drops");
+
+    game.Tap("btnGoldBuff");
+    game.Tap("btnWatchAd");
+    game.Tap("btnGoldBuff");
+    game.Expect("already active");
+    EXPECT_TRUE(game.IsShown("imgSelectGoldBuff") && game.Battle().isPause.Get());
+    EXPECT_FALSE(game.IsShown("reddotGoldBuff") || game.IsShown("reddotGoldPlus"));
+}
+
+TEST(Offers, AHeldBuffIsSpentOnceAndTheSpeedOfferOnlyStopsTheClock) {
+    EquippedBattle game;
+    GetPlayerModel<BuffModel>().GetAdBuff(AdBuffType::buff_gold_kill_object).count.Set(2);
+    PopupManager::OpenPopup<PopupActiveBuff>();
+    game.DoubleTap("btnConfirm");
+    EXPECT_EQ(game.TextOf("txtGoldBuffCount"), "1");
+    game.Tap("btnClose");
+
+    game.Tap("btnSpeedUp");
+    PopupManager::OpenPopup<PopupActiveX2Speed>();
+    game.Tap("btnWatchAds");
+    EXPECT_EQ(TimeController::timeScaleGame(), 0);
+    game.Tap("btnClose");
+    EXPECT_EQ(TimeController::timeScaleGame(), 2);
+}
+
+TEST(ResultDialogs, ThoseOfTheEndlessModesShowTheirWaves) {
+    EquippedBattle game;
+    PopupManager::OpenPopup<PopupDefeatRandom>().SetData(6, 0);
+    game.Expect("Waves cleared: 6");
+    EXPECT_FALSE(game.IsShown("objReward"));
+    PopupManager::OpenPopup<PopupVictoryRandom>().SetData();
+    PopupManager::OpenPopup<PopupVictoryInfinite>().SetData(12);
+    game.Expect("Waves cleared: 12");
+    game.Tap("btnOk");
+    game.UntilScene("3-menu");
+}
+
+}  // namespace
+}  // namespace redoubt

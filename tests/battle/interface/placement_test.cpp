@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "battle/hud/hud_panel.h"
+#include "battle/interface/equipped_battle.h"
+#include "battle/tile_popups/click_tile_popup_manager.h"
+#include "battle/tile_popups/option_panel.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+
+namespace redoubt {
+namespace {
+
+TEST(HudPanel, PushesABoxAwayFromItsAnchor) {
+    struct Case {
+        Vec2 anchor;
+        Axis escape;
+        Vec2 center, halfSize, expected;
+    };
+    const Rect area{{-2, -1}, {2, 1}};
+    for (const auto& [anchor, escape, center, halfSize, expected] : {
+             Case{Anchor::TopLeft, Axis::Vertical, {1, 0.5f}, {0, 0}, {1, -1}},
+             {Anchor::TopLeft, Axis::Vertical, {-9, 7}, {1, 1}, {-9, -2}},  // Behind it is no escape.
+             {Anchor::TopLeft, Axis::Vertical, {3, 0}, {1, 1}, {3, 0}},     // Touching is clear.
+             {Anchor::Top, Axis::Vertical, {-2.5f, 0}, {1, 1}, {-2.5f, -2}},
+             {Anchor::Top, Axis::Vertical, {-9, 0}, {1, 1}, {-9, 0}},
+             {Anchor::BottomLeft, Axis::Horizontal, {0, 1.5f}, {1, 1}, {3, 1.5f}},
+             {Anchor::BottomRight, Axis::Horizontal, {5, 0}, {1, 1}, {-3, 0}},
+             {Anchor::BottomRight, Axis::Horizontal, {5, 2}, {1, 1}, {5, 2}},
+         }) {
+        EXPECT_EQ((HudPanel{area, anchor, escape}.MoveClear(center, halfSize)), expected)
+            << center.x << ' ' << center.y;
+    }
+}
+
+TEST(OptionPanel, StaysInViewAndClearOfCutOuts) {
+    struct Case {
+        Vec2 point;
+        SafeSpan safe;
+        Vec2 expected;
+    };
+    for (const auto& [point, safe, expected] : {
+             Case{{1, 1}, {}, {1, 1}},
+             {{-9.5f, 4.5f}, {}, {-8, 4}},
+             {{9.5f, -4.5f}, {}, {8, -4}},
+             {{-7, 0}, {0.25f, 1}, {-5, 0}},
+             {{7, 0}, {0, 0.75f}, {4, 0}},
+         }) {
+        EXPECT_EQ(KeepInView(point, {2, 1}, {{-10, -5}, {10, 5}}, safe), expected) << point.x << ' ' << point.y;
+    }
+}
+
+void ExpectWheelInReachEverywhere(EquippedBattle& game) {
+    const Rect view = Camera::Main()->ViewRect();
+    const Rect screen = Rect{{}, Vec2(Screen::Size())}.Expanded(1);
+    for (Vec2 corner : {Anchor::TopLeft, Anchor::Top, Anchor::TopRight, Anchor::Left, Anchor::Right, Anchor::BottomLeft,
+                        Anchor::BottomRight}) {
+        ClickTilePopupManager::instance->OpenPopupAbility(view.min + view.Size() * corner, {}, false);
+        game.Wait(0.3);
+        const Rect wheel = RectOf(game.Get("options")).ScreenRect();
+        SCOPED_TRACE(game.Tree());
+        EXPECT_TRUE(screen.Contains(wheel.min) && screen.Contains(wheel.max));
+        for (const char* panel : {"layoutInfo", "layoutAmountEnemy", "layoutButtonPresenter",
+                                  "layoutAbilityTopPresenter", "layoutAbilityBottomPresenter"}) {
+            EXPECT_FALSE(RectOf(game.Get(panel)).ScreenRect().Overlaps(wheel.Expanded(-1))) << panel;
+        }
+        ClickTilePopupManager::instance->CloseAllPopup();
+        game.UntilGone("options");
+    }
+}
+
+TEST(TilePopups, StayOnTheScreenAndOffTheHud) {
+    for (Vec2i size : {Vec2i{1920, 1080}, {2400, 1080}, {1024, 768}}) {
+        EquippedBattle game(GameModeType::normal, 4, {.size = size});
+        game.Tap("btnInventory");
+        ExpectWheelInReachEverywhere(game);
+        for (const char* button :
+             {"btnZoomCam", "btnZoomCam", "btnCollapseGroupBtn", "btnCollapseAbility", "btnInventory"})
+            game.Tap(button);
+        game.Wait(0.5);
+        ExpectWheelInReachEverywhere(game);
+    }
+}
+
+}  // namespace
+}  // namespace redoubt
