@@ -17,8 +17,10 @@
 namespace redoubt {
 namespace {
 
-/// The pattern rolls slower than the vehicle drives, or it would flicker.
-constexpr float treadRollsPerTile = 3;
+/// The length of a link of the tread, in tiles.
+constexpr float treadLink = 8 / PixelsPerUnit;
+/// The tread rolls slower than the vehicle drives, or it would flicker.
+constexpr float treadPace = 0.4f;
 
 }  // namespace
 
@@ -37,9 +39,9 @@ void SoldierObject::Start() {
 }
 
 void TreadRenderer::Draw(DrawList& list) {
-    const float patternLength = tread.WorldSize().y;
-    const float scroll = std::fmod(rolled * treadRollsPerTile, 1.f);
-    for (const Rect& strip : strips) list.DrawTiled(tread, strip, {1, strip.Height() / patternLength}, {0, scroll});
+    const float length = tread.WorldSize().y;
+    const float start = treadLink + std::fmod(rolled * treadPace, treadLink);
+    for (const Rect& strip : strips) list.DrawPart(tread, strip, {{0, start / length}, {1, (start + strip.Height()) / length}});
 }
 
 void VehicleObject::Update() {

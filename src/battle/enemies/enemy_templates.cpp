@@ -111,6 +111,14 @@ Kind& AddEnemy(Node& node, const EnemyModel& model) {
     return enemy;
 }
 
+void AddSheen(EnemyObject& enemy, const EnemyModel& model) {
+    SpriteRenderer& sheen = AddBattleSprite(*enemy.img, ArtKey(model), enemy.spriteRenderers.front()->sortingLayer);
+    sheen.additive = true;
+    enemy.sheen = sheen;
+    enemy.spriteRenderers.push_back(&sheen);
+    enemy.layers.push_back({1, {&sheen}});
+}
+
 void BuildSoldier(Node& node, const EnemyModel& model) {
     auto& soldier = AddEnemy<SoldierObject>(node, model);
     const auto steps = Catalogue::Frames("battle/" + ArtKey(model) + "_walk_");
@@ -120,6 +128,7 @@ void BuildSoldier(Node& node, const EnemyModel& model) {
 
 void BuildVehicle(Node& node, const EnemyModel& model) {
     auto& vehicle = AddEnemy<VehicleObject>(node, model);
+    AddSheen(vehicle, model);
     std::vector<Rect> strips;
     for (float y : model.treads.axlesAtY) {
         for (float x : {-model.treads.x, model.treads.x})
@@ -128,12 +137,13 @@ void BuildVehicle(Node& node, const EnemyModel& model) {
     auto& treads = vehicle.img->Add<TreadRenderer>(BattleSprite("enemy/tread"), std::move(strips));
     treads.sortingLayer = SortingLayerGame::Enemy;
     vehicle.wheets = treads;
-    vehicle.layers.push_back({1, {&treads}});
+    vehicle.layers.push_back({2, {&treads}});
 }
 
 template <class Kind>
 Kind& AddAircraft(Node& node, const EnemyModel& model) {
     auto& aircraft = AddEnemy<Kind>(node, model);
+    AddSheen(aircraft, model);
     AddBattleSprite(*aircraft.img, ArtKey(model) + "_shadow", SortingLayerGame::Vfx)
         .GetNode()
         .template Add<CastShadow>();
@@ -148,7 +158,7 @@ void BuildCarrier(Node& node, const EnemyModel& model) {
         SpriteRenderer& rotor = AddBattleSprite(*carrier.img, "enemy/rotor", SortingLayerGame::Air_enemy);
         rotor.GetNode().SetLocalPosition(at / PixelsPerUnit);
         rotor.GetNode().SetLocalScale(scale);
-        carrier.layers.push_back({1, {&rotor}});
+        carrier.layers.push_back({2, {&rotor}});
         spins.push_back(SpinTrack(rotor.GetNode(), std::exchange(turns, -turns)));
     }
     if (!spins.empty()) carrier.anim = AddLoop(node, 0.45f, std::move(spins));

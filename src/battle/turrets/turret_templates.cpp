@@ -16,6 +16,9 @@ namespace {
 /// The parts of a turret, back to front.
 enum Order { footingOrder, baseOrder, floorOrder, barrelOrder, headOrder, markOrder };
 
+/// What turns is drawn larger than its base, so that a kind is told at a glance.
+constexpr float headScale = 1.18f;
+
 struct TurretModel {
     ObjectType type;
     ObjectIndex index;
@@ -75,6 +78,7 @@ Turret& AddTurret(Node& node, const TurretModel& model, LayerMask notices) {
     AddPopIn(body);
     AddPart(body, model, "base", baseOrder);
     turret.barrel = body.AddChild("barrel");
+    turret.barrel->SetLocalScale(headScale);
     turret.imgBodyTower = AddPart(*turret.barrel, model, "head", headOrder);
     return turret;
 }
