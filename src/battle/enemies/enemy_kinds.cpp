@@ -41,7 +41,8 @@ void SoldierObject::Start() {
 void TreadRenderer::Draw(DrawList& list) {
     const float length = tread.WorldSize().y;
     const float start = treadLink + std::fmod(rolled * treadPace, treadLink);
-    for (const Rect& strip : strips) list.DrawPart(tread, strip, {{0, start / length}, {1, (start + strip.Height()) / length}});
+    for (const Rect& strip : strips)
+        list.DrawPart(tread, strip, {{0, start / length}, {1, (start + strip.Height()) / length}});
 }
 
 void VehicleObject::Update() {

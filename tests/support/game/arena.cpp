@@ -4,22 +4,11 @@
 #include "config/config_manager.h"
 #include "config/developer_switches.h"
 #include "config/tables/enemy_config.h"
-#include "engine/scene/scenes.h"
-#include "player/controllers/stage_controller.h"
-#include "player/controllers/tutorial_controller.h"
-#include "widgets/ports/tutorial_port.h"
-#include "widgets/scenes/game_scenes.h"
 
 namespace redoubt {
 namespace {
 
 constexpr int endlessWave = 1'000'000;
-
-const char* SceneOf(GameModeType mode) {
-    return mode == GameModeType::normal     ? SceneName::gameplay
-           : mode == GameModeType::infinite ? SceneName::infinite
-                                            : SceneName::random;
-}
 
 void ForbidCriticalShots() {
     CriticalOverrides& overrides = CriticalOverrides::Current();
@@ -29,15 +18,8 @@ void ForbidCriticalShots() {
 
 }  // namespace
 
-Arena::Arena(GameModeType mode, int stage) {
-    UntilScene(SceneName::menu);
-    Port<TutorialPort>::Connect<TutorialPort>();
-    TutorialController::SetDoneTutorial(GameModeType::normal);
-    TutorialController::SetDoneTutorial(GameModeType::random);
-    if (mode == GameModeType::normal) StageController::UnlockStage(stage);
-    *GamePlayManager::stage = stage;
-    Scenes::Load(SceneOf(mode));
-    Until([] { return GamePlayManager::instance && Battle().isDoneSetWave; }, "the first wave");
+Arena::Arena(GameModeType mode, int stage) : BattleGame(mode, stage) {
+    Until([] { return Battle().isDoneSetWave; }, "the first wave");
 
     Battle().totalEnemyOnWave.Set(endlessWave);
     Enemies().DespawnAllEnemy();

@@ -3,15 +3,14 @@
 #include <vector>
 
 #include "battle/enemies/enemy_manager.h"
-#include "battle/modes/game_play_manager.h"
 #include "battle/turrets/tower_manager.h"
-#include "support/game/game_driver.h"
+#include "support/game/battle_game.h"
 
 namespace redoubt {
 
 /// A real battle scene into which nothing comes unless it is put there: its wave is stopped and never ends, there is
 /// no tutorial, and no gun hits critically. Turrets and enemies may stand anywhere, road or not.
-class Arena : public GameDriver {
+class Arena : public BattleGame {
 public:
     /// The first stage that has a landing zone.
     static constexpr int stageWithEverything = 6;
@@ -19,7 +18,6 @@ public:
 
     explicit Arena(GameModeType mode = GameModeType::normal, int stage = stageWithEverything);
 
-    static GamePlayManager& Battle() { return *GamePlayManager::instance; }
     static EnemyManager& Enemies() { return *EnemyManager::instance; }
 
     /// These run the frames that it takes for the turret to be registered.
