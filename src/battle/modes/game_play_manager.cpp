@@ -12,6 +12,7 @@
 #include "config/tables/general_config.h"
 #include "config/tables/row_tools.h"
 #include "config/tables/stage_config.h"
+#include "engine/core/log.h"
 #include "engine/core/stream.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
@@ -21,6 +22,7 @@
 #include "player/controllers/statistic_controller.h"
 #include "player/models/tutorial_model.h"
 #include "player/ports/analytics.h"
+#include "player/saves/player_model_manager.h"
 #include "widgets/audio/audio_controller.h"
 #include "widgets/ports/tutorial_port.h"
 
@@ -129,6 +131,14 @@ PlayEndEvent GamePlayManager::DescribePlayEnd(ResultPlayContentType result) cons
         .relay = amountResurrectedGold + amountWatchRecory,
         .logID = u_play_id,
     };
+}
+
+Task<> GamePlayManager::UploadProgress() {
+    try {
+        co_await PlayerModelManager::UploadPlayerData();
+    } catch (const std::exception& error) {
+        Log::Warning("The player's data could not be uploaded: {}", error.what());
+    }
 }
 
 void GamePlayManager::ResetRun() {

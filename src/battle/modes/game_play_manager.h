@@ -129,6 +129,8 @@ protected:
     static const EnemyConfigItem& EnemyRow(ObjectIndex unit);
     const StageConfigItem& StageRow() const;
     void ReopenMenuOnThisMode() const;
+    /// Sends the player's data to the cloud. It outlives the battle, and its failure is only logged.
+    static Task<> UploadProgress();
     /// The fields of a play's report that are the same in every mode.
     PlayEndEvent DescribePlayEnd(ResultPlayContentType result) const;
     /// Cancelled when the stage starts again.

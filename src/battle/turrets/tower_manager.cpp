@@ -42,7 +42,7 @@ void TowerManager::AddTurret(TowerObject& turret, Vec2 posWorld) {
 
 void TowerManager::RemoveTurret(TowerObject& turret) {
     if (EraseFirst(lTurret, &turret) && !IsHasTurret(turret.posArray)) {
-        MapController::instance->AddPosEmptyGround(turret.Position());
+        MapController::instance->AddPosEmptyGround(MapController::instance->mapData->ArrToWorldPos(turret.posArray));
         CorrectHighlightsOfFreedCell(turret);
     }
     GamePlayManager::instance->RemoveTowerObjMove(turret);

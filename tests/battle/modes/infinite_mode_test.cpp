@@ -1,12 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/modes/endless/game_play_infinity_manager.h"
-#include "engine/core/log.h"
-#include "engine/core/port.h"
 #include "engine/platform/application.h"
 #include "player/controllers/ability_controller.h"
 #include "player/controllers/stage_controller.h"
-#include "player/ports/game_server.h"
 #include "support/game/battle_game.h"
 #include "widgets/scenes/game_scenes.h"
 
@@ -76,23 +73,18 @@ TEST_F(InfiniteMode, ASilentServerDoesNotWipeTheBestOfTheRound) {
     EXPECT_EQ(Best(8).waveHigh, 0);
 }
 
-TEST_F(InfiniteMode, RestartsAlthoughTheScoreCannotBePosted) {
-    struct Unreachable : OfflineGameServer {
-        bool IsLoggedIn() const override { return true; }
-        Task<ServerAPIResponseStatus> UploadPlayerData(OrderedMap<std::string, std::string>) override {
-            co_return ServerAPIResponseStatus::invalid_user_token;
-        }
-        Task<ServerAPIResponseStatus> PostToLeaderboard(LeaderboardType, LeaderboardItemExtraData,
-                                                        std::int64_t) override {
-            co_await NextFrame();
-            Fail("no connection");
-        }
-    };
-    Port<GameServerPort>::Connect<Unreachable>();
-    JumpTo(3);
+TEST(InfiniteModeOnline, LearnsTheRoundAndRestartsAlthoughTheServerHasGone) {
+    GameDriver game({}, {.serverUrl = "local"});
+    game.UntilScene(SceneName::menu);
+    game.LogIn();
+    EnterBattle(game, GameModeType::infinite, 1);
+    auto& battle = dynamic_cast<GamePlayInfinityManager&>(*GamePlayManager::instance);
+    game.Until([&] { return battle.roundLeaderboard != -1; }, "the round");
+
+    battle.SetWaveModeFromCheat(3);
+    game.Server().Stop();
     battle.RestartStage().Forget();
-    game.Step(3);
-    EXPECT_EQ(battle.GetWaveCurrent(), 1);
+    game.Until([&] { return battle.GetWaveCurrent() == 1; }, "the restart");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/core/numbers.h"
 #include "online/analytics/firebase_controller.h"
 #include "player/controllers/leaderboard_controller.h"
-#include "player/saves/player_model_manager.h"
 
 namespace redoubt {
 namespace {
@@ -56,7 +55,7 @@ void GamePlayEndlessManager::StartStage() {
 
 Task<> GamePlayEndlessManager::RestartStage() {
     RecordRun();
-    PlayerModelManager::UploadPlayerData().Forget();
+    UploadProgress().Forget();
     co_await SetMyLeaderboard();
     StartStage();
 }
@@ -66,14 +65,14 @@ void GamePlayEndlessManager::EndStage() {
     SetMyLeaderboard().Forget();
     ReopenMenuOnThisMode();
     GamePlayManager::EndStage();
-    PlayerModelManager::UploadPlayerData().Forget();
+    UploadProgress().Forget();
 }
 
 void GamePlayEndlessManager::OnApplicationPause(bool paused) {
     GamePlayManager::OnApplicationPause(paused);
     if (!paused) return;
     RecordRun();
-    PlayerModelManager::UploadPlayerData().Forget();
+    UploadProgress().Forget();
     SetMyLeaderboard().Forget();
 }
 

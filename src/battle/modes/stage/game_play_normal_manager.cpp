@@ -22,7 +22,6 @@
 #include "player/controllers/stage_controller.h"
 #include "player/controllers/statistic_controller.h"
 #include "player/models/statistic_model.h"
-#include "player/saves/player_model_manager.h"
 
 namespace redoubt {
 namespace {
@@ -112,7 +111,7 @@ void GamePlayNormalManager::Victory() {
     AfterReviewPrompt([=] {
         PopupManager::OpenPopup<PopupVictory>().SetData(stars, reward.gold, reward.bonus, isFirstVictory, items);
     });
-    PlayerModelManager::UploadPlayerData().Forget();
+    UploadProgress().Forget();
 }
 
 void GamePlayNormalManager::PayGold(std::int64_t gold) const {
