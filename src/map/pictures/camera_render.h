@@ -23,7 +23,8 @@ struct ObjRenderMapRandom {
 /// Films the map of `RenderTileMap` into a square picture, whole and in the middle; the rest is transparent.
 class CameraRender : public SceneSingleton<CameraRender> {
 public:
-    static constexpr Vec2i pictureSize{512, 512};
+    /// 512 reference pixels at twice the detail, as all other pictures have.
+    static constexpr Vec2i pictureSize{1024, 1024};
 
     /// The entry stays where it is for as long as this object lives.
     ObjRenderMapRandom& GetTextureRandomMode(int stage);

@@ -16,6 +16,7 @@ void RenderTileMap::Start() {
 
 void RenderTileMap::CreateMapRenderUI(int id, GameModeType mode) {
     mapId = id;
+    mapMode = mode;
     if (!ConfigManager::instance) return;
 
     mapData = MapData::Load(mapId, mode);

@@ -29,6 +29,7 @@ public:
     /// The map drawn last.
     std::optional<MapData> mapData;
     int mapId = 0;
+    GameModeType mapMode{};
 
 private:
     void Start() override;

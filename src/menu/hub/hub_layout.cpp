@@ -1,10 +1,13 @@
 #include "menu/events/reddot_black_friday_presenter.h"
 #include "menu/hub/menu_views.h"
 #include "menu/hub/popup_mission_list.h"
+#include "menu/modes/tab_infinite_mode_presenter.h"
+#include "menu/modes/tab_random_mode_presenter.h"
 #include "menu/shop/tab_shop_menu_presenter.h"
 #include "menu/stages/info_stage_presenter.h"
 #include "menu/stages/stage_grid.h"
 #include "menu/stages/tab_stage_select_presenter.h"
+#include "menu/upgrades/tab_upgrade_and_skill_presenter.h"
 #include "player/badges/claim_badges.h"
 #include "player/badges/upgrade_badges.h"
 #include "player/controllers/notification_controller.h"
@@ -52,7 +55,8 @@ View PopupMissionList::BuildPages() {
         stagePresenter = tab.GetInChildren<ScrollViewStagePresenter>();
         infoPresenter = tab.GetInChildren<InfoStagePresenter>();
     });
-    return Stack(TabPage(stages), TabPage(View()), TabPage(View()), TabPage(View()),
+    return Stack(TabPage(stages), TabPage(Make<TabInfiniteModePresenter>()), TabPage(Make<TabRandomModePresenter>()),
+                 TabPage(Make<TabUpgradeAndSkillPresenter>().BIND(tabUpgradeAndSkillPresenter)),
                  TabPage(Make<TabShopMenuPresenter>().BIND(tabShopMenuPresenter)))
         .Padding({Gap::Large, 0, Gap::Large, 0});
 }

@@ -8,6 +8,8 @@
 namespace redoubt {
 namespace {
 
+constexpr Color bannerColor = Color::Hex(0x1b2a55);
+
 class TabLockPresenter : public Component {
 public:
     explicit TabLockPresenter(std::function<bool()> isOpen) : isOpen(std::move(isOpen)) {}
@@ -31,12 +33,17 @@ private:
 }  // namespace
 
 View TitleBanner(const std::string& picture, const std::string& icon, const std::string& titleKey) {
-    const Insets underFrame = Insets::All(Gap::Tiny);
-    return Row(Gap::Small, Backdrop("ui/picture/" + picture).Fill(underFrame),
-               View().Background("ui/menu/shade").Fill(underFrame), View().Background("ui/menu/frame").Fill(),
-               Icon(icon, 84), Label(titleKey, TextStyle::Title))
+    const View scenery = View().Add(Backdrop("ui/picture/" + picture), View().Background("ui/menu/shade", bannerColor));
+    const View ground =
+        Row(Gap::None, Spacer(), scenery.Width(330)).AlignItems(Align::Stretch).With<Image>(bannerColor);
+    return Row(Gap::Small, ground.Fill(Insets::All(Gap::Tiny)), View().Background("ui/menu/frame").Fill(),
+               Icon(icon, 80), Label(titleKey, TextStyle::Title).TextSize(46))
         .Padding(Gap::Medium, 0)
         .Height(120);
+}
+
+View SplitPage(const View& list, const View& map) {
+    return Row(Gap::Medium, list.Grow(5), map.Grow(8)).AlignItems(Align::Stretch);
 }
 
 View StartButton() {

@@ -12,6 +12,15 @@ namespace redoubt {
 /// The head of a panel: a strip of an illustration, with an icon and a title at its left.
 View TitleBanner(const std::string& picture, const std::string& icon, const std::string& titleKey);
 
+/// A tab with a list at the left and, wider, a map at the right.
+View SplitPage(const View& list, const View& map);
+
+/// As `Make`, for a component whose layout has a place for a view of its owner's.
+template <class T>
+View MakeAround(const View& inner) {
+    return View([inner](Node& node) { node.Add<T>().Build(inner)(node); });
+}
+
 /// The green button that enters a battle.
 View StartButton();
 

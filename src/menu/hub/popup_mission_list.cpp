@@ -6,7 +6,6 @@
 #include "engine/ui/controls/button.h"
 #include "framework/popup/popup_manager.h"
 #include "framework/toast/toast_manager.h"
-#include "framework/utils/view_shortcuts.h"
 #include "menu/events/popup_black_friday_endless.h"
 #include "menu/events/popup_black_friday_offer.h"
 #include "menu/hub/auto_play.h"
@@ -35,7 +34,7 @@ namespace {
 
 void NoteFirstRun() {
     if (!GetPlayerModel<SettingModel>().isFirstTimePlay) return;
-    if (FirebaseController::instance) FirebaseController::instance->LogEventGameStartFirstTime();
+    FirebaseController::instance->LogEventGameStartFirstTime();
     SettingController::FirstTimeLogin();
 }
 
@@ -55,7 +54,7 @@ void OpenDailyRewardIfUnclaimed() {
 void GreetOncePerRun() {
     if (!std::exchange(*PopupMissionList::isOpenGame, false)) return;
     Dialogs().CheckAllMode();
-    if (FirebaseController::instance) FirebaseController::instance->LogErrorLoadGame_MenuScene().Forget();
+    FirebaseController::instance->LogErrorLoadGame_MenuScene().Forget();
     PopupBlackFridayOffer::ShowPopup(OpenDailyRewardIfUnclaimed);
 }
 

@@ -10,7 +10,6 @@
 #include "menu/stages/map_picture.h"
 #include "menu/stages/popup_mini_map.h"
 #include "online/analytics/firebase_controller.h"
-#include "player/controllers/required.h"
 #include "player/controllers/tutorial_controller.h"
 #include "widgets/ports/tutorial_port.h"
 #include "widgets/scenes/game_scenes.h"
@@ -38,11 +37,9 @@ void InfoStagePresenter::Start() {
     Subscribe(btnStart->onClick, [this] { StartStage(); });
 }
 
-void InfoStagePresenter::SetData(GameModeType mode, int newStage) {
-    stage = newStage;
+void InfoStagePresenter::SetData(const StageConfigItem& row) {
+    stage = row.stage;
     txtMission->SetParameters({stage});
-    const StageConfigItem& row =
-        Required(ConfigManager::GetConfig<StageConfig>().GetStage(mode, stage), "stage", stage);
     for (const auto& item : itemAvaiable) item->SetData(row);
     CreateMap();
 }
@@ -59,7 +56,7 @@ Vec2 InfoStagePresenter::GetPosBtnStart() const {
 
 void InfoStagePresenter::StartStage() {
     if (stage > 1) TutorialController::SetDoneTutorial(GameModeType::normal);
-    if (FirebaseController::instance) FirebaseController::instance->LogEventTutorialProgress("select_start");
+    FirebaseController::instance->LogEventTutorialProgress("select_start");
     Tutorial().EndStepTutorial(false);
     EnterBattle(SceneName::gameplay, stage);
 }

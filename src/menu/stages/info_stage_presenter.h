@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "config/enums/modes.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -13,13 +12,14 @@ class ItemAvaiablePresenter;
 class LocalizedText;
 class MapPicture;
 class View;
+struct StageConfigItem;
 
 /// The selected stage: its map, the turrets that it allows, and the button that starts it.
 class InfoStagePresenter : public Component {
 public:
     /// `rewards` stands beside the map.
     View Build(const View& rewards);
-    void SetData(GameModeType mode, int newStage);
+    void SetData(const StageConfigItem& row);
     Vec2 GetPosBtnStart() const;
 
 private:

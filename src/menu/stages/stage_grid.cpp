@@ -45,7 +45,7 @@ void ItemStagePresenter::ShowProgress() {
 void ItemStagePresenter::Select() {
     if (!StageController::IsLockStage(stage)) return;
     PopupMissionList::stageSelect->Set(stage);
-    if (FirebaseController::instance) FirebaseController::instance->LogEventTutorialProgress("select_stage");
+    FirebaseController::instance->LogEventTutorialProgress("select_stage");
     Tutorial().EndStepTutorial(false);
 }
 

@@ -1,0 +1,82 @@
+#include "menu/modes/map_presenter.h"
+
+#include "config/config_manager.h"
+#include "config/tables/stage_config.h"
+#include "map/pictures/render_tile_map.h"
+#include "menu/hub/enter_battle.h"
+#include "menu/hub/menu_views.h"
+#include "menu/modes/tab_infinite_mode_presenter.h"
+#include "menu/stages/map_picture.h"
+#include "menu/stages/popup_mini_map.h"
+#include "widgets/ports/tutorial_port.h"
+#include "widgets/scenes/game_scenes.h"
+
+namespace redoubt {
+
+void MapPresenter::Start() {
+    Subscribe(btnStart->onClick, [this] { PlayMode(); });
+}
+
+void MapPresenter::CreateMap(GameModeType mode, int newStage, bool isNextWeek) {
+    stage = newStage;
+    SetupBeforeCreateMap();
+    btnStart->SetActive(!isNextWeek);
+    RenderTileMap::instance->CreateMapRenderUI(stage, mode);
+    mapPicture->SetAnchorForImgMap();
+}
+
+void MapPresenter::PlayMode() {
+    EnterBattle(strScene, stage);
+}
+
+MapInfinitePresenter::MapInfinitePresenter() : MapPresenter(SceneName::infinite) {}
+
+View MapInfinitePresenter::Build(const View& controls) {
+    const View recalls =
+        Tag(Label("menu_infinite_stage_reused", TextStyle::Small, {0}).BIND(txtRelateNormal), Tone::violet);
+    const View map = Make<MapPicture>().BIND(mapPicture).Add(recalls.Pin(Anchor::Top).BIND(objRelateNormal));
+    const auto weekButton = [](const char* glyph, const char* key) {
+        return SmallButton(Tone::blue, Glyph(glyph, 44)).Add(Label(key, TextStyle::Small));
+    };
+    const View notice =
+        Well(Label("menu_infinite_next_week_notice", TextStyle::Note).Tint(Theme::gold)).Padding(Gap::Small);
+    const View foot =
+        Row(Gap::Small, controls, MiniMapButton(), weekButton("eye", "menu_infinite_next_week").BIND(btnNextWeek),
+            weekButton("back", "menu_infinite_this_week").BIND(btnPrevWeek), Spacer(),
+            View().Add(StartButton().BIND(btnStart), notice.BIND(objNotiNextWeek)).Size(340, 124));
+    return Column(Gap::Small, map.Grow(), foot);
+}
+
+void MapInfinitePresenter::Start() {
+    MapPresenter::Start();
+    Subscribe(btnNextWeek->onClick, [] { TabInfiniteModePresenter::isNextWeekRx->Set(true); });
+    Subscribe(btnPrevWeek->onClick, [] { TabInfiniteModePresenter::isNextWeekRx->Set(false); });
+    Subscribe(*TabInfiniteModePresenter::isNextWeekRx, [this](bool isNextWeek) {
+        btnNextWeek->SetActive(!isNextWeek);
+        btnPrevWeek->SetActive(isNextWeek);
+        objNotiNextWeek->SetActive(isNextWeek);
+    });
+}
+
+void MapInfinitePresenter::SetupBeforeCreateMap() {
+    const StageConfigItem* row = ConfigManager::GetConfig<StageConfig>().GetStage(GameModeType::infinite, stage);
+    const int reused = row ? row->stage_reused : 0;
+    objRelateNormal->SetActive(reused != 0);
+    txtRelateNormal->SetParameters({reused});
+}
+
+MapRandomPresenter::MapRandomPresenter() : MapPresenter(SceneName::random) {}
+
+View MapRandomPresenter::Build(const View& energy) {
+    const View title =
+        Row(Gap::Small, Label("menu_random_week_map", TextStyle::Body).AlignText(Align::Start).Grow(), MiniMapButton());
+    const View side = Column(Gap::Small, title, energy.Grow(), StartButton().BIND(btnStart)).Width(360);
+    return Row(Gap::Medium, Make<MapPicture>().BIND(mapPicture).Grow(), side).AlignItems(Align::Stretch);
+}
+
+void MapRandomPresenter::PlayMode() {
+    Tutorial().StartTutorialRandom();
+    MapPresenter::PlayMode();
+}
+
+}  // namespace redoubt
