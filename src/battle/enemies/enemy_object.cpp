@@ -63,6 +63,7 @@ void EnemyObject::ResetConditions() {
     isImmortal = false;
     barricadesTouched = 0;
     moveSpeedModify.Clear();
+    isHaveDebuff.Set(false);
     EndBurn();
     cooldownEachBurn.CompleteCooldown();
     cooldownBurn.CompleteCooldown();

@@ -14,7 +14,7 @@ namespace redoubt {
 namespace {
 
 /// The parts of a turret, back to front.
-enum Order { footingOrder, baseOrder, floorOrder, barrelOrder, headOrder, markOrder };
+enum Order { footingOrder, auraOrder, baseOrder, floorOrder, barrelOrder, headOrder, markOrder };
 
 /// What turns is drawn larger than its base, so that a kind is told at a glance.
 constexpr float headScale = 1.18f;
@@ -60,6 +60,13 @@ void AddLandingDust(Node& node) {
                  SortingLayerGame::Turret, footingOrder - 1);
 }
 
+void AddHeroAura(TowerObject& turret) {
+    Node& aura = AddBattleSprite(turret.GetNode(), "fx/hero_aura", SortingLayerGame::Turret, auraOrder).GetNode();
+    AddLoop(aura, 6, {SpinTrack(aura)});
+    aura.Add<BuffObject>();
+    turret.Subscribe(turret.isHero, [&aura](bool isHero) { aura.SetActive(isHero); });
+}
+
 template <class Turret>
 Turret& AddTurret(Node& node, const TurretModel& model, LayerMask notices) {
     node.name = EnumName(model.index);
@@ -73,6 +80,7 @@ Turret& AddTurret(Node& node, const TurretModel& model, LayerMask notices) {
     turret.srDefaultBase = turret.objTowerBases.front().srBase;
     turret.imgBase = node.AddChild("imgBase").Add<SpriteRenderer>(Sprite(), SortingLayerGame::Turret, footingOrder);
     AddLandingDust(node);
+    AddHeroAura(turret);
 
     Node& body = node.AddChild("body");
     AddPopIn(body);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/field/map_controller.h"
+#include "battle/field/other_object_manager.h"
+#include "battle/modes/random/game_play_mode_random_manager.h"
 #include "battle/obstacles/obstacle_manager.h"
 #include "battle/obstacles/obstacle_object.h"
 #include "battle/projectiles/bullet_manager.h"
@@ -243,6 +245,23 @@ TEST(Turrets, InTheRandomModeAllButTheTopLevelWearOut) {
     arena.Wait(0.6);
     EXPECT_EQ(TowerManager::instance->lTurret, std::vector{top}) << "the hidden turret goes with its stand-in";
     EXPECT_FALSE(top->IsHaveTimeLife());
+}
+
+TEST(Turrets, TheMarksOfASelectedCardFollowACellThatFallsFree) {
+    Arena arena(GameModeType::random, 1);
+    const Vec2 ground = MapController::instance->posEmptyGround.front();
+    for (auto [card, marksFreeCells] :
+         {std::pair{cannon_01, true}, {card_upgrade_turret, false}, {card_increase_damage, false}, {hero, false}}) {
+        TowerObject& turret = arena.Place(cannon_tower, ground);
+        const auto isMarked = [cell = turret.posArray] {
+            return OtherObjectManager::instance->GetHightLight(cell) != nullptr;
+        };
+        GamePlayModeRandomManager::Running()->SetCardSelect(card, 0);
+        EXPECT_EQ(isMarked(), !marksFreeCells);
+        turret.DestroyTurret();
+        EXPECT_EQ(isMarked(), marksFreeCells);
+        GamePlayModeRandomManager::Running()->CancelCardSelect();
+    }
 }
 
 TEST(Turrets, NoneIsPlacedWithoutATemplateOrAfterARestart) {
