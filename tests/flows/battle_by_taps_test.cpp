@@ -2,6 +2,7 @@
 
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/stage_controller.h"
+#include "player/models/stage_model.h"
 #include "support/game/battle_game.h"
 
 namespace redoubt {
@@ -50,6 +51,20 @@ TEST(BattleByTaps, AnIdlePlayerLosesRevivesLosesAndRestarts) {
     game.PressKey("Escape");
     game.Tap("btnExit");
     game.UntilScene("3-menu");
+}
+
+TEST(BattleByTaps, LeavingAnInfiniteRunPastTheTableKeepsItsBestWave) {
+    BattleGame game(GameModeType::infinite, 2);
+    const int rows = game.Battle().maxWave;
+    game.Battle().SetWaveModeFromCheat(rows);
+    game.Battle().SetWave(rows);
+    game.ClearWave();
+    game.Tap("btnSetting");
+    game.Tap("btnExit");
+    game.UntilScene("3-menu");
+    game.Restart();
+    game.UntilScene("3-menu");
+    EXPECT_EQ(StageController::GetWaveHighInfinite(LeaderboardType::infinity_mode_ranking_2, -1).waveHigh, rows);
 }
 
 }  // namespace

@@ -50,28 +50,32 @@ void VictoryDialog::OnClosePopup(bool isRunAnim) {
 }
 
 View PopupVictory::Build() {
-    const View bonus = GlyphButton(Tone::violet, "sparkle", "uitext_common_free")
-                           .Add(PriceTag("gold", Value().BIND(txtRewardAds)))
-                           .MinSize(400, 108);
+    const View bonus =
+        GlyphButton(Tone::violet, "sparkle", "uitext_common_free").Add(PriceTag("gold", Value().BIND(txtRewardAds)));
+    // The confirmation takes the button's place, so that OK does not slide under a second tap.
+    const View offer = Stack(bonus.BIND(btnWatchAds), Label({}).Tint(Theme::good).Hidden().BIND(txtBonusAds))
+                           .Size(440, 108)
+                           .Name("layoutFree");
     const View ok = OkButton().With<ButtonWatchAds>(LocationUI::victory_popup, ActionClick::click_ok_btn);
     return ResultDialog(Outcome::Victory, {StarArc()},
                         {Earnings(), Make<GroupFirstClearRewardPresenter>().BIND(groupFirstClearReward)},
-                        ButtonRow(bonus.BIND(btnWatchAds), ok.BIND(btnOk)));
+                        ButtonRow(offer, ok.BIND(btnOk)));
 }
 
 View PopupVictory::StarArc() {
     const auto star = [this](float size, float tilt) {
-        return Icon("star", size).Tint(Color::Black()).Rotated(tilt).BIND(stars);
+        const View setting = Icon("star", size).Then([](Node& node) { node.Require<Image>().grayscale = 1; });
+        return Stack(setting.Tint(Theme::mutedText), Icon("star", 0.84f * size).Tint(Color::Black()).BIND(stars))
+            .Rotated(tilt);
     };
-    return Row(Gap::None, star(132, 14), star(168, 0), star(132, -14)).Centered();
+    return Row(Gap::None, star(150, 14), star(190, 0), star(150, -14)).Centered();
 }
 
 View PopupVictory::Earnings() {
     const auto line = [] { return Label({}).AlignText(Align::Start); };
     const View total = Row(Gap::Small, Label("uitext_victory_total", TextStyle::Heading), Spacer(), Icon("gold", 84),
                            Value({}, TextStyle::Display).TextSize(72).Tint(Theme::gold).BIND(txtCurrency));
-    return Well(Column(Gap::Small, line().BIND(txtReward), line().BIND(txtBonus),
-                       line().Tint(Theme::good).Hidden().BIND(txtBonusAds), Divider(), total))
+    return Well(Column(Gap::Small, line().BIND(txtReward), line().BIND(txtBonus), Divider(), total))
         .Padding(Gap::Large, 24);
 }
 

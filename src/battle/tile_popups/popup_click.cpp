@@ -47,6 +47,7 @@ void PopupClick::Close() {
 }
 
 void PopupClick::ClosePopup() {
+    isClosing = true;
     GetNode().GetOrAdd<CanvasGroup>().interactable = false;
     ScaleTo(0).OnComplete([this] { GetNode().Destroy(); });
 }

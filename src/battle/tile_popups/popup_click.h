@@ -30,6 +30,7 @@ protected:
     void Start() override;
     virtual void ClosePopup();
 
+    bool IsClosing() const { return isClosing; }
     void CloseWhenAbilityChanges();
     /// In the random mode, that is.
     void CloseWhenCardChanges();
@@ -58,6 +59,7 @@ private:
     Ref<Button> btnClose;
     Ref<RectTransform> content;
     float duration = 0.15f;
+    bool isClosing = false;
 };
 
 }  // namespace redoubt

@@ -77,15 +77,16 @@ void PopupPlaceChangeTurret::OpenPopup(Vec2 posClick, Vec2i cell, TowerObject& t
     for (ObjectType type : lTurret) {
         if (type != turretObject.ObjCfg().type) (*button++)->SetData(pos, posArray, type, turretObject, isForever);
     }
-
-    // Paused from this moment, so that the turret is still there when the choice is made.
-    Observable<bool>& isPause = GamePlayManager::instance->isPause;
-    isAfterPause = isPause.Get();
-    isPause.Set(true);
+    Subscribe(turretObject.OnDestroyTower, [this] { Close(); });
 }
 
 void PopupPlaceChangeTurret::Start() {
     PopupClick::Start();
+    if (IsClosing()) return;
+    Observable<bool>& isPause = GamePlayManager::instance->isPause;
+    isAfterPause = isPause.Get();
+    isPause.Set(true);
+
     Subscribe(From(GamePlayManager::instance->abilitySelect).Skip(1), [this](AbilityIndex selected) {
         if (selected != AbilityIndex::change_turret) Close();
     });
@@ -94,7 +95,7 @@ void PopupPlaceChangeTurret::Start() {
 }
 
 void PopupPlaceChangeTurret::ClosePopup() {
-    GamePlayManager::instance->isPause.Set(isAfterPause);
+    if (isAfterPause) GamePlayManager::instance->isPause.Set(*isAfterPause);
     PopupClick::ClosePopup();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/tile_popups/popup_click.h"
 #include "config/enums/objects.h"
 
@@ -46,8 +48,8 @@ private:
     void ClosePopup() override;
 
     std::vector<Ref<BtnPlaceChangeTurretPresenter>> btns;
-    /// The pause flag to put back.
-    bool isAfterPause = false;
+    /// The pause flag to put back; none until the popup has paused the battle.
+    std::optional<bool> isAfterPause;
 };
 
 }  // namespace redoubt

@@ -20,7 +20,7 @@
 namespace redoubt {
 namespace {
 
-constexpr Vec2 buttonsSize{170, 360};
+constexpr Vec2 buttonsSize{170, 384};
 constexpr Vec2 infoSize{440, 460};
 
 View Price(const View& amount) {
@@ -47,7 +47,7 @@ View PopupPlaceUpgrade::Build() {
                      TonedSprite("round", Tone::red));
     const View panel =
         View()
-            .Add(upgrade.Pin(Anchor::Top, {0, 10}).BIND(btnUpgrade), sell.Pin(Anchor::Bottom, {0, 4}).BIND(btnSell),
+            .Add(upgrade.Pin(Anchor::Top).BIND(btnUpgrade), sell.Pin(Anchor::Bottom, {0, 18}).BIND(btnSell),
                  RandomModeInfo().Pin(Anchor::Top).Hidden().BIND(layoutInfoRandomMode))
             .Size(buttonsSize.x, buttonsSize.y);
     return Frame(panel,

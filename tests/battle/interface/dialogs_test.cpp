@@ -2,8 +2,10 @@
 
 #include "battle/dialogs/buff_offers.h"
 #include "battle/dialogs/popup_defeat.h"
+#include "battle/dialogs/popup_pause.h"
 #include "battle/dialogs/popup_victory.h"
 #include "battle/interface/equipped_battle.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "framework/common/time_controller.h"
 #include "framework/popup/popup_manager.h"
@@ -36,6 +38,24 @@ TEST(PauseDialog, PutsThePauseFlagBackButARestartAlwaysRuns) {
     EXPECT_THAT(game.TurretsOn(game.ground), IsEmpty());
 }
 
+TEST(PauseDialog, TakesNoOtherChoiceWhileARestartWaitsForTheServer) {
+    GameDriver game({}, {.serverUrl = "local"});
+    game.UntilScene("3-menu");
+    game.LogIn();
+    EnterBattle(game, GameModeType::infinite, 1);
+    GamePlayManager::instance->SetWaveModeFromCheat(3);
+    game.Tap("btnSetting");
+    game.Wait(0.5);
+
+    // With no frame between, so that the server cannot have answered.
+    game.Get("btnRestart").Require<Button>().onClick.Emit();
+    const PopupPause* dialog = PopupManager::GetPopup<PopupPause>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(game.CanTap("btnRestart") || game.CanTap("btnExit") || dialog->canCloseByBackKey);
+    game.UntilGone("PopupPause");
+    EXPECT_EQ(game.TextOf("txtWave"), "Wave 1");
+}
+
 TEST(VictoryDialog, PaysItsBonusOnceRoundingHalvesToEven) {
     struct Case {
         int reward, healthBonus;
@@ -52,6 +72,7 @@ TEST(VictoryDialog, PaysItsBonusOnceRoundingHalvesToEven) {
         game.DoubleTap("btnWatchAds");
         EXPECT_EQ(CurrencyController::GetCurrencyGold() - before, paid);
         EXPECT_EQ(game.TextOf("PopupVictory/txtCurrency"), "+" + std::to_string(reward + healthBonus + paid));
+        EXPECT_FALSE(dialog.IsClosing());
         dialog.GetNode().Destroy();
     }
 }

@@ -6,6 +6,7 @@
 #include "battle/tile_popups/option_panel.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 
 namespace redoubt {
@@ -50,35 +51,45 @@ TEST(OptionPanel, StaysInViewAndClearOfCutOuts) {
     }
 }
 
-void ExpectWheelInReachEverywhere(EquippedBattle& game) {
-    const Rect view = Camera::Main()->ViewRect();
+void ExpectButtonsInReachThenClose(EquippedBattle& game) {
+    game.Wait(0.3);
     const Rect screen = Rect{{}, Vec2(Screen::Size())}.Expanded(1);
-    for (Vec2 corner : {Anchor::TopLeft, Anchor::Top, Anchor::TopRight, Anchor::Left, Anchor::Right, Anchor::BottomLeft,
-                        Anchor::BottomRight}) {
-        ClickTilePopupManager::instance->OpenPopupAbility(view.min + view.Size() * corner, {}, false);
-        game.Wait(0.3);
-        const Rect wheel = RectOf(game.Get("options")).ScreenRect();
-        SCOPED_TRACE(game.Tree());
-        EXPECT_TRUE(screen.Contains(wheel.min) && screen.Contains(wheel.max));
+    for (const Button* button : game.Get("options").GetAllInChildren<Button>()) {
+        SCOPED_TRACE(button->GetNode().Path());
+        const Rect area = button->GetRect().ScreenRect();
+        EXPECT_TRUE(screen.Contains(area.min) && screen.Contains(area.max));
         for (const char* panel : {"layoutInfo", "layoutAmountEnemy", "layoutButtonPresenter",
                                   "layoutAbilityTopPresenter", "layoutAbilityBottomPresenter"}) {
-            EXPECT_FALSE(RectOf(game.Get(panel)).ScreenRect().Overlaps(wheel.Expanded(-1))) << panel;
+            EXPECT_FALSE(RectOf(game.Get(panel)).ScreenRect().Overlaps(area.Expanded(-1))) << panel;
         }
-        ClickTilePopupManager::instance->CloseAllPopup();
-        game.UntilGone("options");
+    }
+    ClickTilePopupManager::instance->CloseAllPopup();
+    game.UntilGone("options");
+}
+
+void OpenPopupsAlongTheEdges(EquippedBattle& game, TowerObject& turret) {
+    const Rect view = Camera::Main()->ViewRect();
+    for (Vec2 edge : {Anchor::TopLeft, Anchor::Top, Anchor::TopRight, Anchor::Left, Anchor::Right, Anchor::BottomLeft,
+                      Anchor::BottomRight}) {
+        const Vec2 point = view.min + view.Size() * edge;
+        ClickTilePopupManager::instance->OpenPopupTurret(point, {});
+        ExpectButtonsInReachThenClose(game);
+        ClickTilePopupManager::instance->OpenPopupUpgrade(point, {}, turret);
+        ExpectButtonsInReachThenClose(game);
     }
 }
 
 TEST(TilePopups, StayOnTheScreenAndOffTheHud) {
     for (Vec2i size : {Vec2i{1920, 1080}, {2400, 1080}, {1024, 768}}) {
         EquippedBattle game(GameModeType::normal, 4, {.size = size});
+        TowerObject& turret = game.PlaceTurret(game.ground);
         game.Tap("btnInventory");
-        ExpectWheelInReachEverywhere(game);
+        OpenPopupsAlongTheEdges(game, turret);
         for (const char* button :
              {"btnZoomCam", "btnZoomCam", "btnCollapseGroupBtn", "btnCollapseAbility", "btnInventory"})
             game.Tap(button);
         game.Wait(0.5);
-        ExpectWheelInReachEverywhere(game);
+        OpenPopupsAlongTheEdges(game, turret);
     }
 }
 
