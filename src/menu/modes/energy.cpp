@@ -37,7 +37,8 @@ View EnergyBar::Build() {
     });
     const View caption = Row(Gap::Small, Label("menu_random_energy", TextStyle::Note),
                              Value(noTime, TextStyle::Small).BIND(txtCooldownEnergy));
-    return Well(Column(Gap::None, caption, Row(Gap::None, slots)).Centered()).Padding(Gap::Small);
+    const View pack = View().Add(Picture("ui/picture/energy_pack")).Grow();
+    return Well(Column(Gap::None, pack, caption.Centered(), Row(Gap::None, slots).Centered())).Padding(Gap::Small);
 }
 
 void EnergyBar::Start() {

@@ -20,7 +20,7 @@ View InfoStagePresenter::Build(const View& rewards) {
     const View title =
         Row(Gap::Small, Icon("wave", 68), Label("menu_stage_title", TextStyle::Title, {1}).BIND(txtMission), Spacer(),
             MiniMapButton());
-    const View map = Column(Gap::Tiny, title, Make<MapPicture>().BIND(mapPicture).Grow());
+    const View map = Column(Gap::Small, title, Make<MapPicture>().BIND(mapPicture).Grow());
     const Views turrets = Each(ConfigManager::GetConfig<TurretConfig>().GetAllTower(), [this](ObjectType type) {
         return Make<ItemAvaiablePresenter>(type).BIND(itemAvaiable).Grow();
     });

@@ -8,6 +8,13 @@
 
 namespace redoubt {
 
+namespace {
+
+/// How much of the map its surroundings show.
+constexpr float closeUp = 0.5f;
+
+}  // namespace
+
 MapFit FitMap(Vec2 mapSize, float height) {
     const float width = height * mapSize.x / mapSize.y;
     return {.size = {width, height}, .side = std::max(width, height)};
@@ -26,7 +33,8 @@ void MapFrame::Show(const Sprite& picture, const MapFit& fit) {
 }
 
 View MapPicture::Build() {
-    return View().Add(Make<MapFrame>().Pin(Anchor::Center).BIND(imgBoder));
+    const View surroundings = Backdrop({}).Fill(Insets::All(MapFrame::rim)).Tint(Theme::accent.WithAlpha(0.16f));
+    return View().Background("ui/kit/well").Add(surroundings.BIND(imgSurroundings), Make<MapFrame>().Pin(Anchor::Center).BIND(imgBoder));
 }
 
 void MapPicture::LateUpdate() {
@@ -44,7 +52,10 @@ void MapPicture::SetAnchorForImgMap() {
     const auto& map = RenderTileMap::instance->mapData;
     if (!map) return;
     const Vec2 mapSize(map->mapSize());
-    imgBoder->Show(CameraRender::instance->renderTexture, FitMap(mapSize, GetHeightFirstImgMap(mapSize)));
+    const Sprite& picture = CameraRender::instance->renderTexture;
+    imgBoder->Show(picture, FitMap(mapSize, GetHeightFirstImgMap(mapSize)));
+    const Vec2 middle{0.5f, 0.5f}, reach = mapSize * (closeUp / 2 / std::max(mapSize.x, mapSize.y));
+    imgSurroundings->SetSprite(picture.Part({middle - reach, middle + reach}));
 }
 
 }  // namespace redoubt

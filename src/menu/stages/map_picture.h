@@ -50,6 +50,8 @@ private:
 
     float heightFirstImgMap;
     Ref<MapFrame> imgBoder;
+    /// A faint close-up, in whatever room the map's shape leaves.
+    Ref<Image> imgSurroundings;
     Vec2 room;
 };
 

@@ -1,5 +1,6 @@
 #include "menu/upgrades/tab_info_upgrade_presenter.h"
 
+#include "menu/upgrades/level_stars.h"
 #include "menu/upgrades/tab_upgrade_presenter.h"
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/upgrade_controller.h"
@@ -27,7 +28,7 @@ Sprite TabInfoUpgradePresenter::IconOf(ObjectType type) {
 }
 
 View TabInfoUpgradePresenter::Build() {
-    const View notes = Column(Gap::Small, Label({}, TextStyle::Note).BIND(txtDesSpec),
+    const View notes = Column(Gap::Small, Make<LevelStars>(56.f).BIND(stars), Label({}, TextStyle::Note).BIND(txtDesSpec),
                               Label({}, TextStyle::Note).BIND(txtDesSpec2), ConditionLabel().BIND(txtCondition));
     return BuildPanel(notes, Label("menu_upgrade_price", TextStyle::Number, {"-"}).TextSize(44).BIND(txtPrice));
 }
@@ -42,6 +43,7 @@ void TabInfoUpgradePresenter::Refresh() {
     HideOffer();
     for (const auto& note : {txtDesSpec, txtDesSpec2, txtCondition}) note->SetActive(false);
     const UpgradeItem item = *TabUpgradePresenter::selection;
+    stars->SetActive(item.IsStat());
     if (item.index == ObjectIndex::none) return ShowTab(item.type, *TabUpgradePresenter::isSelectCombineTimeAndRadar);
     SetData(item);
 }
@@ -67,6 +69,7 @@ void TabInfoUpgradePresenter::SetData(const UpgradeItem& item) {
 
 void TabInfoUpgradePresenter::UpgradeInfo(const UpgradeItem& item) {
     ShowText(*txtDes, item.Description());
+    stars->SetLevel(item.Level());
 }
 
 void TabInfoUpgradePresenter::UpdateInfoBuy(const UpgradeItem& item) {

@@ -5,6 +5,8 @@
 
 namespace redoubt {
 
+class LevelStars;
+
 /// Describes the tab or the node that is selected in the upgrade tree, and sells the node for gold.
 class TabInfoUpgradePresenter : public DetailsPanel {
 public:
@@ -23,6 +25,7 @@ private:
     void Buy();
 
     Ref<LocalizedText> txtPrice, txtCondition, txtDesSpec, txtDesSpec2;
+    Ref<LevelStars> stars;
 };
 
 }  // namespace redoubt

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "battle/modes/common/battle_state.h"
+#include "config/tables/general_config.h"
+#include "config/tables/mission_configs.h"
+#include "config/tables/stage_config.h"
+#include "config/tables/weekly_configs.h"
+#include "map/pictures/render_tile_map.h"
+#include "menu/hub_game.h"
+#include "menu/modes/energy.h"
+#include "menu/modes/popup_select_map_random_mode.h"
+#include "player/controllers/time_menu_controller.h"
+
+namespace redoubt {
+namespace {
+
+constexpr int minutesPerWeek = 7 * 24 * 60;
+
+/// Two weeks in turn: this one offers the maps 1 to 7, and the other the same backwards.
+void VeteranWithTwoWeeks() {
+    Veteran();
+    auto& weeks = ConfigManager::GetConfig<InfiniteModeStageWeeklyConfig>();
+    weeks.listConfigItems.resize(2);
+    for (int week = 1; auto& row : weeks.listConfigItems) {
+        row.week = week++;
+        row.maps = {1, 2, 3, 4, 5, 6, 7};
+        if (row.week != weeks.GetNumberWeek()) std::ranges::reverse(row.maps);
+    }
+}
+
+int PreviewedMap() {
+    return RenderTileMap::instance->mapId;
+}
+
+TEST(InfiniteTab, NextWeekIsOnlyLookedAtAndForgottenWithTheMenu) {
+    HubGame game(VeteranWithTwoWeeks);
+    game.Tap("btnInfiniteMode");
+    game.Tap("btnMap2");
+    EXPECT_EQ(PreviewedMap(), 2);
+    game.Tap("btnNextWeek");
+    EXPECT_EQ(PreviewedMap(), 6);
+    EXPECT_FALSE(game.IsShown("btnStart"));
+    EXPECT_TRUE(game.IsShown("objNotiNextWeek"));
+    game.Tap("btnPrevWeek");
+    EXPECT_TRUE(game.CanTap("btnStart"));
+
+    game.Tap("btnNextWeek");
+    game.ReturnToMenu();
+    game.Tap("btnInfiniteMode");
+    EXPECT_EQ(PreviewedMap(), 2);
+    EXPECT_TRUE(game.IsShown("btnMap2/objSelect"));
+    game.Tap("btnStart");
+    game.UntilScene(SceneName::infinite);
+    EXPECT_EQ(*BattleState::stage, 2);
+}
+
+TEST(InfiniteTab, FollowsTheDevelopersClockAndNamesAReusedStage) {
+    HubGame game([] {
+        VeteranWithTwoWeeks();
+        const StageConfig& stages = ConfigManager::GetConfig<StageConfig>();
+        Edit(stages.GetStage(GameModeType::infinite, 1)).stage_reused = 0;
+        Edit(stages.GetStage(GameModeType::infinite, 7)).stage_reused = 42;
+    });
+    game.Tap("btnInfiniteMode");
+    game.Step();
+    EXPECT_FALSE(game.IsShown("objRelateNormal"));
+    TimeMenuController::AddTime(minutesPerWeek);
+    EXPECT_EQ(PreviewedMap(), 7);
+    game.Expect("stage 42");
+
+    game.Tap("btnVfx");
+    EXPECT_EQ(game.TextOf("txtVfx"), "Off");
+}
+
+TEST(RandomTab, StartsTheWeeksMapAfterAskingForItsTutorial) {
+    HubGame game(Veteran);
+    game.Tap("btnRandomMode");
+    game.Step();
+    TimeMenuController::AddTime(minutesPerWeek);
+    game.Tap("btnStart");
+    game.UntilScene(SceneName::random);
+    EXPECT_EQ(*BattleState::stage, ConfigManager::GetConfig<RandomModeStageWeeklyConfig>().GetCurrentWeekCfg()->maps[0]);
+    EXPECT_EQ(game.tutorial->randomStarts, 1);
+}
+
+TEST(RandomTab, AReachedWaveGivesItsFreeRewardOnce) {
+    HubGame game(Veteran);
+    auto& missions = ConfigManager::GetConfig<MissionRandomModeConfig>().listConfigItems;
+    missions[0].free_reward_item = "gold";
+    missions[0].free_reward_item_count = 70;
+    game.ReturnToMenu();
+    game.Tap("btnRandomMode");
+    game.Tap("items0/btnFree");
+    EXPECT_EQ(CurrencyController::GetCurrencyGold(), 50'000);
+
+    StageController::SetWaveRandomMode(missions[0].mission_count);
+    game.Tap("items0/btnFree");
+    game.Until("PopupReceviedReward");
+    PopupManager::CloseAllPopup();
+    game.Tap("items0/btnFree");
+    game.TapAt(game.CenterOf("items0/btnPaid"));
+    EXPECT_EQ(CurrencyController::GetCurrencyGold(), 50'070);
+    EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
+}
+
+TEST(RandomTab, TheNextWaveToReachIsEnlargedAndInView) {
+    HubGame game(Veteran);
+    game.Tap("btnRandomMode");
+    const auto& missions = ConfigManager::GetConfig<MissionRandomModeConfig>().listConfigItems;
+    for (std::size_t next = 0; next < missions.size(); ++next) {
+        if (next > 0) StageController::SetWaveRandomMode(missions[next - 1].mission_count);
+        game.Wait(0.2);
+        const std::string item = "items" + std::to_string(next);
+        EXPECT_FLOAT_EQ(game.Get(item + "/itemFree").LocalScale().x, 1.2f) << item;
+        EXPECT_TRUE(game.CanTap(item + "/btnFree")) << item;
+    }
+    EXPECT_EQ(game.Get("items0/itemFree").LocalScale().x, 1);
+}
+
+TEST(Energy, TheSlotBeingRechargedFillsAndTheCountdownStopsAtZero) {
+    HubGame game(Veteran);
+    game.Tap("btnRandomMode");
+    game.Wait(1.1);
+    EXPECT_FALSE(game.IsShown("txtCooldownEnergy"));
+    const int recharge = ConfigManager::GetConfig<GeneralConfig>().random_mode_time_to_recharge_energy();
+    const auto fill = [&](const char* slot) { return game.Get(slot).Require<Image>().fillAmount; };
+    CurrencyController::GetCurrencyEnery().Set(3);
+    TimeMenuController::AddTime(recharge / 120);
+    game.Wait(1.1);
+    EXPECT_EQ(fill("lEnergy2"), 1);
+    EXPECT_NEAR(fill("lEnergy3"), 0.5, 0.05);
+    EXPECT_EQ(fill("lEnergy4"), 0);
+
+    TimeMenuController::AddTime(recharge);
+    CurrencyController::GetCurrencyEnery().Set(-1);
+    game.Wait(1.1);
+    EXPECT_EQ(game.TextOf("txtCooldownEnergy"), "00:00");
+    EXPECT_EQ(CountdownText(59), "00:59");
+    EXPECT_EQ(CountdownText(605), "10:05");
+}
+
+TEST(Energy, ItsDialogCountsDownFromItsFirstTickAndLeadsToTheShop) {
+    HubGame game;
+    PopupManager::OpenPopup<PopupOutOfEnergy>();
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("txtTimeCooldown"), "--:--");
+    game.Wait(0.6);
+    EXPECT_NE(game.TextOf("txtTimeCooldown"), "--:--");
+    game.Tap("PopupOutOfEnergy/btnShop");
+    game.UntilGone("PopupOutOfEnergy");
+    EXPECT_TRUE(game.IsShown("btnShop/objSelect"));
+}
+
+TEST(Roulette, TheBeltCarriesAnOvershootRoundToItsRightEnd) {
+    const Belt five(5, 100), six(6, 100);
+    EXPECT_EQ(five.PointOf(0), 200);
+    EXPECT_EQ(five.PointOf(5), five.last);
+    EXPECT_EQ(six.PointOf(7), -400);
+    EXPECT_EQ(five.Movement(-290, 30), 180);
+    EXPECT_EQ(five.DistWillGoCenter(-100), 400);
+}
+
+TEST(Roulette, StopsWithTheDrawnMapInTheCentreAndStartsIt) {
+    struct Case {
+        int maps;
+        bool inTutorial;
+        std::uint64_t seed;
+    };
+    for (const auto [maps, inTutorial, seed] : {Case{4, false, 1}, {4, true, 2}, {3, false, 3}}) {
+        HubGame game(
+            [maps] {
+                for (auto& row : ConfigManager::GetConfig<StageConfig>().listConfigItems) {
+                    if (row.gameMode == GameModeType::random && row.stage > maps) row.output_csv_data = OutputCsvData::none;
+                }
+            },
+            {.seed = seed});
+        game.tutorial->inProgress = inTutorial;
+        PopupManager::OpenPopup<PopupSelectMapRandomMode>();
+        game.Until("PopupSelectMapRandomMode/animLight", 30);
+        const Node& winner = *game.Get("PopupSelectMapRandomMode/animLight").Parent();
+        const std::string name = winner.name;
+        EXPECT_LT(std::abs(winner.LocalPosition().x), 5) << maps;
+        EXPECT_EQ(RenderTileMap::instance->mapMode, GameModeType::normal);
+        game.UntilScene(SceneName::random);
+        EXPECT_EQ(name, "map" + std::to_string(inTutorial ? 1 : *BattleState::stage));
+        EXPECT_EQ(name, "map" + std::to_string(*BattleState::stage));
+    }
+}
+
+}  // namespace
+}  // namespace redoubt
