@@ -57,8 +57,8 @@ TEST(Hub, TheCalendarGreetsOnceInARunWhileTodayIsUnclaimed) {
                 dialogs = &Port<DialogsPort>::Connect<CountingDialogs>();
                 ReachStage(CalendarStage() + (cleared ? 1 : 0));
                 DailyRewardModelItem& today = MissionController::GetDailyReward(1);
-today.isClaimed.Set(claimed);
-today.dayReceviedReward = TimeMenuController::UtcNow().Date();
+                today.isClaimed.Set(claimed);
+                today.dayReceviedReward = TimeMenuController::UtcNow().Date();
                 *PopupMissionList::isOpenGame = true;
             },
             {.now = 1'750'000'000});
@@ -122,7 +122,8 @@ TEST(Hub, EachTutorialTargetAloneRisesAboveTheMaskAndGoesBackWhereItWas) {
         {"stage1", selectStage},
         {"btnUpgrade", [&] { return hub.GetPosBtnUpgrade(); }},
         {"btnSkillCard", [&] { return hub.GetPosBtnSkillCard(); }},
-        {"machine_gun_increase_attack", [&] { return hub.GetPosSkillCardItem(SkillCardIndex::machine_gun_increase_attack); }},
+        {"machine_gun_increase_attack",
+         [&] { return hub.GetPosSkillCardItem(SkillCardIndex::machine_gun_increase_attack); }},
         {"btnBuy", [&] { return hub.GetPosUnlockButton(); }},
     };
     const Vec2 start = game.CenterOf("btnStart"), shop = game.CenterOf("btnShop");
@@ -178,9 +179,9 @@ TEST(Hub, AutoPlayEntersTheNextMapOfTheModeUntilTheLast) {
 TEST(Hub, EveryTextFitsOnEveryTabOfEveryScreen) {
     for (const Vec2i size : {Vec2i{1920, 1080}, {2400, 1080}, {1024, 768}}) {
         HubGame game(Veteran, {.size = size});
-        for (const char* control : {"stage2", "btnInfiniteMode", "btnNextWeek", "btnRandomMode", "btnUpgrade", "machine_gun_03",
-                                    "tab_support_turret", "tab_support_ability", "sonic_strike.damage", "btnSkillCard",
-                                    "sniper_reduce_cost"}) {
+        for (const char* control : {"stage2", "btnInfiniteMode", "btnNextWeek", "btnRandomMode", "btnUpgrade",
+                                    "machine_gun_03", "tab_support_turret", "tab_support_ability",
+                                    "sonic_strike.damage", "btnSkillCard", "sniper_reduce_cost"}) {
             game.Tap(control);
             game.Wait(0.5);
             EXPECT_EQ(game.OverflowingTexts(), std::vector<std::string>()) << control << " at " << size.x;

@@ -79,7 +79,8 @@ TEST(RandomTab, StartsTheWeeksMapAfterAskingForItsTutorial) {
     TimeMenuController::AddTime(minutesPerWeek);
     game.Tap("btnStart");
     game.UntilScene(SceneName::random);
-    EXPECT_EQ(*BattleState::stage, ConfigManager::GetConfig<RandomModeStageWeeklyConfig>().GetCurrentWeekCfg()->maps[0]);
+    EXPECT_EQ(*BattleState::stage,
+              ConfigManager::GetConfig<RandomModeStageWeeklyConfig>().GetCurrentWeekCfg()->maps[0]);
     EXPECT_EQ(game.tutorial->randomStarts, 1);
 }
 
@@ -170,7 +171,8 @@ TEST(Roulette, StopsWithTheDrawnMapInTheCentreAndStartsIt) {
         HubGame game(
             [maps] {
                 for (auto& row : ConfigManager::GetConfig<StageConfig>().listConfigItems) {
-                    if (row.gameMode == GameModeType::random && row.stage > maps) row.output_csv_data = OutputCsvData::none;
+                    if (row.gameMode == GameModeType::random && row.stage > maps)
+                        row.output_csv_data = OutputCsvData::none;
                 }
             },
             {.seed = seed});

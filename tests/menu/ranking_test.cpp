@@ -37,7 +37,9 @@ protected:
         LeaderboardController::notifyChangeNameServer->Set(!LeaderboardController::notifyChangeNameServer->Get());
     }
 
-    std::string Row(int number, const std::string& part) { return fmt::format("ItemRankingPresenter#{}/{}", number, part); }
+    std::string Row(int number, const std::string& part) {
+        return fmt::format("ItemRankingPresenter#{}/{}", number, part);
+    }
 
     HubGame game{Veteran, {}, {.serverUrl = "local"}};
 };
@@ -52,7 +54,8 @@ TEST_F(Ranking, LoggingInFromItShowsTheOwnRunAndANewNameFollows) {
     game.Wait(2);
     PopupManager::CloseAllPopup();
 
-    const Task<bool> post = LeaderboardController::SetMyLeaderboardSever(LeaderboardType::infinity_mode_ranking_2, 12, 345);
+    const Task<bool> post =
+        LeaderboardController::SetMyLeaderboardSever(LeaderboardType::infinity_mode_ranking_2, 12, 345);
     game.Until([&] { return post.IsDone(); }, "the score to be posted");
     game.Tap("btnMap2");
     game.Until("rankInvidian");
@@ -62,7 +65,8 @@ TEST_F(Ranking, LoggingInFromItShowsTheOwnRunAndANewNameFollows) {
     game.Tap("btnChangeName");
     game.Until("PopupChangeNickName");
     SettingController::ChangeNickName("Kestrel");
-    game.Until([&] { return game.IsShown("rankInvidian") && game.TextOf("rankInvidian/txtName") == "Kestrel"; }, "the new name");
+    game.Until([&] { return game.IsShown("rankInvidian") && game.TextOf("rankInvidian/txtName") == "Kestrel"; },
+               "the new name");
 }
 
 TEST_F(Ranking, ALoginThatIsDeclinedLeavesItsButtonAlive) {

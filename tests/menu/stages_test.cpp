@@ -74,7 +74,8 @@ TEST(Stages, ALongCampaignScrollsToTheNewestStageAndBackForTheTutorial) {
     HubGame game([] {
         auto& rows = ConfigManager::GetConfig<StageConfig>().listConfigItems;
         const StageConfigItem first = rows.front();
-        for (int stage = ConfigManager::GetConfig<StageConfig>().GetMaxStage(GameModeType::normal) + 1; stage <= 60; ++stage)
+        for (int stage = ConfigManager::GetConfig<StageConfig>().GetMaxStage(GameModeType::normal) + 1; stage <= 60;
+             ++stage)
             rows.emplace_back(first).stage = stage;
         ReachStage(6);
     });

@@ -29,7 +29,8 @@ auto& LevelsOf(SkillCardIndex card) {
 }
 
 int LitLines(const Driver& game) {
-    return std::ranges::count(game.FindAll("line"), Color::White(), [](Node* line) { return line->Require<Image>().color; });
+    return std::ranges::count(game.FindAll("line"), Color::White(),
+                              [](Node* line) { return line->Require<Image>().color; });
 }
 
 /// One letter for each star: grey, yellow or red.
@@ -182,7 +183,8 @@ TEST(SkillCards, UnlockingOneSpendsStarsAndGoldAndOpensTheNext) {
 TEST(SkillCards, LevelsThatCostNothingStopAtTheTop) {
     HubGame game([] {
         Veteran();
-        for (auto& level : LevelsOf(firstCard)) level.skill_card_upgrade_star_cost = level.skill_card_upgrade_gold_cost = 0;
+        for (auto& level : LevelsOf(firstCard))
+            level.skill_card_upgrade_star_cost = level.skill_card_upgrade_gold_cost = 0;
     });
     OpenSkillCards(game);
     EXPECT_EQ(game.TextOf("txtPriceGold"), "-");

@@ -63,9 +63,9 @@ View ItemRewardRandomPresenter::Build() {
     const auto rail = [](const View& bar) { return bar.Fill({0, 19, 0, 19}); };
     const View number = Row(Gap::Tiny, Icon("lock", 26).BIND(objLockRequire),
                             Value(std::to_string(missionCfg->mission_count), TextStyle::Small).Name("txtRequire"));
-    const View wave =
-        Stack(rail(View().With<Image>(Theme::mutedText.WithAlpha(0.25f))), rail(View().With<Image>(Theme::gold)).BIND(objReached),
-              Tag(number.Centered(), Tone::violet).MinSize(80, 44));
+    const View wave = Stack(rail(View().With<Image>(Theme::mutedText.WithAlpha(0.25f))),
+                            rail(View().With<Image>(Theme::gold)).BIND(objReached),
+                            Tag(number.Centered(), Tone::violet).MinSize(80, 44));
     const View freeSlot = Stack(Pressable(BuildReward(free)).Name("btnFree").BIND(free.button)).BIND(itemFree);
     const View paidSlot = Stack(BuildReward(paid).Background("ui/kit/card_amber").Name("btnPaid"));
     return TrackColumn(wave, freeSlot, paidSlot).Width(stopWidth);

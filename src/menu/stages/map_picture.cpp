@@ -34,7 +34,9 @@ void MapFrame::Show(const Sprite& picture, const MapFit& fit) {
 
 View MapPicture::Build() {
     const View surroundings = Backdrop({}).Fill(Insets::All(MapFrame::rim)).Tint(Theme::accent.WithAlpha(0.16f));
-    return View().Background("ui/kit/well").Add(surroundings.BIND(imgSurroundings), Make<MapFrame>().Pin(Anchor::Center).BIND(imgBoder));
+    return View()
+        .Background("ui/kit/well")
+        .Add(surroundings.BIND(imgSurroundings), Make<MapFrame>().Pin(Anchor::Center).BIND(imgBoder));
 }
 
 void MapPicture::LateUpdate() {

@@ -28,8 +28,9 @@ Sprite TabInfoUpgradePresenter::IconOf(ObjectType type) {
 }
 
 View TabInfoUpgradePresenter::Build() {
-    const View notes = Column(Gap::Small, Make<LevelStars>(56.f).BIND(stars), Label({}, TextStyle::Note).BIND(txtDesSpec),
-                              Label({}, TextStyle::Note).BIND(txtDesSpec2), ConditionLabel().BIND(txtCondition));
+    const View notes =
+        Column(Gap::Small, Make<LevelStars>(56.f).BIND(stars), Label({}, TextStyle::Note).BIND(txtDesSpec),
+               Label({}, TextStyle::Note).BIND(txtDesSpec2), ConditionLabel().BIND(txtCondition));
     return BuildPanel(notes, Label("menu_upgrade_price", TextStyle::Number, {"-"}).TextSize(44).BIND(txtPrice));
 }
 
