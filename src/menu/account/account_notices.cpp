@@ -78,7 +78,8 @@ void PopupDeletedAccount::Start() {
 Task<> PopupDeletedAccount::CancelDeleteAccount() {
     btnCancelDel->SetInteractable(false);
     const auto exchange = [self = Ref<BasePopup>(this)] { return CancelAndRestore(self); };
-    if (!co_await WaitForServer(exchange, "uitext_account_request_failed")) co_await Server().Logout();
+    const bool isRestored = co_await WaitForServer(exchange, "uitext_account_request_failed");
+    if (!isRestored && Server().LoggedInRx().Get()) co_await Server().Logout();
     btnCancelDel->SetInteractable(true);
 }
 

@@ -56,8 +56,8 @@ void ItemLangPresenter::ShowSelected(bool isSelected) {
 }
 
 View PopupLanguage::Build() {
-    const View list = ScrollDown(Grid(3, Gap::Small).BIND(parent)).With<AutoScrollViewVer>().BIND(autoScrollView);
-    return Dialog("uitext_settings_language", Well(list), {.width = 1320, .closeOnOutside = true});
+    const View list = ScrollDown(Grid(4, Gap::Small).BIND(parent)).With<AutoScrollViewVer>().BIND(autoScrollView);
+    return Dialog("uitext_settings_language", Well(list), {.width = 1600, .closeOnOutside = true});
 }
 
 void PopupLanguage::Start() {
@@ -66,7 +66,7 @@ void PopupLanguage::Start() {
     int current = 0;
     for (const SystemLanguage language : LocalizationConfig::instance().GetSupportedLanguages()) {
         const std::string name = LanguageName(language);
-        if (name.empty()) Fail("language {} not text display", EnumName(language));
+        if (name.empty()) Fail("language {0} not text display", EnumName(language));
         if (language == GetPlayerModel<SettingModel>().language.Get()) current = parent->ChildCount();
         ItemLangPresenter& entry = AddItem<ItemLangPresenter>(*parent);
         entry.SetData(language, name, [this] { ClosePopup(); });

@@ -76,8 +76,8 @@ View PopupSettings::Build() {
         Value({}, TextStyle::Note).Wrapped(false).Bind(copyright.txtVersion, "txtVersion").AddTo(node);
     });
     const View right = Column(Gap::Small, BuildAccountPanel().Grow(), BuildSupportPanel());
-    return FullScreenDialog("uitext_settings_title",
-                            Row(Gap::Medium, BuildGamePanel().Grow(), right.Grow()).AlignItems(Align::Stretch),
+    const View panels = Row(Gap::Medium, BuildGamePanel().Grow(), right.Grow()).AlignItems(Align::Stretch);
+    return FullScreenDialog("uitext_settings_title", Column(Gap::None, panels.Height(912)).Pack(Justify::Center),
                             Row(Gap::Large, version, IconButton("grid", Tone::violet).BIND(btnCheatTool).Hidden()));
 }
 

@@ -93,7 +93,7 @@ View ItemBlackFridayEndlessPresenter::RewardSlot(const EventPackageConfigItem::R
                                        : AssetManager::LoadAbilityIcon(reward.resourceFile);
     const View icon = Picture().Then([sprite](Node& node) { node.Require<Image>().SetSprite(sprite); });
     const View amount = Value(std::to_string(reward.count), TextStyle::Heading).TextSize(std::max(26.f, side / 3.6f));
-    if (isRewardGold) return View().Add(icon, amount.Tint(Theme::gold).Pin(Anchor::Bottom, {0, 4})).Size(side);
+    if (isRewardGold) return Showcase(icon, Theme::gold).Grow(0).Add(amount.Pin(Anchor::Bottom)).Size(side);
 
     const View info = Glyph("info", side * 0.3f).Tint(Theme::accent).Pin(Anchor::TopLeft, {2, -2});
     return Pressable(ItemSlot(icon, amount, side).Add(info).BIND(listReward))

@@ -52,7 +52,7 @@ View ItemShopPackageCashPresenter::Build() {
     const View contents = Grid({.cellSize = {contentSize, contentSize}, .centerLastRow = true}).BIND(parentItem);
     const View picture = GrandShowcase(Picture().BIND(imgPackage), Theme::gold).Add(BuildInfoButton());
     return BuildCard(Tone::violet, Column(Gap::Small, picture, headline, Well(contents).Padding(0, Gap::Small),
-                                          BuildLimit(), BuildBuyButton().Height(108)));
+                                          BuildLimit(), BuildBuyButton()));
 }
 
 void ItemShopPackageCashPresenter::SetData(const ShopConfigItem& row) {
@@ -75,7 +75,7 @@ void ItemShopPackageCashPresenter::HandleBtnInfo() {
 View ItemShopPackageEnergyPresenter::Build() {
     const View picture = BuildPicture(GrandShowcase(Picture("ui/picture/energy_pack").BIND(iconGold), Theme::accent));
     return BuildCard(Tone::blue, Column(Gap::Small, picture, Label("uitext_shop_energy_description"), BuildLimit(),
-                                        BuildBuyButton().Height(108)));
+                                        BuildBuyButton()));
 }
 
 }  // namespace redoubt

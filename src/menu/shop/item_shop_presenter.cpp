@@ -18,7 +18,8 @@ View ItemShopPresenter::BuildCard(Tone tone, const View& body) {
 }
 
 View ItemShopPresenter::BuildPicture(const View& showcase) {
-    const View amount = Value({}, TextStyle::Heading).BIND(txtAmount).Pin(Anchor::BottomRight, {-Gap::Tiny, 0});
+    const View amount =
+        Value({}, TextStyle::Heading).TextSize(36).BIND(txtAmount).Pin(Anchor::BottomRight, {-Gap::Tiny, 0});
     return showcase.Add(amount, BuildInfoButton());
 }
 

@@ -30,12 +30,12 @@ View BuyButton(Tone tone, const Caption& caption) {
 }
 
 View CardCover(const std::string& icon, const View& caption) {
-    const View plate = Pill(caption).Padding({Gap::Medium, 6, Gap::Medium, 10}).MinSize(200, 76);
-    return Column(Gap::Tiny, Icon(icon, 84), plate)
+    // The plate takes the place of the card's button.
+    const View plate = Well(Row(Gap::Tiny, Icon(icon, 56), caption).Centered()).Padding(Gap::Tiny, 0).Height(92);
+    return Column(Gap::None, plate)
         .Pack(Justify::End)
-        .AlignItems(Align::Center)
-        .Padding(Gap::Small, Gap::Medium)
-        .Background("ui/kit/veil", Theme::dimmer.WithAlpha(0.62f))
+        .Padding(Gap::Small, 10)
+        .Background("ui/kit/veil", Theme::dimmer.WithAlpha(0.5f))
         .Fill({0, 0, 0, 4});
 }
 

@@ -28,7 +28,7 @@ View TabShopMenuPresenter::BuildAttendanceButton() {
     const View name =
         Label("uitext_shop_attendance_package_name", TextStyle::Small, {0}).BIND(txtOpenPackageAttendance);
     const View picture = Pulsing(Picture("ui-sprite/gold/icon-currency-10"), 1.05f);
-    const View calendar = Icon("calendar", 80).Rotated(10).Pin(Anchor::BottomLeft, {20, 0});
+    const View calendar = Icon("calendar", 80).Rotated(10).Pin(Anchor::TopLeft, {4, -8});
     return Pressable(ProductCard(Tone::amber, name).Add(GrandShowcase(picture, Theme::gold).Add(calendar)))
         .BIND(btnOpenPackageAttendance);
 }
