@@ -43,7 +43,7 @@ View GoldCounter() {
 
 View ItemSlot(const View& picture, const View& amount, float size) {
     const View glow = Picture("ui/kit/glow").Tint(Theme::accent.WithAlpha(0.4f)).Fill(Insets::All(Gap::Tiny));
-    return Stack(glow, picture.Size(size * 0.76f), amount.Pin(Anchor::BottomRight, {-Gap::Small, 10}))
+    return Stack(glow, picture.Size(size * 0.76f), amount.Pin(Anchor::BottomRight, {size < 100 ? -4 : -Gap::Small, 10}))
         .Padding({0, 0, 0, 6})
         .Background("ui/kit/card")
         .Size(size);
