@@ -23,7 +23,8 @@ protected:
     }
 
     void WinUntil(const char* dialog) {
-        for (int wave = 0; wave < 50 && !game.WaitFor([&] { return game.IsShown(dialog); }, 4); ++wave) game.ClearWave();
+        for (int wave = 0; wave < 50 && !game.WaitFor([&] { return game.IsShown(dialog); }, 4); ++wave)
+            game.ClearWave();
         ASSERT_TRUE(game.IsShown(dialog));
     }
 

@@ -33,7 +33,8 @@ Vec2 ScreenPointOfCell(Vec2i cell) {
     return Camera::Main()->WorldToScreen(MapController::instance->mapData->ArrToWorldPos(cell));
 }
 
-BattleGame::BattleGame(GameModeType mode, int stage, DriverOptions options, GameOptions game) : GameDriver(std::move(options), std::move(game)) {
+BattleGame::BattleGame(GameModeType mode, int stage, DriverOptions options, GameOptions game)
+    : GameDriver(std::move(options), std::move(game)) {
     EnterBattle(*this, mode, stage);
 }
 

@@ -18,7 +18,8 @@ Vec2 ScreenPointOfCell(Vec2i cell);
 /// The real game in a battle, with short cuts to the situations that tests are about.
 class BattleGame : public GameDriver {
 public:
-    explicit BattleGame(GameModeType mode = GameModeType::normal, int stage = 1, DriverOptions options = {}, GameOptions game = {});
+    explicit BattleGame(GameModeType mode = GameModeType::normal, int stage = 1, DriverOptions options = {},
+                        GameOptions game = {});
 
     static GamePlayManager& Battle() { return *GamePlayManager::instance; }
     /// Replaces a value of the general table.
