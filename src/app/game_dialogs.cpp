@@ -4,7 +4,9 @@
 #include "menu/account/account_notices.h"
 #include "menu/account/popup_review_game.h"
 #include "menu/account/popup_settings.h"
+#include "menu/missions/popup_daily_reward.h"
 #include "menu/shop/popup_shop.h"
+#include "menu/tips/popup_help.h"
 
 namespace redoubt {
 
@@ -14,6 +16,14 @@ Task<> GameDialogs::ShowShop(CategoryType category) {
 
 void GameDialogs::OpenSettings() {
     TransitionEffect::OpenPopupFullScreen<PopupSettings>().Forget();
+}
+
+void GameDialogs::OpenHelp() {
+    PopupManager::OpenPopup<PopupHelp>();
+}
+
+void GameDialogs::OpenDailyReward() {
+    PopupManager::OpenPopup<PopupDailyReward>();
 }
 
 void GameDialogs::OpenBanUser() {

@@ -9,6 +9,8 @@ class GameDialogs final : public DialogsPort {
 public:
     Task<> ShowShop(CategoryType category) override;
     void OpenSettings() override;
+    void OpenHelp() override;
+    void OpenDailyReward() override;
     void OpenBanUser() override;
     void OpenDeletedAccount(const PendingDeletion& info) override;
     void OpenReviewGame(std::function<void()> onReview, std::function<void()> onCancel) override;

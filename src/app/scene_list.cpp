@@ -4,6 +4,7 @@
 #include "battle/battle_scene.h"
 #include "engine/scene/scenes.h"
 #include "menu/hub/menu_scene.h"
+#include "menu/tips/tip_pages.h"
 #include "online/promotion/more_manager.h"
 #include "online/promotion/ui_moregames.h"
 #include "online/terms/term_and_condition_manager.h"
@@ -30,6 +31,7 @@ void RegisterScenes() {
     Scenes::Register(SceneName::loading, BuildLoadingScene);
     Scenes::Register(MoreManager::sceneName, BuildMoreScene);
     Scenes::Register(SceneName::menu, BuildMenuScene);
+    RegisterTipPages();
     Scenes::Register(SceneName::gameplay, [](Node& scene) { BuildBattleScene(scene, GameModeType::normal); });
     Scenes::Register(SceneName::infinite, [](Node& scene) { BuildBattleScene(scene, GameModeType::infinite); });
     Scenes::Register(SceneName::random, [](Node& scene) { BuildBattleScene(scene, GameModeType::random); });

@@ -7,6 +7,7 @@
 #include "battle/projectiles/projectile_templates.h"
 #include "battle/turrets/gun_towers.h"
 #include "battle/turrets/support_towers.h"
+#include "battle/turrets/turret_models.h"
 #include "engine/core/enum_names.h"
 #include "map/tiles/tile_art.h"
 
@@ -18,14 +19,6 @@ enum Order { footingOrder, auraOrder, baseOrder, floorOrder, barrelOrder, headOr
 
 /// What turns is drawn larger than its base, so that a kind is told at a glance.
 constexpr float headScale = 1.18f;
-
-struct TurretModel {
-    ObjectType type;
-    ObjectIndex index;
-    /// In the art's pixels: the line of each barrel, and how far from the centre their mouths are.
-    std::vector<float> barrelsAtY{};
-    float muzzleX = 0;
-};
 
 /// How a kind of gun looks as it fires.
 struct Firing {
@@ -148,27 +141,8 @@ void BuildTurret(Node& node, const TurretModel& model) {
 }  // namespace
 
 TowerManager::TemplatesByType TurretTemplates() {
-    using enum ObjectType;
-    using enum ObjectIndex;
-    const TurretModel models[] = {
-        {machine_gun_tower, machine_gun_01, {0}, 58},
-        {machine_gun_tower, machine_gun_02, {9, -9}, 62},
-        {machine_gun_tower, machine_gun_03, {15, 0, -15}, 66},
-        {cannon_tower, cannon_01, {0}, 58},
-        {cannon_tower, cannon_02, {0}, 66},
-        {cannon_tower, cannon_03, {14, -14}, 70},
-        {sniper_tower, sniper_01, {0}, 72},
-        {sniper_tower, sniper_02, {0}, 80},
-        {sniper_tower, sniper_03, {0}, 90},
-        {time_warping_tower, time_warping_01},
-        {time_warping_tower, time_warping_02},
-        {time_warping_tower, time_warping_03},
-        {radar_tower, radar_01},
-        {radar_tower, radar_02},
-        {radar_tower, radar_03},
-    };
     TowerManager::TemplatesByType templates;
-    for (const TurretModel& model : models)
+    for (const TurretModel& model : TurretModels())
         templates[model.type].push_back([model](Node& node) { BuildTurret(node, model); });
     return templates;
 }

@@ -9,7 +9,9 @@
 #include "menu/events/popup_black_friday_endless.h"
 #include "menu/events/popup_black_friday_offer.h"
 #include "menu/hub/auto_play.h"
+#include "menu/missions/popup_mission.h"
 #include "menu/shop/tab_shop_menu_presenter.h"
+#include "menu/tips/popup_game_tip.h"
 #include "online/analytics/firebase_controller.h"
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/currency_special_controller.h"
@@ -92,6 +94,8 @@ void PopupMissionList::SetSkipFindTutorial(bool skip) {
 
 void PopupMissionList::BindTopBar() {
     Subscribe(btnDailyReward->onClick, [] { OpenDailyRewardIfUnlocked(); });
+    Subscribe(btnMission->onClick, [] { PopupManager::OpenPopup<PopupMission>(); });
+    Subscribe(btnGameTip->onClick, [] { PopupManager::OpenPopup<PopupGameTip>(); });
     Subscribe(btnSetting->onClick, [] { Dialogs().OpenSettings(); });
     Subscribe(btnPlusCoin->onClick, [this] { SelectTab(TabMenuType::shop); });
     Subscribe(CurrencyController::GetCurrencyGoldRx(),

@@ -13,9 +13,7 @@
 namespace redoubt {
 
 View ItemSkillCardPresenter::Build() {
-    const View stars = Pill(Make<LevelStars>(24.f).BIND(layoutStar)).Padding({8, 0, 8, 3}).MinSize(0, 0).Height(36);
-    const View face = View().Add(Picture().BIND(img).Fill({-4, -6, -4, -2}), stars.Pin(Anchor::Bottom, {0, -12}));
-    const View node = BuildNode(face, true).Name(EnumName(skillCardCfg->index));
+    const View node = BuildSkillCardNode().Name(EnumName(skillCardCfg->index));
     return WithRedDot<ReddotSkillCardPresenter>(node, [this](auto& dot) { dot.SetData(skillCardCfg); });
 }
 

@@ -9,12 +9,7 @@ namespace redoubt {
 
 View ItemUpgradePresenter::Build() {
     const std::string name = EnumName(item.index) + (item.IsStat() ? "." + EnumName(item.stat) : "");
-    const View picture = Picture().BIND(img);
-    const View face = item.IsStat()
-                          ? Card(Column(Gap::None, View().Add(picture).Grow(), Make<LevelStars>(26.f).BIND(layoutStar)))
-                                .Padding({10, 10, 10, 24})
-                          : View().Background("ui/menu/plinth").Add(picture.Fill({8, 6, 8, 14}));
-    const View node = BuildNode(face).Name(name);
+    const View node = BuildUpgradeNode(item.IsStat()).Name(name);
     if (!item.IsForSale()) return node;
     return WithRedDot<ReddotUpgradePresenter>(node,
                                               [this](auto& dot) { dot.SetData(item.type, item.index, item.stat); });

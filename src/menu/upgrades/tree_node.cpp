@@ -5,6 +5,21 @@
 
 namespace redoubt {
 
+View TreeNode::BuildUpgradeNode(bool isStat) {
+    const View picture = Picture().BIND(img);
+    const View face = isStat
+                          ? Card(Column(Gap::None, View().Add(picture).Grow(), Make<LevelStars>(26.f).BIND(layoutStar)))
+                                .Padding({10, 10, 10, 24})
+                          : View().Background("ui/menu/plinth").Add(picture.Fill({8, 6, 8, 14}));
+    return BuildNode(face, false);
+}
+
+View TreeNode::BuildSkillCardNode() {
+    const View stars = Pill(Make<LevelStars>(24.f).BIND(layoutStar)).Padding({8, 0, 8, 3}).MinSize(0, 0).Height(36);
+    const View face = View().Add(Picture().BIND(img).Fill({-4, -6, -4, -2}), stars.Pin(Anchor::Bottom, {0, -12}));
+    return BuildNode(face, true);
+}
+
 View TreeNode::BuildNode(const View& face, bool isFootTaken) {
     const View glow = Pulsing(View().Background("ui/menu/halo", Theme::good).Fill(Insets::All(-22)), 1.06f);
     const View veil = View().Background("ui/kit/veil").Fill({2, 2, 2, 5});

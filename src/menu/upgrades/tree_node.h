@@ -27,9 +27,8 @@ protected:
         std::optional<int> cost{};
     };
 
-    /// `face` holds `img`, and `layoutStar` if the node has levels. "Sold" and "max" hang at its foot, or else stand at
-    /// its top.
-    View BuildNode(const View& face, bool isFootTaken = false);
+    View BuildUpgradeNode(bool isStat);
+    View BuildSkillCardNode();
     void Show(const State& state);
 
     Ref<Button> btnSelect;
@@ -38,6 +37,10 @@ protected:
     Ref<Node> objSelect;
 
 private:
+    /// `face` holds `img`, and `layoutStar` if the node has levels. "Sold" and "max" hang at its foot, or else stand at
+    /// its top.
+    View BuildNode(const View& face, bool isFootTaken);
+
     Ref<Text> txtCost;
     Ref<LocalizedText> txtLv, txtPurchasedLocalize;
     Ref<Image> objNonOwer;

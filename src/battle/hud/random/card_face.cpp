@@ -49,7 +49,7 @@ View CardFace::Build() {
                               .Background(TonedSprite("tag", Tone::slate))
                               .Height(38);
     const View captions = Column(Gap::None, small("").BIND(txtName).Height(30),
-                                 small("uitext_random_mode_card_level").Tint(Theme::gold).BIND(txtLv).Height(28));
+                                 small("uitext_random_mode_card_level").Tint(Theme::gold).BIND(txtLv).Height(30));
     return View()
         .Size(size.x, size.y)
         .Add(Highlight().BIND(imgSelect).Hidden(), Picture("ui/picture/card").BIND(imgBg),

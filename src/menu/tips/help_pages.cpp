@@ -1,0 +1,91 @@
+#include "menu/tips/help_pages.h"
+
+#include "battle/tile_popups/option_panel.h"
+#include "menu/tips/diorama.h"
+
+namespace redoubt {
+namespace {
+
+using namespace Diorama;
+using enum ObjectIndex;
+
+constexpr Plan plan{"a.b....c.a", "##########", "..........", "a........c", "ba......aa"};
+/// The cell that most pages are about, and the top and bottom options of a popup around it.
+constexpr Vec2 site{5, 2.7f}, topOption{5.1f, 1.75f}, bottomOption{5.1f, 3.85f};
+constexpr Vec2 onRoad{3.4f, 1};
+
+View Field() {
+    return Ground(MapTileTheme::settlement, plan);
+}
+
+View Wheel(Vec2 place, const std::string& folder, const std::vector<std::string>& icons) {
+    return At(place, OptionWheel(Each(icons, [&](const std::string& icon) { return Option(folder + icon); })));
+}
+
+View UpgradeOrSell() {
+    return At(site, Column(150, Option("ui/glyph/arrow_up", TonedSprite("round", Tone::green)),
+                           Option("sell", TonedSprite("round", Tone::red))));
+}
+
+HelpPage Building() {
+    const View choice = Wheel(site, "ui-sprite/tower-avatar/",
+                              {"machine_gun_01", "cannon_01", "sniper_01", "time_warping_01", "radar_01"});
+    return {Field().Add(Enemy(onRoad, jeep), Enemy({1.8f, 1}, soldier_02)),
+            {{"menu_help_build_1", site, {Marked(site)}},
+             {"menu_help_build_2", topOption, {Marked(site), choice}},
+             {"menu_help_build_3", {6.2f, 3.2f}, {Range(site, 2.5f), Firing(site, machine_gun_01, onRoad)}}}};
+}
+
+HelpPage Upgrading() {
+    return {Field().Add(Enemy(onRoad, tank_02)),
+            {{"menu_help_upgrade_1", {5.2f, 2.9f}, {Turret(site, cannon_01)}},
+             {"menu_help_upgrade_2", topOption, {Turret(site, cannon_01), UpgradeOrSell()}},
+             {"menu_help_upgrade_3", {5.4f, 3.1f}, {At(site, Rays(340)), Firing(site, cannon_02, onRoad)}},
+             {"menu_help_upgrade_4", bottomOption, {Turret(site, cannon_02), UpgradeOrSell()}}}};
+}
+
+HelpPage Clearing() {
+    constexpr Vec2 gun{3, 3}, rock{6, 3}, onRock{6.2f, 3.2f};
+    const View boulder = Prop(rock, "tile/settlement/obstacle_412");
+    return {Field(),
+            {{"menu_help_obstacle_1", onRock, {Turret(gun, machine_gun_02), boulder}},
+             {"menu_help_obstacle_2",
+              onRock,
+              {boulder, Prop(rock, "battle/mark/target"), Firing(gun, machine_gun_02, rock)}},
+             {"menu_help_obstacle_3",
+              onRock,
+              {Turret(gun, machine_gun_02, 0), Prop(rock, "tile/settlement/ground_hole"), Marked(rock),
+               Callout({6, 2.1f}, "coin", Value("+20"))}}}};
+}
+
+HelpPage Abilities() {
+    constexpr Vec2 spot{6, 2};
+    const View choice = Wheel(spot, "ui-sprite/ability-icon/", {"mine", "teleport", "gas", "emp_bomb", "barricade"});
+    return {Ground(MapTileTheme::settlement, {"a.b......a", "..........", "##########", "..........", "ca......ab"}),
+            {{"menu_help_ability_1", spot, {Enemy({2, 2}, tank_03), Marked(spot)}},
+             {"menu_help_ability_2", {6.1f, 1.05f}, {Enemy({3, 2}, tank_03), choice}},
+             {"menu_help_ability_3",
+              {6.8f, 2.7f},
+              {Enemy({5.5f, 2}, tank_03), Ability(spot, mine), Explosion(spot, 2.2f)}}}};
+}
+
+HelpPage Aircraft() {
+    constexpr Vec2 from{-1, 2.6f}, to{10, 2.6f}, spot{6, 2.6f}, button{1, 3.7f};
+    const auto airSwitch = [=](Tone tone) { return At(button, IconButton("plane", tone, 112)); };
+    const auto fighter = [=](float column) { return Enemy({column, spot.y}, fighter_aircraft_02); };
+    return {Field(),
+            {{"menu_help_air_1", {1.15f, 3.8f}, {Airway(from, to, false), fighter(2), airSwitch(Tone::blue)}},
+             {"menu_help_air_2", spot, {Airway(from, to, true), fighter(3.5f), airSwitch(Tone::amber)}},
+             {"menu_help_air_3",
+              {6.8f, 3.2f},
+              {Airway(from, to, true), Ability(spot, sonic_strike), fighter(5.3f), Explosion({5.5f, 2.6f}),
+               airSwitch(Tone::amber)}}}};
+}
+
+}  // namespace
+
+std::vector<HelpPage> HelpPages() {
+    return {Building(), Upgrading(), Clearing(), Abilities(), Aircraft()};
+}
+
+}  // namespace redoubt
