@@ -41,9 +41,8 @@ float HeadingOf(Vec2 from, Vec2 to) {
     return AngleOf(Offset(to) - Offset(from));
 }
 
-/// Beyond the edge the plan goes on as it ends, so a road that reaches it leads out.
 bool IsRoad(const Plan& plan, int column, int row) {
-    return plan[std::clamp(row, 0, rows - 1)][std::clamp(column, 0, columns - 1)] == '#';
+    return 0 <= row && row < rows && 0 <= column && column < columns && plan[row][column] == '#';
 }
 
 View Road(MapTileTheme theme, const Plan& plan, int column, int row) {

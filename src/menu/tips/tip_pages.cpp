@@ -197,8 +197,9 @@ View Radars() {
 
 View Teleport() {
     return Scene(settlement, straightRoad, Ability({7, 2}, teleport), Marching(tank_03, {0, 2}, {7, 2}, 4, 0.6f),
-                 Prop({0, 2}, "battle/mark/spawn_arrow").Rotated(-90), Airway({6.6f, 1}, {0.4f, 1}, false),
-                 Hand({7.2f, 2.25f}), Turret({3, 3}, machine_gun_02, 60));
+                 Prop({0, 2}, "battle/mark/spawn_arrow").Rotated(-90), Arrow({5.5f, 1.1f}, "left"),
+                 Arrow({3.5f, 1.1f}, "left"), Arrow({1.5f, 1.1f}, "left"), Hand({7.2f, 2.25f}),
+                 Turret({3, 3}, machine_gun_02, 60));
 }
 
 View Bag() {

@@ -72,6 +72,8 @@ void CardFace::Show(ObjectIndex kind, ObjectIndex playsAs, bool isFromBox) {
     txtName->SetKey(name);
 
     imgItem->SetSprite(CardIcon(playsAs));
+    // A turret's picture has a wide margin, and would look small beside the others.
+    imgItem->GetNode().SetLocalScale(GetLevelTower(playsAs) > 0 ? 1.2f : 1);
     imgCooldown->SetSprite(imgItem->GetSprite());
     ShowTurretDetails(playsAs);
 }
