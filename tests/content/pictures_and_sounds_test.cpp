@@ -146,7 +146,7 @@ TEST_F(PicturesAndSounds, EverythingOnTheBattlefieldHasItsPictures) {
     for (const auto& [type, levels] : TurretTemplates()) {
         for (const Template& level : levels) Instantiate(level, asleep);
     }
-    for (const AbilityTemplate& entry : AbilityTemplates()) Instantiate(entry.ability, asleep);
+    for (const auto& [ability, build] : AbilityTemplates()) Instantiate(build, asleep, EnumName(ability));
 }
 
 TEST_F(PicturesAndSounds, EveryAudioKeyHasItsClip) {
