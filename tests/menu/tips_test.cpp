@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/game_tip_config.h"
+#include "engine/core/log.h"
+#include "menu/hub_game.h"
+#include "menu/tips/popup_help.h"
+#include "support/game/battle_game.h"
+
+namespace redoubt {
+namespace {
+
+using testing::IsEmpty;
+
+std::vector<GameTipConfigItem>& TipRows() {
+    return ConfigManager::GetConfig<GameTipConfig>().listConfigItems;
+}
+
+/// Gathers what is logged as a warning or worse, such as a missing picture. It must outlive the game.
+struct Complaints {
+    void Listen() {
+        Log::Listen([this](Log::Level level, std::string_view line) {
+            if (level >= Log::Level::Warning) lines.emplace_back(line);
+        });
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST(Tips, EveryRowHasAPageWhosePicturesExistAndWhoseTextsFit) {
+    Complaints complaints;
+    HubGame game({}, {.size = {1024, 768}});
+    complaints.Listen();
+    game.Tap("btnGameTip");
+    game.UntilGone("btnPrev");
+    for (const GameTipConfigItem& tip : TipRows()) {
+        if (tip.tip_number > 1) game.Tap("btnNext");
+        game.Wait(0.3);
+        EXPECT_TRUE(game.IsShown(tip.resource)) << tip.resource;
+        EXPECT_EQ(game.TextOf("txtNo"), fmt::format("{}/{}", tip.tip_number, TipRows().size()));
+        EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+    }
+    EXPECT_FALSE(game.IsShown("btnNext"));
+    EXPECT_THAT(complaints.lines, IsEmpty());
+}
+
+TEST(Tips, ACategoryLeadsToItsFirstTipUnlessItHasNoneOrNoPage) {
+    Complaints complaints;
+    HubGame game;
+    complaints.Listen();
+    BattleGame::SetGeneral("random_mode_time_to_add_card_change_from_wave", "42");
+    for (GameTipConfigItem& tip : TipRows()) {
+        if (tip.type == CategoryGameTipType::aircraft) tip.type = CategoryGameTipType::general;
+        if (tip.type == CategoryGameTipType::ability) tip.resource = "lost";
+    }
+    game.Tap("btnGameTip");
+    game.Tap("btnRandom");
+    game.Expect("After wave 41");
+    const Node* page = game.Find("random_mode_tip_01");
+
+    game.Tap("btnAircraft");
+    game.Tap("btnAbility");
+    EXPECT_TRUE(game.IsShown("random_mode_tip_01"));
+    EXPECT_THAT(complaints.lines, testing::ElementsAre("Load tip fail lost"));
+
+    game.Tap("btnGeneral");
+    EXPECT_FALSE(game.IsShown("random_mode_tip_01"));
+    game.Tap("btnRandom");
+    EXPECT_EQ(game.Find("random_mode_tip_01"), page);
+}
+
+TEST(Help, OpensFromThePauseDialogAndEveryStepCanBeRead) {
+    Complaints complaints;
+    BattleGame game;
+    complaints.Listen();
+    game.PressKey("Escape");
+    game.Tap("btnHelp");
+    for (const HelpPage& page : HelpPages()) {
+        for (const StepHelpObject& step : page.items) {
+            const auto isShown = [&] {
+                return game.Get("PopupHelp/txtDes").Require<LocalizedText>().Key() == step.keyLocalize;
+            };
+            game.Until(isShown, step.keyLocalize, 2.2);
+            game.Step();
+            EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+        }
+        if (game.IsShown("btnNext")) game.Tap("btnNext");
+    }
+    EXPECT_FALSE(game.IsShown("btnNext"));
+    EXPECT_THAT(complaints.lines, IsEmpty());
+}
+
+TEST(Help, APageGoesRoundItsStepsAndBeginsAgainWhenItIsTurnedTo) {
+    HubGame game;
+    const HelpPage steps{{},
+                         {{"menu_help_build_1", {1, 1}, {View().Name("first")}},
+                          {"menu_help_build_2", {2, 1}, {View().Name("second")}}}};
+    PopupManager::OpenPopup<PopupHelp>(std::vector{steps, HelpPage{}});
+    game.Wait(1);
+    const Vec2 fingerAtFirst = game.Get("finger").Position();
+    game.Until("second", 1.2);
+    EXPECT_FALSE(game.IsShown("first"));
+    EXPECT_EQ(game.Get("finger").Position() - fingerAtFirst, Vec2(128, 0));
+    game.Until("first", 2.2);
+    game.Until("second", 2.2);
+
+    Button& next = game.Get("btnNext").Require<Button>();
+    game.Tap("btnNext");
+    next.onClick.Emit();
+    game.Wait(3);
+    EXPECT_FALSE(game.IsShown("finger"));
+    game.Tap("btnPrev");
+    EXPECT_TRUE(game.IsShown("first") && game.IsShown("finger"));
+}
+
+}  // namespace
+}  // namespace redoubt
