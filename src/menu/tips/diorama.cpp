@@ -202,7 +202,8 @@ View Callout(Vec2 place, const std::string& icon, const View& label) {
 }
 
 View Option(const std::string& icon, const std::string& socket) {
-    return OptionButton({Icon(icon, icon.starts_with("ui-sprite/tower") ? 108 : 84).Pin(Anchor::Center, {0, 3})}, socket);
+    return OptionButton({Icon(icon, icon.starts_with("ui-sprite/tower") ? 108 : 84).Pin(Anchor::Center, {0, 3})},
+                        socket);
 }
 
 }  // namespace redoubt::Diorama
