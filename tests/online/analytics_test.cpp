@@ -104,7 +104,7 @@ TEST_F(Analytics, GoldAndItemsAreReportedWithWhatIsLeft) {
 
 TEST_F(Analytics, EachEventRefreshesTheUsersProperties) {
     auto& statistics = GetPlayerModel<StatisticModel>();
-    statistics.iapPaidUSD.Set(12.5);
+    statistics.iapPaidUSD.Set(double{2.99f} + double{9.51f});
     statistics.installDate = DateTime(1900, 4, 30);
     Events().LogEvent("first");
     statistics.installDate = DateTime(2027, 1, 2, 15, 4, 5);

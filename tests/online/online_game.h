@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/json/json.h"
 #include "framework/popup/transition_effect.h"
+#include "framework/scenes/game_reloader.h"
 #include "online/server/server_api_controller.h"
 #include "support/game/game_driver.h"
 #include "widgets/kit/screen.h"
@@ -49,6 +50,13 @@ public:
     void Relaunch(double secondsLater = 0) {
         Restart(secondsLater);
         Prepare();
+    }
+
+    /// As after a logout or a restore.
+    void Reload() {
+        GameReloader::instance->Reload();
+        UntilScene(SceneName::loading);
+        Enter();
     }
 
     template <class T>

@@ -1,16 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
-#include "framework/scenes/game_reloader.h"
 #include "online/ads/ad_controller.h"
 #include "online/links/quorvex_static_utils.h"
 #include "online/review/review_manager.h"
 #include "online/sign_in/social_sign_in_controller.h"
 #include "online/standins/stand_in_config.h"
+#include "online/vendors/ad_network.h"
 #include "online/vendors/device_services.h"
+#include "online/vendors/in_app_store.h"
 #include "online_game.h"
 #include "player/controllers/stage_controller.h"
 #include "player/models/setting_model.h"
+#include "widgets/dialogs/popup_yes_no_ok.h"
 
 namespace redoubt {
 namespace {
@@ -57,14 +59,15 @@ TEST(Terms, AreShownOnceToAKoreanPlayerAndDemandBothConsents) {
 TEST(Terms, LeaveLaterChoicesAloneWhenTheGameReloads) {
     OnlineGame game({}, {.language = SystemLanguage::Korean});
     game.Tap("btnAgreeAllAndStart");
+    game.Wait(5);
+    EXPECT_EQ(game.FindAll("ConfirmNoticeView").size(), 2u) << "both acknowledgements wait to be read";
+    game.PressKey("Escape");
     game.Enter();
     EXPECT_EQ(Consents(), std::pair(true, true));
 
     GetPlayerModel<SettingModel>().noticeNight.Set(false);
     GetPlayerModel<SettingModel>().Save();
-    GameReloader::instance->Reload();
-    game.UntilScene(SceneName::loading);
-    game.Enter();
+    game.Reload();
     EXPECT_EQ(Consents(), std::pair(true, false));
 }
 
@@ -190,6 +193,53 @@ TEST(AdService, AsksForConsentShowsALoadedAdAndExcusesAMissingOne) {
     game.Tap("btnDecline");
     game.UntilGone("coverObj");
     EXPECT_EQ(heard.back(), "Impression Reward admob_sdk");
+}
+
+TEST(AdService, DoesNotRetryAFailedLoad) {
+    struct EmptyNetwork : AdNetwork {
+        Task<> Initialize() override { co_return; }
+        Task<std::shared_ptr<FullScreenAd>> LoadAd(std::string) override {
+            ++loads;
+            co_await NextFrame();
+            Fail("no fill");
+        }
+        std::unique_ptr<BannerAd> LoadBanner(const std::string&) override { return nullptr; }
+        int loads = 0;
+    };
+    OnlineGame game;
+    const EmptyNetwork& network = Port<AdNetwork>::Connect<EmptyNetwork>();
+    game.Enter();
+    std::string heard;
+    AdController::instance->ShowInterstitial(
+        [&](const AdvertisementLog* log, const std::string&, const std::string&) { heard = log->errorInfo; });
+    game.Wait(5);
+    EXPECT_EQ(heard, "No Ads Available");
+    EXPECT_EQ(network.loads, 2) << "one of each kind";
+}
+
+TEST(AdService, HidesItsBannerAndShowsTheSameOneAgain) {
+    OnlineGame game;
+    game.Enter();
+    AdController& ads = *AdController::instance;
+    ads.ShowBanner();
+    ads.HideBanner();
+    EXPECT_FALSE(game.IsShown("TestBanner"));
+    ads.ShowBanner();
+    EXPECT_EQ(game.FindAll("TestBanner").size(), 1u);
+}
+
+TEST(StandInDialog, TakesTheBackKeyFromThePopupBehindIt) {
+    OnlineGame game;
+    game.Enter();
+    PopupYesNoOk::ShowOk("uitext_common_login_fail");
+    Store().Purchase("com.redoubt.game.package_01");
+    game.Wait(1);
+    game.PressKey("Escape");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("TestDialog"));
+    EXPECT_TRUE(game.IsShown("PopupYesNoOk"));
+    game.PressKey("Escape");
+    game.UntilGone("PopupYesNoOk");
 }
 
 }  // namespace

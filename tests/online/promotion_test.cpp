@@ -77,6 +77,20 @@ TEST(MoreGames, ThePageComesFromTheSecondStartOnAndMendsItsCache) {
                 testing::ElementsAre(testing::HasSubstr("?id=com.quorvex.sample."), testing::HasSubstr("developer")));
     game.Tap("imgStart");
     game.Enter();
+
+    game.Reload();
+    EXPECT_TRUE(MoreManager::Instance().IsMoreViewOk()) << "it is ready, but was shown in this start already";
+}
+
+TEST(MoreGames, AReloadInTheFirstStartShowsNoPage) {
+    const TemporaryFolder folder;
+    TestServer server(folder.Path(), 100);
+    server.Inject({.action = "moregame/main.json", .body = "busy", .httpStatus = 503});
+    OnlineGame game(server.Joined());
+    game.Enter();
+    EXPECT_FALSE(MoreManager::Instance().IsMoreViewOk());
+    game.Reload();
+    EXPECT_TRUE(MoreManager::Instance().IsMoreViewOk());
 }
 
 TEST(MoreGames, TheShippedRateNeverShowsThePage) {
@@ -84,7 +98,8 @@ TEST(MoreGames, TheShippedRateNeverShowsThePage) {
     game.Enter();
     game.Relaunch();
     game.Enter();
-    EXPECT_TRUE(MoreManager::Instance().IsMoreViewOk()) << "though its content is ready";
+    game.Reload();
+    EXPECT_FALSE(exists(game.DataFolder() / "promotion"));
 }
 
 }  // namespace

@@ -253,5 +253,13 @@ TEST(SilentServer, KeepsNoFrameWaiting) {
     EXPECT_TRUE(Http::HasPendingRequests());
 }
 
+TEST(NoServer, ALoginFailsAndSaysWhy) {
+    OnlineGame game;
+    game.Enter();
+    GetPlayerModel<SettingModel>().UID = "ann";
+    EXPECT_EQ(game.Await(Client().Login(true)), LoginResult{});
+    EXPECT_THAT(ServerAPIController::GenerateAuthCode, ThrowsMessage<std::exception>(HasSubstr("offline")));
+}
+
 }  // namespace
 }  // namespace redoubt

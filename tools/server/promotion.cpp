@@ -5,7 +5,8 @@
 namespace redoubt::server {
 
 Json Promotion::MainList(const std::string& baseUrl) const {
-    return {{"APPS", {{appId, "strategy"}}}, {"CATEGORYS", {{"strategy", baseUrl + "/moregame/strategy.json"}}}};
+    return {{"APPS", {{appId, rate > 0 ? "strategy" : "none"}}},
+            {"CATEGORYS", {{"strategy", baseUrl + "/moregame/strategy.json"}}}};
 }
 
 Json Promotion::GameList(const std::string& baseUrl) const {

@@ -14,7 +14,7 @@ struct Promotion {
 
     std::filesystem::path pictures;
     std::string appId;
-    /// The share of starts that show the page, in percent.
+    /// The share of starts that show the page, in percent. 0 switches the page off, and nothing is downloaded for it.
     int rate = 0;
 };
 

@@ -70,15 +70,11 @@ std::string AppName() {
 }  // namespace
 
 View PopupSettings::Build() {
-    const View version = Row(Gap::Medium).Then([](Node& node) {
-        CopyrightText& copyright = node.Add<CopyrightText>();
-        Value({}, TextStyle::Note).Wrapped(false).Bind(copyright.txtEnvironment, "txtEnvironment").AddTo(node);
-        Value({}, TextStyle::Note).Wrapped(false).Bind(copyright.txtVersion, "txtVersion").AddTo(node);
-    });
     const View right = Column(Gap::Small, BuildAccountPanel().Grow(), BuildSupportPanel());
     const View panels = Row(Gap::Medium, BuildGamePanel().Grow(), right.Grow()).AlignItems(Align::Stretch);
     return FullScreenDialog("uitext_settings_title", Column(Gap::None, panels.Height(912)).Pack(Justify::Center),
-                            Row(Gap::Large, version, IconButton("grid", Tone::violet).BIND(btnCheatTool).Hidden()));
+                            Row(Gap::Large, Make<PolicyEULA>(), Make<CopyrightText>(),
+                                IconButton("grid", Tone::violet).BIND(btnCheatTool).Hidden()));
 }
 
 View PopupSettings::BuildGamePanel() {

@@ -6,6 +6,7 @@
 #include "menu/shop/popup_attendance.h"
 #include "menu/shop/shop_views.h"
 #include "menu/shop/tab_shop_presenter.h"
+#include "online/links/maker_labels.h"
 #include "widgets/tabs/tab_views.h"
 
 namespace redoubt {
@@ -19,7 +20,8 @@ constexpr std::array tabs{CategoryType::package, CategoryType::gold, CategoryTyp
 
 View TabShopMenuPresenter::Build() {
     const auto button = [](CategoryType category) { return ShopTabButton(category).Pack(Justify::Start); };
-    const View side = Column(Gap::Tiny, Each(tabs, button), BuildAttendanceButton().Grow()).Width(350);
+    const View side =
+        Column(Gap::Tiny, Each(tabs, button), BuildAttendanceButton().Grow(), Make<IAPRefundDesc>()).Width(350);
     const View pages = Panel(Stack(Each(tabs, ShopTabPage))).Padding({22, 22, 22, 24});
     return Stack(Tabs(Row(Gap::Medium, side, pages.Grow()).AlignItems(Align::Stretch)).BIND(multiTabPresenter));
 }

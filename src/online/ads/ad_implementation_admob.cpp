@@ -101,7 +101,8 @@ void AdImplementation_admob::Slot::Show(Action onRewardEarned, LogAction callbac
     if (ad && ad->CanShow()) {
         onClose = std::move(callbackClose);
         onLog = std::move(callbackLog);
-        return ad->Show(std::move(onRewardEarned));
+        // An ad that fails at once is replaced from inside this call.
+        return std::shared_ptr(ad)->Show(std::move(onRewardEarned));
     }
     PopupYesNoOk::ShowOk("text_dialog_msg_no_ads");
     Log::Error("[admob] {} is unavailable to show", name);

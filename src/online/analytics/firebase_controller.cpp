@@ -40,7 +40,9 @@ void SetProgressProperties(const StatisticModel& statistics) {
     setCount("login_day_count", statistics.loginDayCount.Get());
     setCount("total_playtime", statistics.playtimeSeconds.Get());
     setCount("best_stage", StageController::GetStageMaxClear());
-    Sdk().SetUserProperty("total_purchase_amount", ReplaceAll(ShortestText(statistics.iapPaidUSD.Get()), ".", ","));
+    // The catalogue's prices are floats, whose sum has stray digits.
+    const double paidUSD = RoundHalfEven(statistics.iapPaidUSD.Get(), 2);
+    Sdk().SetUserProperty("total_purchase_amount", ReplaceAll(ShortestText(paidUSD), ".", ","));
     setCount("total_purchase_count", statistics.iapPurchased.Get());
     setCount("total_ad_view_count", statistics.adWatched.Get());
     setCount("total_gold_spent", statistics.goldUsed.Get());

@@ -62,7 +62,8 @@ void MoreManager::Init(const std::string& packageName, Action onInitComplete) {
         return;
     }
     m_pOnInitComplete = std::move(onInitComplete);
-    m_bFirst = getFirstOpen();
+    // A reload within the first start is still the first start.
+    m_bFirst = m_bFirst || getFirstOpen();
     setFIrstOpen(false);
 
     const DeviceBridge& device = Port<DeviceBridge>::Get();
@@ -117,7 +118,9 @@ bool MoreManager::IsMoreViewOk() {
 }
 
 bool MoreManager::CheckMoreGame() {
-    return IsMoreViewOk() && !GetAutoIgnore() && !m_bFirst;
+    // A reload asks again, when the draw is spent.
+    const bool isDrawDue = m_bFirstIconCall;
+    return IsMoreViewOk() && isDrawDue && !GetAutoIgnore() && !m_bFirst;
 }
 
 bool MoreManager::LoadMoreGameScene(Action onClose, LoadSceneMode mode) {

@@ -43,7 +43,7 @@ public:
 
     /// Returns at once. The action, which may be empty, runs when the content is ready.
     void Init(const std::string& packageName, Action onInitComplete = {});
-    /// Whether to show the page now; never in an installation's first start.
+    /// Whether to show the page now: at most once in a start, and never in an installation's first.
     bool CheckMoreGame();
     /// The first call after `Init` draws against the view rate. Later ones only tell whether the content is ready.
     bool IsMoreViewOk();

@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::size_t keySize = 32;
 
+ServerAPIConfig ChosenServer() {
+    ServerAPIConfig config = ServerAPIConfig::instance();
+    if (config.host().empty()) Fail("[server] the game is offline: no server is chosen");
+    return config;
+}
+
 }  // namespace
 
 void ServerAPIController::Awake() {
@@ -21,7 +27,7 @@ void ServerAPIController::Awake() {
 }
 
 Task<std::string> ServerAPIController::SendRequest(std::string action, HttpFields form) {
-    co_return co_await StaticUtils::PostHttpRequest(ServerAPIConfig::instance().host() + "/" + action, form);
+    co_return co_await StaticUtils::PostHttpRequest(ChosenServer().host() + "/" + action, form);
 }
 
 void ServerAPIController::RequireLogin() const {
@@ -48,7 +54,7 @@ ServerAPIResponseStatus ServerAPIController::StatusOf(std::string_view answer) {
 }
 
 std::string ServerAPIController::GenerateAuthCode() {
-    const ServerAPIConfig config = ServerAPIConfig::instance();
+    const ServerAPIConfig config = ChosenServer();
     const Bytes key = FromBase64(config.auth_key());
     if (key.size() < keySize) Fail("[server] the key has fewer than {} bytes", keySize);
     const std::string now = std::to_string(StaticUtils::DateTimeToUnixEpoch(DateTime::UtcNow()));

@@ -1,6 +1,7 @@
 #include "online/standins/test_dialog.h"
 
 #include "engine/scene/scenes.h"
+#include "framework/utils/input.h"
 #include "online/modal_window.h"
 
 namespace redoubt {
@@ -27,6 +28,10 @@ View TestDialog::Build() {
 void TestDialog::Start() {
     Subscribe(btnAccept->onClick, [this] { answer = true; });
     Subscribe(btnDecline->onClick, [this] { answer = false; });
+}
+
+void TestDialog::Update() {
+    if (StaticUtils::IsPressBackKey()) answer = false;
 }
 
 }  // namespace redoubt

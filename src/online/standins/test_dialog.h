@@ -34,6 +34,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
 
     Question question;
     Ref<Button> btnAccept, btnDecline;

@@ -15,6 +15,10 @@ namespace {
 
 constexpr const char* canOpenKey = "CAN_OPEN_TERM";
 
+bool IsOpen(const Ref<Node>& notice) {
+    return static_cast<bool>(notice);
+}
+
 SystemLanguage SavedLanguage() {
     return GetPlayerModel<SettingModel>().language.Get();
 }
@@ -30,7 +34,8 @@ Task<> TermAndConditionManager::OpenTerm() {
         const auto closed = std::make_shared<bool>();
         Node& screen = AddLayer(GetNode(), UiLayer::Popups, View(templatePopupTerm));
         screen.Require<TermAndConditionView>().closeEvent = [closed] { *closed = true; };
-        co_await WaitUntil([closed] { return *closed; });
+        // The acknowledgements would leave with the loading scene, unread.
+        co_await WaitUntil([this, closed] { return *closed && std::ranges::none_of(notices, IsOpen); });
     }
     if (isFirstStart) Preferences::SetInt(canOpenKey, 0);
 }
@@ -47,6 +52,7 @@ void TermAndConditionManager::ShowConfirmPushNotification(const std::string& loc
     Node& notice = AddLayer(Instance->GetNode(), UiLayer::Popups + 1, View(Instance->templateConfirmNotice));
     notice.Require<ConfirmNoticeView>().msgKey = localizeKey;
     notice.Require<ConfirmNoticeView>().msgPars = parameters;
+    Instance->notices.emplace_back(notice);
 }
 
 }  // namespace redoubt

@@ -15,7 +15,8 @@ public:
 
     TermAndConditionManager();
 
-    /// Ends once the terms are accepted, or at once if they are not due. Call it when the texts are loaded.
+    /// Ends once the terms are accepted and their acknowledgements closed, or at once if they are not due. Call it when
+    /// the texts are loaded.
     Task<> OpenTerm();
     /// Acknowledges a changed consent to notifications, with today's date. `inGame` uses the shared dialog.
     static void ShowConfirmPushNotification(const std::string& localizeKey, bool inGame);
@@ -26,6 +27,8 @@ public:
 
 private:
     void Awake() override { Instance = this; }
+
+    std::vector<Ref<Node>> notices;
 };
 
 }  // namespace redoubt
