@@ -31,6 +31,13 @@ SharedParts WithPartsOf(const fs::path& folder, SharedParts parts) {
     return parts;
 }
 
+/// A file that cannot be read stays with its folder, and is reported when it is drawn.
+std::string AtlasOf(const fs::path& sprite, const std::string& foldersAtlas) {
+    pugi::xml_document document;
+    document.load_file(sprite.c_str());
+    return document.document_element().attribute("data-atlas").as_string(foldersAtlas.c_str());
+}
+
 void Collect(const fs::path& folder, const std::string& keyPrefix, const SharedParts& inherited,
              std::map<std::string, std::vector<SpriteSource>>& atlases) {
     const auto parts = std::make_shared<const SharedParts>(WithPartsOf(folder, inherited));
@@ -41,7 +48,7 @@ void Collect(const fs::path& folder, const std::string& keyPrefix, const SharedP
             Collect(path, keyPrefix + name + "/", *parts, atlases);
         } else if (path.extension() == ".svg") {
             const std::string key = keyPrefix + path.stem().string();
-            const std::string atlas = parts->atlas.empty() ? key.substr(0, key.find('/')) : parts->atlas;
+            const std::string atlas = AtlasOf(path, parts->atlas.empty() ? key.substr(0, key.find('/')) : parts->atlas);
             atlases[atlas].push_back({key, ReadWhole(path), parts});
         }
     }

@@ -20,7 +20,8 @@ struct SpriteSource {
     std::shared_ptr<const SharedParts> parts;
 };
 
-/// Every sprite below the folder, by atlas, in order of key. Without a `data-atlas` the top folder names the atlas.
+/// Every sprite below the folder, by atlas, in order of key. A `data-atlas` on the sprite's root names its atlas,
+/// or else that of the nearest `_parts.svg`, or else the top folder.
 std::map<std::string, std::vector<SpriteSource>> CollectSources(const std::filesystem::path& folder);
 
 }  // namespace redoubt
