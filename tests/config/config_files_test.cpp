@@ -5,6 +5,7 @@
 #include "config/files/map_layout_read_write_manager.h"
 #include "config/tables/turret_config.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/text_tools.h"
 #include "engine/engine.h"
 #include "support/temporary_folder.h"
@@ -77,6 +78,11 @@ TEST_F(ConfigFiles, AFaultySourceStopsTheBuildAndKeepsTheLastPackage) {
         {"WatchAdConfig.csv", "a,b,c,d\nx,0,0,0\ny,0,0,0", "row "},
         {"WatchAdConfig.csv", "a,b\nx,0\ny,0", "row "},
         {"WatchAdConfig.csv", "a,b,c\nx,0,0\n\ny,0,0", "row 3"},
+        {"GeneralConfig.csv", "key,val\nchange_name_cost,1\nmain_base_hp,7.5", "row 3, column 2"},
+        {"GeneralConfig.csv", "key,val\nrandom_mode_card_init_01,canon_01", "row 2, column 2"},
+        {"GeneralConfig.csv", "key,val\nsniper_critical_chance,\"1.1,,1.3\"", "row 2, column 2"},
+        {"GeneralConfig.csv", "key,val\nmain_base_hp,7\nmain_base_hp,9", "row 3, column 1"},
+        {"tilemap_layout.txt", "map 1 width=1 height=1 theme=8\n100", "map 1: 8 is no theme"},
         {"tilemap_layout.txt", map + "100, 1OO", "line 2, column 2"},
         {"tilemap_layout.txt", map + "100", "map 1, row 1, column 2"},
         {"tilemap_layout.txt", map + "403, 100", "map 1, row 1, column 1"},
@@ -111,6 +117,45 @@ TEST_F(ConfigFiles, ACutOrDamagedPackageIsAnErrorThatNamesItsTable) {
     changed[3] = 0x7f;  // The first table now claims two thousand million rows.
     EXPECT_THROW(read(changed), DataError);
     EXPECT_EQ(lastLine, "[Config] read config TurretConfig failed");
+}
+
+// What fails it is a crash, a hang or any other error, such as running out of memory.
+TEST_F(ConfigFiles, RandomDamageIsReadOrRefused) {
+    Bake();
+    Random random(7);
+    const auto readDamaged = [&](const std::string& path, auto read) {
+        const Bytes sound = ReadBinaryFile(path, true);
+        for (int round = 0; round < 20; ++round) {
+            Bytes bytes = sound;
+            const auto anywhere = [&] { return random.Range(0, static_cast<int>(bytes.size())); };
+            for (int hit = 0; hit <= round % 4; ++hit)
+                bytes[anywhere()] =
+                    round % 2 == 0 ? sound[anywhere()] : static_cast<std::uint8_t>(random.Range(0, 256));
+            if (round % 5 == 0) bytes.resize(anywhere());
+            try {
+                read(bytes);
+            } catch (const DataError&) {
+            } catch (const std::invalid_argument&) {
+            }
+        }
+    };
+
+    const ConfigReadWriteManager tables;
+    for (const auto& table : tables.listConfigs) {
+        readDamaged(sources + "/" + ConfigReadWriteManager::SourceFileName(*table),
+                    [&](ByteSpan bytes) { ConfigReadWriteManager::LoadCfgFromStream(*table, AsText(bytes)); });
+    }
+    readDamaged(packaged + "/all_config.bin", [&](ByteSpan bytes) {
+        WriteBinaryFile(packaged + "/all_config.bin", bytes, true);
+        ConfigReadWriteManager().ReadConfig_device(packaged);
+    });
+    MapLayoutConfig maps;
+    readDamaged(sources + "/tilemap_layout_random_mode.txt",
+                [&](ByteSpan bytes) { MapLayoutReadWriteManager::LoadFromTextFile(AsText(bytes), maps); });
+    readDamaged(packaged + "/tilemap_layout_random_mode.bin", [&](ByteSpan bytes) {
+        BinaryReader reader(bytes);
+        MapLayoutReadWriteManager::LoadFromBinary(reader, maps);
+    });
 }
 
 }  // namespace

@@ -61,6 +61,18 @@ TEST_F(MapCamera, StaysStillWhileAnyGateIsShut) {
     EXPECT_GT(node.Position().y, 1);
 }
 
+TEST_F(MapCamera, APressThatBeganBehindAGateDoesNotMakeItLeap) {
+    driver.TapAt({500, 450});
+    controller.SetValDictAllowUpdateCam("popup", false);
+    driver.MovePointer({500, 150});
+    driver.SetButton(true);
+    controller.SetValDictAllowUpdateCam("popup", true);
+    driver.Step();
+    EXPECT_EQ(node.Position(), Vec2{});
+    driver.MovePointer({500, 100});
+    EXPECT_NEAR(node.Position().y, 1, 1e-4);
+}
+
 TEST_F(MapCamera, RefitsOnceForEachResize) {
     int refits = 0;
     controller.Subscribe(From(node.Add<ResolutionController>().notifyChangedResolutionRx).Skip(1), [&] {

@@ -95,7 +95,8 @@ TEST_F(Scrolling, AutoScrollBringsAnItemToTheStartOfTheWindow) {
         bool centre;
         float offset;
     };
-    for (const auto [index, centre, offset] : {Case{2, false, 230}, {0, false, 230}, {8, false, 690}, {9, true, 390}}) {
+    for (const auto [index, centre, offset] :
+         {Case{2, false, 210}, {0, false, 210}, {8, false, 690}, {9, true, 390}, {1, true, 0}}) {
         across.Require<AutoScrollViewHor>().Scroll(index, 0.1f, 0, centre).Forget();
         driver.Wait(0.3);
         EXPECT_NEAR(across.Require<ScrollRect>().Offset().x, offset, 0.01) << index;
@@ -108,6 +109,9 @@ TEST_F(Scrolling, AutoScrollBringsAnItemToTheStartOfTheWindow) {
     scroller.Scroll(*rows[3], 0, 0.2f);
     driver.Wait(0.4);
     EXPECT_NEAR(down.Require<ScrollRect>().Offset().y, 320, 0.01);
+    scroller.Scroll(*rows[8], 0, 0);
+    driver.Step(2);
+    EXPECT_EQ(down.Require<ScrollRect>().Offset().y, 1090 - RectOf(down).Height());
     EXPECT_EQ(driver.CollectErrors([&] { scroller.Scroll(down, 0, 0), driver.Step(2); }).size(), 1u);
 }
 

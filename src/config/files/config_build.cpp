@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "config/base_config.h"
 #include "config/enums/objects.h"
 #include "config/files/config_read_write_manager.h"
 #include "config/files/map_layout_read_write_manager.h"
+#include "config/tables/general_config.h"
 #include "engine/core/text_tools.h"
 #include "framework/csv/csv.h"
 
@@ -26,6 +29,44 @@ void CheckTableSource(const std::string& path) {
     }
 }
 
+/// Throws unless the value is of the kind that the game reads under that key. Most are whole numbers.
+void CheckSetting(const GeneralConfigItem& setting) {
+    const auto keyHas = [&](std::initializer_list<std::string_view> parts) {
+        return std::ranges::any_of(parts, [&](std::string_view part) { return setting.key.find(part) != part.npos; });
+    };
+    if (keyHas({"unlock_requirement_for_", "_ref_used_"})) return;
+
+    if (keyHas({"_critical_chance"})) {
+        for (const std::string& chance : SplitText(setting.val, ',')) StaticUtils::StringToDouble(chance);
+    } else if (keyHas({"_card_init_0", "_card_popup_0", "_item_in_order_"})) {
+        setting.EnumVal<ObjectIndex>();
+    } else if (keyHas({"_critical_damage", "resurrect_health_", "adjust_zoom_", "decrease_stage_clear_", "cool_down_",
+                       "ad_victory_"})) {
+        setting.DoubleVal();
+    } else {
+        setting.IntVal();
+    }
+}
+
+/// The general table keeps its values as text, so reading it finds none of their faults.
+void CheckSettingsSource(const std::string& path) {
+    CsvReader reader(StaticUtils::ReadTextFile(path, true));
+    reader.ReadRecord();
+    std::set<std::string> keys;
+    for (int row = reader.NextLineNumber(); const auto record = reader.ReadRecord(); row = reader.NextLineNumber()) {
+        GeneralConfigItem setting;
+        setting.key = record->at(0);
+        setting.val = record->at(1);
+        if (!keys.insert(setting.key).second)
+            throw DataError(fmt::format("{}: row {}, column 1: {} is set twice", path, row, setting.key));
+        try {
+            CheckSetting(setting);
+        } catch (const std::logic_error& error) {
+            throw DataError(fmt::format("{}: row {}, column 2: {}", path, row, error.what()));
+        }
+    }
+}
+
 /// The hundreds give the family: 1 is ground, 7 a landing zone, and 4 and 5 are the obstacles.
 bool IsTileCode(int code) {
     const int family = code / 100;
@@ -36,6 +77,9 @@ bool IsTileCode(int code) {
 void CheckMapSource(const std::string& path, const MapLayoutConfig& maps) {
     RefuseTextAfterBlankLine(path, StaticUtils::ReadTextFile(path, true));
     for (int id = 1; id <= std::ssize(maps.lItems); ++id) {
+        if (const MapTileTheme theme = maps.GetTheme(id); std::ranges::count(enumValues<MapTileTheme>, theme) == 0)
+            throw DataError(fmt::format("{}: map {}: {} is no theme", path, id, EnumNumber(theme)));
+
         const TileGrid& grid = maps.GetMap(id).data;
         const auto bad = std::ranges::find_if_not(grid, IsTileCode);
         if (bad == grid.end()) continue;
@@ -62,6 +106,8 @@ void PrepareConfigForBuild(bool isWindows, const ConfigBuildFolders& folders) {
     tables.ReadConfig_editor(folders.tables);
     for (const auto& table : tables.listConfigs)
         CheckTableSource(folders.tables + "/" + ConfigReadWriteManager::SourceFileName(*table));
+    CheckSettingsSource(folders.tables + "/" +
+                        ConfigReadWriteManager::SourceFileName(tables.GetConfig<GeneralConfig>()));
 
     MapLayoutReadWriteManager maps;
     maps.ReadMapLayout_editor(false, folders.maps);

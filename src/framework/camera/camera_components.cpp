@@ -48,12 +48,19 @@ void CameraComponent_pan::ResetPanX() {
     SetCameraPosition(LimitCameraPos({initialCamPos.x, CameraPosition().y}));
 }
 
+void CameraComponent_pan::LoseOldGrip() {
+    if (Input::Down(config.panWithMouse) || !Input::Held(config.panWithMouse)) hasGrip = false;
+}
+
 void CameraComponent_pan::Update() {
-    if (Input::Down(config.panWithMouse)) {
+    LoseOldGrip();
+    if (!Input::Held(config.panWithMouse)) return;
+    // A press that began behind a gate, or before the scene, grips the map where it is now.
+    if (!std::exchange(hasGrip, true)) {
         cacheCamPos = CameraPosition();
         cacheMousePos = Input::PointerPosition();
     }
-    if (!Input::Held(config.panWithMouse)) return;
+
     const float unitsPerPixel = 2 * controller.mainCamera->orthographicSize / static_cast<float>(Screen::Height());
     SetCameraPosition(LimitCameraPos(cacheCamPos - (Input::PointerPosition() - cacheMousePos) * unitsPerPixel));
 }

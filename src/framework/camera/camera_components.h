@@ -32,6 +32,8 @@ public:
     virtual ~BaseCameraComponent() = default;
 
     virtual void Update() {}
+    /// In place of `Update` while a gate is shut.
+    virtual void Skip() {}
 
 protected:
     CameraController& controller;
@@ -56,10 +58,15 @@ public:
     void ResetPanX();
 
     void Update() override;
+    void Skip() override { LoseOldGrip(); }
 
 private:
+    void LoseOldGrip();
+
     CameraPanConfig config;
     Vec2 initialCamPos;
+    /// The two positions below are those of the press that is held now.
+    bool hasGrip = false;
     Vec2 cacheCamPos;
     Vec2 cacheMousePos;
     std::optional<Rect> viewport;

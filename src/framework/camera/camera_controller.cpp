@@ -13,8 +13,8 @@ void CameraController::Awake() {
 }
 
 void CameraController::Update() {
-    if (std::ranges::any_of(dictAllowUpdateCamera, [](const auto& gate) { return !gate.second; })) return;
-    for (const auto& component : lComponents) component->Update();
+    const bool isOpen = std::ranges::all_of(dictAllowUpdateCamera, [](const auto& gate) { return gate.second; });
+    for (const auto& component : lComponents) isOpen ? component->Update() : component->Skip();
 }
 
 void CameraController::ResetZoom(int precent) {

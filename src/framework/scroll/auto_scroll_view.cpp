@@ -1,8 +1,8 @@
 #include "framework/scroll/auto_scroll_view.h"
 
-#include "engine/tween/tween.h"
 #include "engine/ui/layout/flex_layout.h"
 #include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/ui_tweens.h"
 #include "framework/utils/searching.h"
 
 namespace redoubt {
@@ -14,17 +14,8 @@ float SpacingOf(const Node& content, Axis axis) {
     return grid ? Along(axis, grid->Style().gap) : 0;
 }
 
-}  // namespace
-
-int AutoScrollView::IndexOf(const Node& item) const {
-    return StaticUtils::IndexOf(listItems, &item);
-}
-
-AutoScrollView::Target AutoScrollView::Measure(int index, Axis axis) const {
-    Node& item = *listItems.at(index);
-    RectTransform& content = Window().Content();
-    content.ForceLayout();
-
+/// From the content's start to the item's leading edge.
+float StartOf(Node& item, RectTransform& content, Axis axis) {
     // Not through the world: a dialog that is still opening has no scale to divide by.
     const Rect box = RectOf(item).LocalRect();
     Vec2 topLeft{box.min.x, box.max.y};
@@ -32,22 +23,30 @@ AutoScrollView::Target AutoScrollView::Measure(int index, Axis axis) const {
         topLeft += node->LocalPosition();
 
     const Rect whole = content.LocalRect();
-    return {.start = axis == Axis::Horizontal ? topLeft.x - whole.min.x : whole.max.y - topLeft.y,
-            .length = Along(axis, box.Size()),
-            .spacing = SpacingOf(content.GetNode(), axis),
-            .overhang = Along(axis, content.Size() - Window().Viewport().Size()),
-            .isLast = index == std::ssize(listItems) - 1};
+    return axis == Axis::Horizontal ? topLeft.x - whole.min.x : whole.max.y - topLeft.y;
 }
 
-void AutoScrollView::MoveContent(Axis axis, float position, float timeRun) {
-    Window().StopMovement();
+}  // namespace
+
+int AutoScrollView::IndexOf(const Node& item) const {
+    return StaticUtils::IndexOf(listItems, &item);
+}
+
+void AutoScrollView::MoveTo(int index, Axis axis, float itemsBefore, float timeRun) {
+    Node& item = *listItems.at(index);
     RectTransform& content = Window().Content();
+    content.ForceLayout();
+
+    const float overhang = std::max(0.f, Along(axis, content.Size() - Window().Viewport().Size()));
+    const bool isLast = index == std::ssize(listItems) - 1;
+    const float atItem = isLast ? overhang : StartOf(item, content, axis) - SpacingOf(content.GetNode(), axis);
+    const float offset = std::clamp(atItem - itemsBefore * Along(axis, RectOf(item).Size()), 0.f, overhang);
+
     Vec2 target = content.AnchoredPosition();
-    SetAlong(axis, target, position);
+    SetAlong(axis, target, axis == Axis::Horizontal ? -offset : offset);
+    Window().StopMovement();
     KillTweens(content);
-    TweenTo(
-        content, [&content] { return content.AnchoredPosition(); },
-        [&content](Vec2 at) { content.SetAnchoredPosition(at); }, target, timeRun);
+    TweenAnchoredPosition(content, target, timeRun);
 }
 
 Task<> AutoScrollViewHor::Scroll(int index, float delay, float timeRun, bool isCenter) {
@@ -56,10 +55,7 @@ Task<> AutoScrollViewHor::Scroll(int index, float delay, float timeRun, bool isC
     if (index == 0) co_return;
 
     constexpr float itemsBeforeCentre = 3;
-    const Target item = Measure(index, Axis::Horizontal);
-    const float endBound = -item.overhang;
-    const float x = item.isLast ? endBound : -item.start - item.spacing;
-    MoveContent(Axis::Horizontal, std::max(x + (isCenter ? itemsBeforeCentre * item.length : 0), endBound), timeRun);
+    MoveTo(index, Axis::Horizontal, isCenter ? itemsBeforeCentre : 0, timeRun);
 }
 
 void AutoScrollViewHor::SetDataAuto() {
@@ -69,8 +65,7 @@ void AutoScrollViewHor::SetDataAuto() {
 
 Task<> AutoScrollViewVer::Scroll(int index, float delay, float timeRun) {
     co_await Delay(delay);
-    const Target item = Measure(index, Axis::Vertical);
-    MoveContent(Axis::Vertical, item.isLast ? item.overhang : item.start - item.spacing, timeRun);
+    MoveTo(index, Axis::Vertical, 0, timeRun);
 }
 
 }  // namespace redoubt

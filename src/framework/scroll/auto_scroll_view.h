@@ -16,21 +16,11 @@ public:
     std::vector<Ref<Node>> listItems;
 
 protected:
-    /// What both directions need to know of an item, along the scroll axis.
-    struct Target {
-        /// From the content's start to the item's leading edge.
-        float start;
-        float length;
-        float spacing;
-        /// The content's length less the window's.
-        float overhang;
-        bool isLast;
-    };
-
     ScrollRect& Window() const { return GetNode().Require<ScrollRect>(); }
     int IndexOf(const Node& item) const;
-    Target Measure(int index, Axis axis) const;
-    void MoveContent(Axis axis, float position, float timeRun);
+    /// Moves the window to one gap before the item, or to the content's end for the last one; then back by
+    /// `itemsBefore` of the item's lengths. It stops at the content's edges.
+    void MoveTo(int index, Axis axis, float itemsBefore, float timeRun);
 };
 
 class AutoScrollViewHor : public AutoScrollView {

@@ -29,6 +29,10 @@ const Template& AssetManager::LoadTemplate(std::string_view parentPath, std::str
     return instance->assetGroup.LoadTemplate(parentPath, assetName);
 }
 
+const Template& AssetManager::LoadTemplate(const std::string& assetRef) {
+    return instance->assetGroup.LoadTemplate(assetRef);
+}
+
 Sprite AssetManager::LoadAbilityIcon(std::string_view name) {
     return LoadSprite("ui-sprite/ability-icon", name);
 }

@@ -15,6 +15,7 @@ public:
     static Sprite LoadSprite(std::string_view parentPath, std::string_view assetName);
     static const std::string& LoadText(std::string_view parentPath, std::string_view assetName);
     static const Template& LoadTemplate(std::string_view parentPath, std::string_view assetName);
+    static const Template& LoadTemplate(const std::string& assetRef);
 
     static Sprite LoadAbilityIcon(std::string_view name);
     /// "gold", "energy" or an ability.

@@ -31,6 +31,9 @@ public:
     /// Shows the chosen one and takes the buttons over. It runs once: on the first frame, unless called before.
     void SetupListItems();
     virtual void SelectTab(int index) = 0;
+    void OnClickTab(int index, bool isChangeTab) {
+        if (isChangeTab) SetIndexTab(index);
+    }
 
     Observable<int> indexRx;
 
@@ -39,7 +42,7 @@ protected:
 
     /// By index; null where there is none.
     virtual std::vector<Ref<Button>> Buttons() const = 0;
-    virtual void OnButton(int index) { SetIndexTab(index); }
+    virtual void OnButton(int index) { OnClickTab(index, true); }
 
 private:
     bool isInit = false;
