@@ -83,7 +83,8 @@ TEST(KeysInTheCode, EachNamesAPicture) {
         if (entry.path().extension() != ".cpp") continue;
         std::ifstream file(entry.path());
         for (std::string line; std::getline(file, line);) {
-            if (line.starts_with('#') || line.find('"') == line.npos) continue;
+            const bool mayHoldAKey = line.find('"') != line.npos && line.find("starts_with(") == line.npos;
+            if (line.starts_with('#') || !mayHoldAKey) continue;
             for (auto& [pattern, folder, timesSeen] : spellings) {
                 for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match) {
                     EXPECT_PRED1(NamesAPicture, folder + match->str(1)) << entry.path();

@@ -66,9 +66,9 @@ TEST_F(MapPictures, EachRandomMapKeepsThePictureFirstTakenOfIt) {
 
     const Bitmap meadow = ReadPixels(first.renderTexture),
                  snow = ReadPixels(camera.GetTextureRandomMode(2).renderTexture);
-    EXPECT_EQ(meadow.At(440, 20).a, 0);
-    EXPECT_GT(meadow.At(440, 330).g, meadow.At(440, 330).b + 50);
-    EXPECT_GT(snow.At(440, 330).b, 200);
+    EXPECT_EQ(meadow.At(880, 40).a, 0);
+    EXPECT_GT(meadow.At(880, 660).g, meadow.At(880, 660).b + 50);
+    EXPECT_GT(snow.At(880, 660).b, 200);
 }
 
 }  // namespace
