@@ -1,10 +1,7 @@
 #pragma once
 
-#include <fstream>
-
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
-#include "framework/json/json.h"
 #include "framework/popup/transition_effect.h"
 #include "framework/scenes/game_reloader.h"
 #include "online/server/server_api_controller.h"
@@ -13,6 +10,7 @@
 #include "widgets/ports/dialogs_port.h"
 #include "widgets/ports/tutorial_port.h"
 #include "widgets/scenes/game_scenes.h"
+#include "support/game/journals.h"
 
 namespace redoubt {
 
@@ -65,15 +63,7 @@ public:
         return task.Result();
     }
 
-    /// What a stand-in has been sent since the last call.
-    std::vector<Json> Take(const std::string& journal) const {
-        const auto path = DataFolder() / "standins" / (journal + ".jsonl");
-        std::vector<Json> entries;
-        std::ifstream file(path);
-        for (std::string line; std::getline(file, line);) entries.push_back(ParseJson(line));
-        remove(path);
-        return entries;
-    }
+    std::vector<Json> Take(const std::string& journal) const { return TakeJournal(*this, journal); }
 
     NotedDialogs* dialogs = nullptr;
     std::vector<std::string> openedUrls;

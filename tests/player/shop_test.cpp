@@ -6,6 +6,8 @@
 #include "player/controllers/stage_controller.h"
 #include "player/models/statistic_model.h"
 #include "player/player_fixture.h"
+#include "player/controllers/time_menu_controller.h"
+#include "engine/core/whole_file.h"
 
 namespace redoubt {
 namespace {
@@ -64,6 +66,23 @@ TEST_F(Shop, ADayByDayPackageOpensOneDayAtEachMidnight) {
         ShopController::ReceviedFromShopAccountSpecialDaily(package, 2);
     }
     EXPECT_FALSE(ShopController::IsCanBuyShopAccounSpecialDaily(package));
+}
+
+TEST_F(Shop, AMidnightThatCannotBeSavedAtFirstStillOpensOneDay) {
+    Buy("attendance");
+    PassHours(1);
+    TimeMenuController::AddTime(24 * 60);
+    const auto saves = folder / "PlayerModels", aside = folder / "aside";
+    rename(saves, aside);
+    WriteWholeFile(saves, {});
+    engine->RunFor(5);
+    EXPECT_GE(std::exchange(unhandled, {}).size(), 4u) << "each tick tries again";
+
+    remove(saves);
+    rename(aside, saves);
+    engine->RunFor(2);
+    auto& package = *ShopController::GetShopAccountSpecialDailyItem("attendance");
+    EXPECT_EQ(ShopController::GetShopDetailAccountSpecialDailyItem(package)->maxDaysCanRecevie.Get(), 2);
 }
 
 TEST_F(Shop, AnEventIsOpenWithinItsDatesFromItsStageUntilItSellsOut) {

@@ -31,6 +31,13 @@ void ResetDailyMissions() {
     MissionController::AddProgress(MissionCategoryType::daily_mission, MissionType::login_daily, 1, true);
 }
 
+void OpenPackageDays(int days) {
+    for (ShopAccountSpecialDailyItem& package : ShopController::GetShopAccountSpecialDailyItems()) {
+        if (auto* round = ShopController::GetShopDetailAccountSpecialDailyItem(package))
+            Increase(round->maxDaysCanRecevie, days);
+    }
+}
+
 void CountLoginDay() {
     auto& statistics = GetPlayerModel<StatisticModel>();
     Increase(statistics.loginDayCount, 1);
@@ -90,11 +97,14 @@ void GameLoopController::ResetMinute() {
 }
 
 void GameLoopController::ResetDailyAccountSpecialItem() {
-    for (ShopAccountSpecialDailyItem& package : ShopController::GetShopAccountSpecialDailyItems()) {
-        if (auto* round = ShopController::GetShopDetailAccountSpecialDailyItem(package))
-            Increase(round->maxDaysCanRecevie, 1);
+    OpenPackageDays(1);
+    try {
+        GetPlayerModel<ShopModel>().Save();
+    } catch (...) {
+        // The next tick tries again, and must not open a second day.
+        OpenPackageDays(-1);
+        throw;
     }
-    GetPlayerModel<ShopModel>().Save();
 }
 
 }  // namespace redoubt
