@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "battle/modes/random/game_play_mode_random_manager.h"
-#include "menu/hub_game.h"
-#include "support/game/battle_game.h"
-#include "support/game/journals.h"
-#include "config/tables/weekly_configs.h"
 #include "config/tables/shop_configs.h"
 #include "config/tables/stage_config.h"
+#include "config/tables/weekly_configs.h"
+#include "menu/hub_game.h"
 #include "online/vendors/in_app_store.h"
+#include "support/game/battle_game.h"
+#include "support/game/journals.h"
 
 namespace redoubt {
 namespace {
@@ -33,7 +33,8 @@ std::vector<std::string> Reported(const Driver& game) {
         }
         for (const char* key : {"u_play_id", "u_achv_id", "u_sale_id", "u_ad_id", "transaction_id"}) {
             const std::string id = parameters.value(key, "");
-            if (!id.empty()) event += fmt::format(" {}={}", key, letters.emplace(id, 'A' + letters.size()).first->second);
+            if (!id.empty())
+                event += fmt::format(" {}={}", key, letters.emplace(id, 'A' + letters.size()).first->second);
         }
     }
     return events;
@@ -53,16 +54,17 @@ void ReviveForGold(BattleGame& game) {
 
 TEST(ReportedEvents, OnlyAFirstVictoryIsAMilestoneAndBringsItems) {
     BattleGame game;
-    Edit(ConfigManager::GetConfig<StageConfig>().GetStage(GameModeType::normal, 1)).firstClearRewards = {{ObjectIndex::hammer, 2}};
+    Edit(ConfigManager::GetConfig<StageConfig>().GetStage(GameModeType::normal, 1)).firstClearRewards = {
+        {ObjectIndex::hammer, 2}};
     WinStage(game);
     game.Tap("btnWatchAds");
-    EXPECT_THAT(Reported(game),
-                ElementsAre("trackError_openGame", "funnel FirstTitle", "trackError_menuGame", "funnel First_Wave",
-                            "money GetFreeCrystal Stage 1 u_play_id=A", "funnel Stage_Clear_1",
-                            R"(playend Stage Clear replay="N" Relay=0 u_play_id=A)",
-                            "resource Hammer Stage 1 u_play_id=A",
-                            "money GetFreeCrystal SkipAdsReward IncreaseRewardVictory u_ad_id=B",
-                            "advertisement Reward IncreaseRewardVictory u_ad_id=B"));
+    EXPECT_THAT(
+        Reported(game),
+        ElementsAre("trackError_openGame", "funnel FirstTitle", "trackError_menuGame", "funnel First_Wave",
+                    "money GetFreeCrystal Stage 1 u_play_id=A", "funnel Stage_Clear_1",
+                    R"(playend Stage Clear replay="N" Relay=0 u_play_id=A)", "resource Hammer Stage 1 u_play_id=A",
+                    "money GetFreeCrystal SkipAdsReward IncreaseRewardVictory u_ad_id=B",
+                    "advertisement Reward IncreaseRewardVictory u_ad_id=B"));
 
     game.Tap("btnOk");
     game.UntilScene(SceneName::menu);

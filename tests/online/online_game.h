@@ -6,11 +6,11 @@
 #include "framework/scenes/game_reloader.h"
 #include "online/server/server_api_controller.h"
 #include "support/game/game_driver.h"
+#include "support/game/journals.h"
 #include "widgets/kit/screen.h"
 #include "widgets/ports/dialogs_port.h"
 #include "widgets/ports/tutorial_port.h"
 #include "widgets/scenes/game_scenes.h"
-#include "support/game/journals.h"
 
 namespace redoubt {
 

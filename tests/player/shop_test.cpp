@@ -1,13 +1,14 @@
 #include "config/config_manager.h"
 #include "config/tables/event_configs.h"
+#include "engine/core/whole_file.h"
 #include "player/controllers/event_controller.h"
 #include "player/controllers/iap_controller.h"
 #include "player/controllers/shop_controller.h"
 #include "player/controllers/stage_controller.h"
+#include "player/controllers/time_menu_controller.h"
+#include "player/models/shop_model.h"
 #include "player/models/statistic_model.h"
 #include "player/player_fixture.h"
-#include "player/controllers/time_menu_controller.h"
-#include "engine/core/whole_file.h"
 
 namespace redoubt {
 namespace {
