@@ -67,6 +67,15 @@ TEST_F(Triggers, AHandlerMayRemoveWhatIsAboutToEnter) {
     EXPECT_EQ(enters, 1);
 }
 
+TEST_F(Triggers, NobodyHearsTheExitOfAnEnterThatAHandlerCutShort) {
+    CircleCollider& unit = Circle({1, 0}, 0.1f);
+    const std::array listeners{&zone, &range.GetNode().Add<Zone>(), &unit.GetNode().Add<Zone>()};
+    for (Zone* listener : listeners) listener->onEnter = [&](Collider&) { unit.SetEnabled(false); };
+    Inside();
+    EXPECT_FALSE(unit.IsEnabled());
+    for (const Zone* listener : listeners) EXPECT_EQ(listener->inside, 0);
+}
+
 TEST_F(Triggers, ARayMeetsItsLayersNearestFirstAlsoAroundItsStart) {
     const CircleCollider& far = Circle({8, 0}, 1, 3);
     const CircleCollider& around = Circle({0.5f, 0}, 1, 3);

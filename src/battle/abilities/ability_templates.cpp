@@ -29,6 +29,27 @@ Node& AddBody(Node& node, int layer) {
     return AddBattleSprite(holder, "ability/" + node.name, layer, bodyOrder).GetNode();
 }
 
+/// Shrinks the picture of an ability that simply runs out, in its last moment.
+class Dwindle final : public Component {
+public:
+    explicit Dwindle(const AbilityObject& ability) : ability(ability) {}
+
+private:
+    void LateUpdate() override {
+        constexpr double seconds = 0.25;
+        const auto left = static_cast<float>(ability.remainCooldownActivity() / seconds);
+        if (left < 1) GetNode().SetLocalScale(std::sqrt(std::max(left, 0.f)));
+    }
+
+    const AbilityObject& ability;
+};
+
+Node& AddLastingBody(AbilityObject& ability, int layer) {
+    Node& body = AddBody(ability.GetNode(), layer);
+    body.Parent()->Add<Dwindle>(ability);
+    return body;
+}
+
 void LoopOnGameTime(Node& node, float seconds, AnimationTrack track) {
     FollowGameTime(AddLoop(node, seconds, {std::move(track)}));
 }
@@ -60,9 +81,8 @@ Template Explosive(int layer, AudioKey sound, Color ringColor) {
 }
 
 void BuildEmpBomb(Node& node) {
-    AddAbility<EmpBomb>(node);
+    Node& body = AddLastingBody(AddAbility<EmpBomb>(node), onRoad);
     node.Add<VfxStun>();
-    Node& body = AddBody(node, onRoad);
     LoopOnGameTime(body, 1, PulseTrack(body, 1.07f));
     AddParticles(node,
                  {.sprite = BattleSprite("ability/radiation_cloud"),
@@ -80,9 +100,8 @@ void BuildEmpBomb(Node& node) {
 }
 
 void BuildTempest(Node& node) {
-    AddAbility<Tempest>(node);
+    Node& body = AddLastingBody(AddAbility<Tempest>(node), onAirway);
     node.Add<VfxStun>();
-    Node& body = AddBody(node, onAirway);
     LoopOnGameTime(body, 1.4f, SpinTrack(body, -1));
     AddParticles(node,
                  {.sprite = BattleSprite("fx/lightning"),
@@ -99,19 +118,18 @@ void BuildTempest(Node& node) {
 }
 
 void BuildBarricade(Node& node) {
-    AddAbility<Barricade>(node);
-    Node& body = AddBody(node, onRoad);
+    Node& body = AddLastingBody(AddAbility<Barricade>(node), onRoad);
     LoopOnGameTime(body, 1.4f, PulseTrack(body, 1.04f));
 }
 
 void BuildBalloon(Node& node) {
-    AddAbility<Balloon>(node);
-    Node& body = AddBody(node, onAirway);
+    Node& body = AddLastingBody(AddAbility<Balloon>(node), onAirway);
     LoopOnGameTime(body, 2.4f, PositionTrack(body, {{0, {}}, {0.25f, {0, 0.05f}}, {0.75f, {0, -0.05f}}, {1, {}}}));
 }
 
 void BuildTeleport(Node& node) {
-    AddAbility<Teleport>(node).img = AddBody(node, SortingLayerGame::Vfx);
+    auto& teleport = AddAbility<Teleport>(node);
+    teleport.img = AddLastingBody(teleport, SortingLayerGame::Vfx);
     FollowGameTime(AddParticles(node,
                                 {.sprite = BattleSprite("fx/twinkle"),
                                  .loop = true,

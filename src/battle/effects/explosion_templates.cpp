@@ -8,8 +8,11 @@ namespace redoubt {
 namespace {
 
 constexpr Color fireLight = Color::Hex(0xffc257);
+/// Deeper than the fire, since light is added to the ground and a pale one turns grass lime.
+constexpr Color fireGlow = Color::Hex(0xff6a24);
 constexpr Color soot = Color::Hex(0x3c3a45);
 constexpr Color sonicLight = Color::Hex(0x7fe7ff);
+constexpr Color sonicGlow = Color::Hex(0x2f6bff);
 
 /// Emits `count` of them at the start, and no more.
 ParticleSettings Burst(int count, ParticleSettings settings) {
@@ -110,13 +113,13 @@ Explosion& AddBlast(Node& node, std::vector<ParticleSettings> layers) {
 void BuildWreck(Node& node) {
     constexpr float seconds = 1.6f;
     constexpr float fireballShare = 0.28f;
-    auto& explosion =
-        AddBlast<ExplostionAniObject>(node, {Smoke(4), Debris("fx/debris_0", 3), Debris("fx/debris_1", 3),
-                                             Debris("fx/debris_2", 2), Sparks(fireLight, 7), Flash(fireLight, 6)});
+    auto& explosion = AddBlast<ExplostionAniObject>(
+        node, {Smoke(4), Debris("fx/debris_0", 3), Debris("fx/debris_1", 3), Debris("fx/debris_2", 2),
+               Sparks(fireLight, 7), Shockwave(fireLight, 4.8f), Flash(fireGlow, 6)});
     AddParticles(*explosion.areaScale, Scorch(seconds), SortingLayerGame::Vfx_under_enemy, 1);
 
     SpriteRenderer& fireball = AddBattleSprite(*explosion.areaScale, "fx/explosion_0", SortingLayerGame::Vfx);
-    fireball.size = Vec2{4.2f, 4.2f};
+    fireball.size = Vec2{4.6f, 4.6f};
     explosion.spriteRenderer = fireball;
     explosion.blast.push_back(&fireball);
     const AnimationTrack burn = [frames = Catalogue::Frames("battle/fx/explosion_"), &fireball](float progress) {
@@ -128,7 +131,7 @@ void BuildWreck(Node& node) {
 void BuildMineBlast(Node& node) {
     auto& explosion =
         AddBlast<ExplosionVfxObject>(node, {Smoke(8), Shockwave(fireLight, 4.6f), Debris("fx/debris_0", 5), Fireballs(),
-                                            Sparks(fireLight, 14), Flash(fireLight, 7)});
+                                            Sparks(fireLight, 14), Flash(fireGlow, 6)});
     AddParticles(*explosion.areaScale, Scorch(3), SortingLayerGame::Vfx_under_enemy, 1);
 }
 
@@ -144,7 +147,7 @@ void BuildSonicBlast(Node& node) {
                                              .stretch = {0.33f, 1},
                                              .rotation = 90,
                                              .alignToVelocity = true});
-    AddBlast<ExplosionVfxObject>(node, {waves, bolts, Sparks(sonicLight, 12), Flash(sonicLight, 6)});
+    AddBlast<ExplosionVfxObject>(node, {waves, bolts, Sparks(sonicLight, 12), Flash(sonicGlow, 6)});
 }
 
 }  // namespace

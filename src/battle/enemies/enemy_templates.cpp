@@ -2,6 +2,7 @@
 
 #include "battle/combat/layers.h"
 #include "battle/combat/template_parts.h"
+#include "battle/enemies/altitude.h"
 #include "battle/enemies/enemy_kinds.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/enum_names.h"
@@ -42,7 +43,10 @@ struct EnemyModel {
 
 constexpr Trail jetTrail{0.07f, 0.2f, 1.4f};
 constexpr Trail freighterTrail{0.14f, 0.34f, 0.9f};
-constexpr Vec2 shadowOffset{0.2f, -0.32f};
+
+/// How large an aircraft looks at the end of its route: a fighter dives into the base, a carrier only sets down.
+constexpr float divedScale = 0.45f;
+constexpr float landedScale = 0.86f;
 
 const std::vector<EnemyModel>& Models() {
     using namespace LayerObject;
@@ -81,11 +85,6 @@ const std::vector<EnemyModel>& Models() {
     };
     return models;
 }
-
-/// A shadow that turns with its aircraft, but always falls away from the light.
-class CastShadow final : public Component {
-    void LateUpdate() override { GetNode().SetPosition(GetNode().Parent()->Position() + shadowOffset); }
-};
 
 std::string ArtKey(const EnemyModel& model) {
     return "enemy/" + EnumName(model.index);
@@ -141,17 +140,16 @@ void BuildVehicle(Node& node, const EnemyModel& model) {
 }
 
 template <class Kind>
-Kind& AddAircraft(Node& node, const EnemyModel& model) {
+Kind& AddAircraft(Node& node, const EnemyModel& model, float groundScale) {
     auto& aircraft = AddEnemy<Kind>(node, model);
     AddSheen(aircraft, model);
-    AddBattleSprite(*aircraft.img, ArtKey(model) + "_shadow", SortingLayerGame::Vfx)
-        .GetNode()
-        .template Add<CastShadow>();
+    Node& shadow = AddBattleSprite(*aircraft.img, ArtKey(model) + "_shadow", SortingLayerGame::Vfx).GetNode();
+    node.Add<Altitude>(aircraft, shadow, groundScale);
     return aircraft;
 }
 
 void BuildCarrier(Node& node, const EnemyModel& model) {
-    auto& carrier = AddAircraft<CarrierAircraftObject>(node, model);
+    auto& carrier = AddAircraft<CarrierAircraftObject>(node, model, landedScale);
     std::vector<AnimationTrack> spins;
     float turns = 1;
     for (const auto& [at, scale] : model.rotors) {
@@ -168,7 +166,7 @@ void BuildEnemy(Node& node, const EnemyModel& model) {
     if (model.index <= soldier_02) return BuildSoldier(node, model);
     if (model.index <= tank_05) return BuildVehicle(node, model);
     if (model.index >= carrier_aircraft_01) return BuildCarrier(node, model);
-    AddAircraft<AircraftObject>(node, model);
+    AddAircraft<AircraftObject>(node, model, divedScale);
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 namespace redoubt {
 namespace {
 
+bool IsWornInTheAir(const Node& effect) {
+    return effect.GetInParents<EnemyObject>()->IsAir();
+}
+
 /// The layer just above the enemy that is to wear this effect.
 int LayerOver(const Node& effect) {
-    return effect.GetInParents<EnemyObject>()->IsAir() ? SortingLayerGame::Vfx_above_air_enemy
-                                                       : SortingLayerGame::Above_enemy;
+    return IsWornInTheAir(effect) ? SortingLayerGame::Vfx_above_air_enemy : SortingLayerGame::Above_enemy;
 }
 
 Template Burn(std::string_view spriteKey) {
@@ -58,9 +61,11 @@ void BuildStun(Node& node) {
     node.Add<VfxStun>();
 }
 
+/// It lies beneath its wearer: slowed enemies bunch up, and a crowd of dials on top would hide them all.
 void BuildSlow(Node& node) {
     node.name = "debuff";
-    Node& dial = AddBattleSprite(node, "fx/slow", LayerOver(node)).GetNode();
+    const int layer = IsWornInTheAir(node) ? SortingLayerGame::Air_enemy : SortingLayerGame::Vfx_under_enemy;
+    Node& dial = AddBattleSprite(node, "fx/slow", layer, 2).GetNode();
     AddLoop(node, 4, {SpinTrack(dial, -1)});
     node.Add<DebuffObject>();
 }

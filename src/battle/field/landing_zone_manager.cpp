@@ -37,6 +37,10 @@ void LandingZoneManager::SpawnAllLandingZone() {
     }
 }
 
+void LandingZoneManager::DespawnLandingZoneObject(const LandingZoneObject& zone) {
+    landingZoneObjects.remove_if([&zone](const LandingZoneObject& listed) { return &listed == &zone; });
+}
+
 const LandingZoneObject* LandingZoneManager::GetLandingZone(Vec2 point) const {
     const MapData& map = *MapController::instance->mapData;
     const LandingZoneData* zone = map.GetLaningZoneContains(map.WorldToArrCoord(point));

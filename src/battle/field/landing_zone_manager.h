@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <vector>
 
 #include "framework/common/scene_singleton.h"
@@ -26,13 +26,14 @@ public:
     /// Also replaces the lines.
     void SpawnAllLandingZone();
     void DespawnAllLandingZone() { landingZoneObjects.clear(); }
+    void DespawnLandingZoneObject(const LandingZoneObject& zone);
 
     /// Null for a point that is on no zone. The zone lasts until the stage starts again.
     const LandingZoneObject* GetLandingZone(Vec2 point) const;
     /// Whether a world point is on the line of an airway.
     bool IsOnAirway(Vec2 point) const;
 
-    std::deque<LandingZoneObject> landingZoneObjects;
+    std::list<LandingZoneObject> landingZoneObjects;
 };
 
 }  // namespace redoubt

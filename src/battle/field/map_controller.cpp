@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/combat/erase_first.h"
 #include "battle/combat/sorting_layers.h"
 #include "battle/field/battle_camera.h"
 #include "config/config_manager.h"
@@ -47,8 +48,7 @@ void MapController::SetPosPaths() {
 }
 
 void MapController::RemovePosEmptyGround(Vec2 pos) {
-    if (const auto found = std::ranges::find(posEmptyGround, pos); found != posEmptyGround.end())
-        posEmptyGround.erase(found);
+    EraseFirst(posEmptyGround, pos);
 }
 
 void MapController::DestroyAnObstacle(Vec2i cell) {

@@ -68,13 +68,17 @@ Hightlight* OtherObjectManager::GetHightLight(Vec2i cell) const {
     return found == itemSelects.end() ? nullptr : found->Get();
 }
 
+void OtherObjectManager::DespawnObject(Node& mark) {
+    pool.Despawn(mark);
+}
+
 void OtherObjectManager::DespawnHightLightTower(Vec2i cell) {
     if (Hightlight* highlight = GetHightLight(cell)) DespawnHightLight(*highlight);
 }
 
 void OtherObjectManager::DespawnHightLight(Hightlight& highlight) {
     std::erase(itemSelects, &highlight);
-    pool.Despawn(highlight.GetNode());
+    DespawnObject(highlight.GetNode());
 }
 
 void OtherObjectManager::DespawnHighlightTurretSelect() {
@@ -83,7 +87,7 @@ void OtherObjectManager::DespawnHighlightTurretSelect() {
 
 void OtherObjectManager::DespawnAllItemSelect() {
     hightlightTurretSelect = nullptr;
-    for (const Ref<Hightlight>& highlight : std::exchange(itemSelects, {})) pool.Despawn(highlight->GetNode());
+    for (const Ref<Hightlight>& highlight : std::exchange(itemSelects, {})) DespawnObject(highlight->GetNode());
 }
 
 void OtherObjectManager::DespawnAllObject() {
@@ -98,7 +102,7 @@ void OtherObjectManager::SpawnXicon(Vec2 pos) {
 }
 
 void OtherObjectManager::DespawnXicon() {
-    if (const auto mark = std::exchange(xIcon, nullptr)) pool.Despawn(mark->GetNode());
+    if (const auto mark = std::exchange(xIcon, nullptr)) DespawnObject(mark->GetNode());
 }
 
 bool CanTakeDamageCard(const TowerObject& turret) {

@@ -52,6 +52,7 @@ public:
     Ref<Xicon> xIcon;
 
 private:
+    void DespawnObject(Node& mark);
     void MarkTurrets(bool (*accept)(const TowerObject&));
 
     ObjectPool& pool;

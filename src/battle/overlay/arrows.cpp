@@ -23,7 +23,11 @@ void ArrowPointSpawnEnemy::Build(Node& node) {
     pointer.img = node.AddChild("img");
     // The widget stands on the very edge of the view, so the picture hangs back from it.
     pointer.arrow =
-        AddOverlaySprite(*pointer.img, "battle/mark/spawn_arrow", OverlayOrder::Arrows, {0, -0.45f}).GetNode();
+        AddOverlaySprite(*pointer.img, "battle/mark/spawn_pin", OverlayOrder::Arrows, {0, -0.45f}).GetNode();
+    SpriteRenderer& skull = AddOverlaySprite(*pointer.arrow, "ui/icon/enemy", OverlayOrder::Arrows, {0, -0.07f});
+    skull.size = {0.36f, 0.36f};
+    ++skull.sortingOrder;
+    pointer.skull = skull.GetNode();
     TweenLocalMove(*pointer.arrow, {0, -0.62f}, 0.35f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::forever, LoopType::Yoyo);
@@ -55,6 +59,7 @@ void ArrowPointSpawnEnemy::SetPos() {
 void ArrowPointSpawnEnemy::SetRotaion(Vec2 pos) {
     constexpr float up = 90;
     img->SetRotation(AngleOf(pos - Camera::Main()->GetNode().Position()) - up);
+    skull->SetRotation(0);
 }
 
 }  // namespace redoubt

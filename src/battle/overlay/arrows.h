@@ -34,6 +34,8 @@ private:
 
     Ref<Node> img;
     Ref<Node> arrow;
+    /// Stays upright on the arrow.
+    Ref<Node> skull;
     Cooldown cooldown{1.1};
 };
 

@@ -13,9 +13,10 @@ namespace redoubt {
 
 void RewardDestroy::Build(Node& node) {
     auto& reward = node.Add<RewardDestroy>();
-    reward.icon = AddOverlaySprite(node, "ui/icon/coin", OverlayOrder::Rewards, {-0.2f, 0.1f});
+    constexpr float aboveTheBlast = 0.42f;
+    reward.icon = AddOverlaySprite(node, "ui/icon/coin", OverlayOrder::Rewards, {-0.2f, aboveTheBlast});
     reward.icon->size = {0.38f, 0.38f};
-    reward.txtReward = AddOverlayText(node, OverlayOrder::Rewards, {0, 0.11f});
+    reward.txtReward = AddOverlayText(node, OverlayOrder::Rewards, {0, aboveTheBlast});
     reward.txtReward->SetFormat({.size = 0.33f, .align = TextAlign::Left});
     reward.txtReward->paint.color = Theme::gold;
 }

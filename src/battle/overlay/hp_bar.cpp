@@ -53,6 +53,7 @@ void HpBar::SetData(Node& followed, const Observable<float>& hp, float maxHp, co
                     float radius) {
     SetData(followed.Position(), hp, maxHp, name, radius);
     target = followed;
+    slider->GetNode().SetLocalPosition({0, std::max(0.36f, radius + 0.14f)});
     txtSpeed->SetText("mov: " + ShortestText(RoundHalfEven(speed, 4)));
     ShowSpeedText();
 }
@@ -61,7 +62,8 @@ void HpBar::SetData(Vec2 posTarget, const Observable<float>& hp, float maxHp, co
     target = nullptr;
     GetNode().SetPosition(posTarget);
     slider->width = std::clamp(1.9f * radius, 0.52f, 1.4f);
-    slider->GetNode().SetLocalPosition({0, std::max(0.36f, radius + 0.14f)});
+    // Within its own square, or it would seem to be the bar of whatever stands above.
+    slider->GetNode().SetLocalPosition({0, radius - 0.1f});
     SetUpReadOuts(name, radius);
     hpSubscription = hp.Subscribe([this, maxHp](float value) {
         slider->SetActive(value > 0 && value < maxHp);

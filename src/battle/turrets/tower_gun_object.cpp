@@ -11,6 +11,7 @@
 #include "battle/obstacles/obstacle_object.h"
 #include "battle/overlay/turret_widgets.h"
 #include "battle/projectiles/bullet_manager.h"
+#include "battle/projectiles/bullet_shell.h"
 #include "battle/projectiles/muzzle_object.h"
 #include "config/tables/turret_config.h"
 #include "engine/core/log.h"
@@ -34,6 +35,13 @@ void TowerGunObject::Start() {
         if (each.animBarrel) FollowGameTime(*each.animBarrel);
     }
     Subscribe(IsActiceOutLineIncreaseDmg, [this](bool active) { SetActiceOutLineIncreaseDmg(active); });
+}
+
+void TowerGunObject::AddEventForAffectZone() {
+    // The target is chosen a frame before the shot. One that is teleported or dies meanwhile must not draw it.
+    ExitAffectZone([this](Collider& other) {
+        if (enemyTarget == EnemyObject::Of(other)) enemyTarget = nullptr;
+    });
 }
 
 void TowerGunObject::OnSpawnTurret(const TurretSpawn& spawn) {
@@ -158,6 +166,11 @@ Task<> TowerGunObject::RestBarrel() {
     co_await Delay(timePauseRotation);
     isCanRotation = true;
     lastTarget.reset();
+}
+
+void TowerGunObject::DestroyBulletShell() {
+    const auto shell = std::exchange(bulletShellObject, nullptr);
+    if (shell && BulletShellManager::instance) BulletShellManager::instance->DespawnBulletShell(*shell);
 }
 
 void TowerGunObject::SetBuff() {

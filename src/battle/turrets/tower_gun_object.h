@@ -11,6 +11,7 @@ namespace redoubt {
 
 class Animator;
 class BuffObject;
+class BulletShellObject;
 class MuzzleObject;
 
 struct ObjectBarrel {
@@ -45,6 +46,11 @@ public:
     ObstacleHandle GetTargetObstacle() const;
     EnemyObject* GetEnemyTarget() const { return affectZone->GetAtttackEnemyTarget(); }
 
+    /// Gives `bulletShellObject` back to its pool.
+    void DestroyBulletShell();
+
+    /// The emitter of its casings, for a gun that is given one.
+    Ref<BulletShellObject> bulletShellObject;
     /// Counts down to the next shot, once the level is set.
     std::optional<Cooldown> cooldownFire;
     Observable<bool> IsActiceOutLineIncreaseDmg;
@@ -68,6 +74,8 @@ private:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDestroy() override { DestroyBulletShell(); }
+    void AddEventForAffectZone() override;
 
     std::optional<Vec2> TargetPoint() const;
     void RotateBarrel();

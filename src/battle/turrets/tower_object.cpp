@@ -1,6 +1,7 @@
 #include "battle/turrets/tower_object.h"
 
 #include "battle/combat/formula.h"
+#include "battle/field/map_controller.h"
 #include "battle/modes/game_play_manager.h"
 #include "battle/overlay/info_object_presenter.h"
 #include "battle/overlay/turret_widgets.h"
@@ -94,9 +95,10 @@ void TowerObject::UpdateLevel() {
 }
 
 Task<> TowerObject::UpgradeLevelAsync() {
+    // By its cell, since one that has just been moved is still sliding there.
     TowerManager::instance
         ->SpawnTurret({.objectType = objectType,
-                       .pos = Position(),
+                       .pos = MapController::instance->mapData->ArrToWorldPos(posArray),
                        .posArray = posArray,
                        .levelTurret = level + 1,
                        .rotation = GetBarrelRotation(),

@@ -151,27 +151,35 @@ void PhysicsWorld::Place(Collider& collider) {
 
 void PhysicsWorld::ReportChanges() {
     for (const auto& [a, b, began] : std::exchange(simulation->changes, {})) {
-        if (a.IsCurrent() && b.IsCurrent()) (began ? Touch : Part)(*a.collider, *b.collider);
+        if (!a.IsCurrent() || !b.IsCurrent()) continue;
+        began ? Touch(*a.collider, *b.collider) : Part(*a.collider, *b.collider);
     }
 }
 
 void PhysicsWorld::Touch(Collider& a, Collider& b) {
     a.touching.push_back(&b);
     b.touching.push_back(&a);
+    meeting.a = &a;
+    meeting.b = &b;
+    meeting.told.clear();
     for (const auto& [self, other] : {std::pair{&a, &b}, {&b, &a}}) {
         ForEachComponent(self->GetNode(), [&](Component& component) {
-            // An earlier handler may have parted them again.
             const bool stillTouching = !self->touching.empty() && self->touching.back() == other;
-            if (component.running && stillTouching) component.OnTriggerEnter(*other);
+            if (!component.running || !stillTouching) return;
+            meeting.told.push_back(&component);
+            component.OnTriggerEnter(*other);
         });
     }
+    meeting.a = meeting.b = nullptr;
 }
 
 void PhysicsWorld::Part(Collider& a, Collider& b) {
     if (std::erase(a.touching, &b) == 0) return;
     std::erase(b.touching, &a);
+    const bool isHalfMet = (meeting.a == &a && meeting.b == &b) || (meeting.a == &b && meeting.b == &a);
     for (const auto& [self, other] : {std::pair{&a, &b}, {&b, &a}}) {
         ForEachComponent(self->GetNode(), [&](Component& component) {
+            if (isHalfMet && std::ranges::count(meeting.told, &component) == 0) return;
             if (component.awake && !component.dying) component.OnTriggerExit(*other);
         });
     }

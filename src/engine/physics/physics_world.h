@@ -23,16 +23,24 @@ public:
 
 private:
     struct Simulation;
+    /// The pair whose enter is being reported. If a handler parts it, only those who have heard the enter hear the
+    /// exit.
+    struct Meeting {
+        const Collider* a = nullptr;
+        const Collider* b = nullptr;
+        std::vector<const Component*> told;
+    };
 
     void FollowNodes();
     void Place(Collider& collider);
     void ReportChanges();
     void ReportStays();
-    static void Touch(Collider& a, Collider& b);
-    static void Part(Collider& a, Collider& b);
+    void Touch(Collider& a, Collider& b);
+    void Part(Collider& a, Collider& b);
 
     std::unique_ptr<Simulation> simulation;
     std::vector<Collider*> colliders;
+    Meeting meeting;
 };
 
 }  // namespace redoubt

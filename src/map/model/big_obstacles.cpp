@@ -7,7 +7,12 @@
 
 namespace redoubt {
 
+bool MapBigObstacleData::IsSigleObstacle() const {
+    return size().x == size().y && std::ranges::count(singleObstacleSize, size().x) > 0;
+}
+
 std::vector<MapBigObstacleData> MapBigObstacleData::Split() const {
+    if (IsSigleObstacle()) return {*this};
     const Vec2i whole = size();
     const auto side =
         std::ranges::find_if(singleObstacleSize, [whole](int s) { return whole.x % s == 0 && whole.y % s == 0; });

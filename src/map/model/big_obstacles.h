@@ -12,6 +12,8 @@ struct MapBigObstacleData : CellBlock {
     /// The sides that an obstacle may have, the preferred one first.
     static constexpr std::array singleObstacleSize{2, 3};
 
+    /// Whether it is one square of an allowed side.
+    bool IsSigleObstacle() const;
     /// The squares that tile the rectangle, row by row. Throws if no allowed side divides it.
     std::vector<MapBigObstacleData> Split() const;
 };

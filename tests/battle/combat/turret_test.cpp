@@ -150,13 +150,29 @@ TEST(Guns, ABulletSparesTheNextLifeOfATargetThatDiedMeanwhile) {
     EXPECT_EQ(BulletsInFlight(), 0);
 }
 
-TEST(Guns, ShellsLieAlongTheLineOfFire) {
+TEST(Guns, NoneShootsAfterATargetThatWasTeleportedAway) {
+    Arena arena;
+    const auto& gun = arena.Place<TowerGunObject>(cannon_tower, here);
+    EnemyObject& enemy = arena.Stander(tank_01, here + Vec2{1, 0});
+    arena.Until([&] { return gun.isAttackEnemy(); }, "a target");
+    enemy.TeleportToBeginning();
+    arena.Step();
+    EXPECT_FALSE(gun.isAttackEnemy());
+}
+
+TEST(Guns, ShellsLieAlongTheLineOfFireAndGoWithTheirGun) {
     Arena arena;
     BulletShellObject& shell = BulletShellManager::instance->SpawnBulletShell(cannon_tower, {}, {0, 1});
     shell.RunVfx({1, 1}, {0, 1}, 3);
     EXPECT_FLOAT_EQ(shell.GetNode().Rotation(), 90);
     EXPECT_EQ(shell.GetNode().Require<ParticleSystem>().ParticleCount(), 3);
     EXPECT_ANY_THROW(BulletShellManager::instance->SpawnBulletShell(sniper_tower, {}, {}));
+
+    auto& gun = arena.Place<TowerGunObject>(cannon_tower, here);
+    gun.bulletShellObject = shell;
+    gun.DestroyTurret();
+    arena.Step();
+    EXPECT_FALSE(shell.IsActiveAndEnabled());
 }
 
 TEST(Support, TheStrongestRadarWidensAGunUntilItIsSold) {
@@ -214,6 +230,17 @@ TEST(Turrets, AnUpgradeHandsOverItsTimersAndNeverFreesTheCell) {
     EXPECT_EQ(std::ranges::count(MapController::instance->posEmptyGround, ground), 1);
 }
 
+TEST(Turrets, OneThatIsUpgradedWhileItSlidesEndsOnItsCell) {
+    Arena arena;
+    const Vec2 there = here + Vec2{3, 0};
+    const Vec2i cell = MapController::instance->mapData->WorldToArrCoord(there);
+    TowerObject& turret = arena.Place(cannon_tower, here);
+    turret.MoveTo(there, cell, 1);
+    turret.UpdateLevel();
+    arena.Wait(1);
+    EXPECT_EQ(TowerManager::instance->GetTurrets(cell).at(0)->Position(), there);
+}
+
 TEST(Turrets, OnlyTheLatestStandInStaysAndTheOriginalReturnsAfterIt) {
     Arena arena;
     const Ref original = arena.Place(machine_gun_tower, here);
@@ -250,8 +277,12 @@ TEST(Turrets, InTheRandomModeAllButTheTopLevelWearOut) {
 TEST(Turrets, TheMarksOfASelectedCardFollowACellThatFallsFree) {
     Arena arena(GameModeType::random, 1);
     const Vec2 ground = MapController::instance->posEmptyGround.front();
-    for (auto [card, marksFreeCells] :
-         {std::pair{cannon_01, true}, {card_upgrade_turret, false}, {card_increase_damage, false}, {hero, false}}) {
+    for (auto [card, marksFreeCells] : {std::pair{cannon_01, true},
+                                        {card_upgrade_turret, false},
+                                        {card_increase_damage, false},
+                                        {hero, false},
+                                        {change_turret, false},
+                                        {move_turret, false}}) {
         TowerObject& turret = arena.Place(cannon_tower, ground);
         const auto isMarked = [cell = turret.posArray] {
             return OtherObjectManager::instance->GetHightLight(cell) != nullptr;
