@@ -8,6 +8,8 @@ namespace redoubt {
 struct GameOptions {
     /// With the developers' tools.
     bool developer = false;
+    /// Holds the sources, `tables` and `maps`, that those tools read.
+    std::string contentFolder;
     /// The map editor in place of the game.
     bool editor = false;
     /// Holds the maps that the editor works on.

@@ -25,14 +25,15 @@ View PopupPause::Build() {
                              .With<ButtonWatchAds>(LocationUI::combat_setting, ActionClick::click_restart_btn);
     const View exit = GlyphButton(Tone::red, "home", "uitext_battle_exit")
                           .With<ButtonWatchAds>(LocationUI::combat_setting, ActionClick::click_exit_btn);
-    return Dialog("uitext_pause_title",
-                  Column(Gap::Medium,
-                         Closing(GlyphButton(Tone::green, "play", "uitext_pause_resume")).Height(128).Name("btnResume"),
-                         Grid(2, Gap::Medium, GlyphButton(Tone::blue, "gear", "uitext_pause_settings").BIND(btnSetting),
-                              GlyphButton(Tone::blue, "help", "uitext_pause_help").BIND(btnHelp),
-                              restart.BIND(btnRestart), exit.BIND(btnExit)),
-                         NeutralButton(Value("Cheats", TextStyle::Button)).Hidden().BIND(btnCheatTool)),
-                  {.width = 920});
+    return Dialog(
+        "uitext_pause_title",
+        Column(Gap::Medium,
+               Closing(GlyphButton(Tone::green, "play", "uitext_pause_resume")).Height(128).Name("btnResume"),
+               Grid(2, Gap::Medium, GlyphButton(Tone::blue, "gear", "uitext_pause_settings").BIND(btnSetting),
+                    GlyphButton(Tone::blue, "help", "uitext_pause_help").BIND(btnHelp), restart.BIND(btnRestart),
+                    exit.BIND(btnExit)),
+               NeutralButton(Value("Cheats", TextStyle::Button)).Hidden(!Dialogs().HasCheatTools()).BIND(btnCheatTool)),
+        {.width = 920});
 }
 
 void PopupPause::Start() {

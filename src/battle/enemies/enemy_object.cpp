@@ -72,7 +72,7 @@ void EnemyObject::ResetConditions() {
 }
 
 Task<> EnemyObject::DieAfterValidationTime() {
-    co_await Delay(*AutoPlay::timeEnemyAlive / 1000.0);
+    co_await Delay(*AutoPlay::timeEnemyAlive / 1000.0, lifeWaits.Token());
     BeAttack(std::numeric_limits<double>::max(), false);
 }
 
@@ -151,6 +151,7 @@ void EnemyObject::OnReachTownhall(bool isActtackBase) {
 
 void EnemyObject::DespawnEmeny(int amountEnemy) {
     if (!std::exchange(isInPlay, false)) return;
+    lifeWaits.Cancel();
     ReleaseBullets();
     impacts.ReturnAll();
     DestroyTrace();

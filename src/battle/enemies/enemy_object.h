@@ -90,6 +90,8 @@ public:
     void RestartCooldownBurn(double duration) { cooldownBurn.Restart(duration); }
     void RestartCooldownEachBurn(double duration) { cooldownEachBurn.Restart(duration); }
     int targetPointIdx() const { return walk.targetPointIdx(); }
+    /// A teleported unit counts as back at the start of its route.
+    Vec2 PositionOnRoute() const { return isAffectFromTeleport.Get() ? walk.FirstPoint() : Position(); }
     /// Heads from where it stands for that point of its route.
     void UpdateTarget(int pointIndex);
 
@@ -164,6 +166,8 @@ private:
     const float wreckScale;
     bool isAir = false;
     bool isInPlay = false;
+    /// Cancelled as a life ends, so that no wait of it strikes the next.
+    CancellationSource lifeWaits;
     std::int64_t rewardDie = 0;
     std::vector<Ref<BulletObject>> bulletObjects;
     HeldImpacts impacts;

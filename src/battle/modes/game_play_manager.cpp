@@ -106,6 +106,7 @@ Task<> GamePlayManager::RestartStage() {
 
 void GamePlayManager::EndStage() {
     CriticalOverrides::ClearDataCheat();
+    Port<BalanceLogPort>::Get().AddLogData();
     MissionController::Save();
     ClickTilePopupManager::instance->CloseAllPopup();
 }

@@ -93,8 +93,10 @@ void GamePlayManager::TestWave() {
     isCanSetWave = false;
     if (waveCurrent.Get() < maxWave) return NextWave(1);
 
-    ++amountLoopWhenValidate;
-    if (!AutoPlay::isAutoPlay() || IsContinueValidate()) return EndAllWave();
+    if (!AutoPlay::isAutoPlay() || IsContinueValidate()) {
+        ++amountLoopWhenValidate;
+        return EndAllWave();
+    }
     if (gameModeType != GameModeType::normal) ReopenMenuOnThisMode();
     LoadSceneMenuFromGameplay();
 }

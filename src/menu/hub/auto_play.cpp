@@ -11,10 +11,10 @@
 namespace redoubt {
 namespace {
 
-/// Moves on to the mode's next stage, unless the last has been played.
+/// Moves on to the mode's next stage, unless the last has been played. Before any battle that is the first.
 bool Advance(int& stage, GameModeType mode) {
     if (stage >= ConfigManager::GetConfig<StageConfig>().GetMaxStage(mode)) return false;
-    ++stage;
+    stage = std::max(stage, 0) + 1;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "player/controllers/time_menu_controller.h"
 
 #include "config/game_clock.h"
+#include "engine/core/numbers.h"
 #include "engine/core/stream.h"
 #include "engine/core/time.h"
 #include "player/controllers/mission_controller.h"
@@ -37,7 +38,9 @@ DateTime TimeMenuController::UtcNowNoCheatTime() {
 
 void TimeMenuController::AddTime(std::int64_t minutes) {
     auto& model = GetPlayerModel<TimeModel>();
-    Increase(model.cheatMinuteRx, minutes);
+    // Dates end with the year 9999, and a saved clock beyond it would fail every start.
+    const auto largestOffset = TruncateTo<std::int64_t>((DateTime(9000, 1, 1) - UtcNowNoCheatTime()).TotalMinutes());
+    Increase(model.cheatMinuteRx, std::min(minutes, largestOffset - model.cheatMinuteRx.Get()));
     model.Save();
 }
 

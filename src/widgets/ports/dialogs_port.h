@@ -36,6 +36,8 @@ public:
 
     /// Checks the content and shows what is wrong, if the developers' settings ask for it.
     virtual void CheckAllMode() {}
+    /// Without the cheat panels their buttons stay hidden.
+    virtual bool HasCheatTools() const { return false; }
     virtual void OpenCheatTool() {}
     virtual void OpenCheatToolGamePlay() {}
 };

@@ -21,7 +21,7 @@ struct BattleCheats {
     std::map<ObjectIndex, float> dictCheatRandomSpawnCard;
 };
 
-/// What a battle tells the developers' balance log. As it stands nothing is logged.
+/// What a battle tells the developers' balance log. This neutral form logs nothing.
 class BalanceLogPort {
 public:
     virtual ~BalanceLogPort() = default;
@@ -33,6 +33,8 @@ public:
     virtual void AddAmountAd(int /*amount*/) {}
     /// A wave has been cleared.
     virtual void SetHaveValue() {}
+    /// The run has been won, lost or left. A revive may yet take a lost one further.
+    virtual void AddLogData() {}
 };
 
 }  // namespace redoubt
