@@ -72,9 +72,10 @@ std::string AppName() {
 View PopupSettings::Build() {
     const View right = Column(Gap::Small, BuildAccountPanel().Grow(), BuildSupportPanel());
     const View panels = Row(Gap::Medium, BuildGamePanel().Grow(), right.Grow()).AlignItems(Align::Stretch);
-    return FullScreenDialog("uitext_settings_title", Column(Gap::None, panels.Height(912)).Pack(Justify::Center),
-                            Row(Gap::Large, Make<PolicyEULA>(), Make<CopyrightText>(),
-                                IconButton("grid", Tone::violet).BIND(btnCheatTool).Hidden(!Dialogs().HasCheatTools())));
+    return FullScreenDialog(
+        "uitext_settings_title", Column(Gap::None, panels.Height(912)).Pack(Justify::Center),
+        Row(Gap::Large, Make<PolicyEULA>(), Make<CopyrightText>(),
+            IconButton("grid", Tone::violet).BIND(btnCheatTool).Hidden(!Dialogs().HasCheatTools())));
 }
 
 View PopupSettings::BuildGamePanel() {
