@@ -4,6 +4,7 @@
 #include "battle/field/other_object_manager.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "battle/combat/template_parts.h"
 
 namespace redoubt {
 
@@ -29,7 +30,10 @@ void Xicon::Update() {
 }
 
 void BuildHighlight(Node& node) {
-    node.Add<Hightlight>(node.Add<SpriteRenderer>(Sprite(), SortingLayerGame::Vfx));
+    auto& square = node.Add<SpriteRenderer>(Sprite(), SortingLayerGame::Vfx);
+    node.Add<Hightlight>(square);
+    const Color full = Color::White();
+    AddLoop(node, 1.1F, {ColorTrack(square, {{0, full}, {0.5F, full.WithAlpha(0.6F)}, {1, full}})});
 }
 
 void BuildXicon(Node& node) {
