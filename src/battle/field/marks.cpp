@@ -1,10 +1,10 @@
 #include "battle/field/marks.h"
 
 #include "battle/combat/sorting_layers.h"
+#include "battle/combat/template_parts.h"
 #include "battle/field/other_object_manager.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "battle/combat/template_parts.h"
 
 namespace redoubt {
 
