@@ -1,5 +1,8 @@
 #include "app/game_dialogs.h"
 
+#include "app/start_game.h"
+#include "devtools/cheats/cheat_panels.h"
+#include "devtools/log_controller.h"
 #include "framework/popup/transition_effect.h"
 #include "menu/account/account_notices.h"
 #include "menu/account/popup_review_game.h"
@@ -36,6 +39,22 @@ void GameDialogs::OpenDeletedAccount(const PendingDeletion& info) {
 
 void GameDialogs::OpenReviewGame(std::function<void()> onReview, std::function<void()> onCancel) {
     PopupManager::OpenPopup<PopupReviewGame>().SetData(std::move(onReview), std::move(onCancel));
+}
+
+void GameDialogs::CheckAllMode() {
+    LogController::instance->CheckAllMode();
+}
+
+bool GameDialogs::HasCheatTools() const {
+    return StartOptions().developer;
+}
+
+void GameDialogs::OpenCheatTool() {
+    if (HasCheatTools()) PopupManager::OpenPopup<PopupCheatTool>();
+}
+
+void GameDialogs::OpenCheatToolGamePlay() {
+    if (HasCheatTools()) PopupManager::OpenPopup<PopupCheatToolGamePlay>();
 }
 
 }  // namespace redoubt

@@ -14,6 +14,10 @@ public:
     void OpenBanUser() override;
     void OpenDeletedAccount(const PendingDeletion& info) override;
     void OpenReviewGame(std::function<void()> onReview, std::function<void()> onCancel) override;
+    void CheckAllMode() override;
+    bool HasCheatTools() const override;
+    void OpenCheatTool() override;
+    void OpenCheatToolGamePlay() override;
 };
 
 }  // namespace redoubt

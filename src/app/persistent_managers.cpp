@@ -1,5 +1,7 @@
+#include "app/start_game.h"
 #include "app/wiring.h"
 #include "config/config_manager.h"
+#include "devtools/log_controller.h"
 #include "framework/localization/localization_controller.h"
 #include "framework/popup/transition_effect.h"
 #include "framework/scenes/game_reloader.h"
@@ -27,6 +29,10 @@ void BuildPersistentManagers(Node& node) {
     node.Add<ConfigManager>();
     AddPlayerManagers(node);
     AddOnlineManagers(node);
+    const GameOptions& options = StartOptions();
+    node.Add<LogController>(LogController::Settings{.isEnableValidateData = options.developer,
+                                                    .isEnableLogData = options.developer,
+                                                    .contentFolder = options.contentFolder});
 
     AddLayer(node, UiLayer::Toasts, Toasts());
     AddLayer(node, UiLayer::Loading, Make<Loading>());

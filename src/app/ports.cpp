@@ -1,6 +1,9 @@
 #include "app/game_dialogs.h"
+#include "app/start_game.h"
 #include "app/wiring.h"
 #include "battle/battle_scene.h"
+#include "devtools/balance/battle_records.h"
+#include "devtools/balance/share_sheet.h"
 #include "online/online_services.h"
 #include "player/player_managers.h"
 #include "widgets/dialogs/player_dialogs.h"
@@ -13,6 +16,8 @@ void ConnectPorts() {
     Port<PlayerDialogsPort>::Connect<PlayerDialogs>();
     Port<TutorialPort>::Connect<TutorialPort>();
     ConnectBattlePorts();
+    if (StartOptions().developer) Port<BalanceLogPort>::Connect<BattleRecords>();
+    Port<ShareSheet>::Connect<ShareSheetStandIn>();
     ConnectOnlineServices();
     ConnectNeutralPlayerPorts();
 }

@@ -1,7 +1,9 @@
+#include "app/start_game.h"
 #include "app/startup/entry_scene_controller.h"
 #include "app/startup/load_scene_controller.h"
 #include "app/wiring.h"
 #include "battle/battle_scene.h"
+#include "devtools/validator/auto_play_notice.h"
 #include "engine/scene/scenes.h"
 #include "menu/hub/menu_scene.h"
 #include "menu/tips/tip_pages.h"
@@ -24,6 +26,13 @@ void BuildLoadingScene(Node& scene) {
     BuildScreen(scene, Make<LoadSceneController>());
 }
 
+Template BattleScene(GameModeType mode) {
+    return [mode](Node& scene) {
+        BuildBattleScene(scene, mode);
+        if (StartOptions().developer) AddAutoPlayNotice(scene);
+    };
+}
+
 }  // namespace
 
 void RegisterScenes() {
@@ -32,9 +41,9 @@ void RegisterScenes() {
     Scenes::Register(MoreManager::sceneName, BuildMoreScene);
     Scenes::Register(SceneName::menu, BuildMenuScene);
     RegisterTipPages();
-    Scenes::Register(SceneName::gameplay, [](Node& scene) { BuildBattleScene(scene, GameModeType::normal); });
-    Scenes::Register(SceneName::infinite, [](Node& scene) { BuildBattleScene(scene, GameModeType::infinite); });
-    Scenes::Register(SceneName::random, [](Node& scene) { BuildBattleScene(scene, GameModeType::random); });
+    Scenes::Register(SceneName::gameplay, BattleScene(GameModeType::normal));
+    Scenes::Register(SceneName::infinite, BattleScene(GameModeType::infinite));
+    Scenes::Register(SceneName::random, BattleScene(GameModeType::random));
 }
 
 }  // namespace redoubt

@@ -17,7 +17,8 @@ public:
     static int GroupSize(int units) { return isAutoPlay() ? 1 : units; }
 
     /// Milliseconds of real time after which each enemy then dies by itself; 0 for never.
-    inline static Global<int> timeEnemyAlive;
+    inline static Global<Observable<int>> timeEnemyAliveRx;
+    static int timeEnemyAlive() { return timeEnemyAliveRx->Get(); }
 };
 
 /// A developer's replacements for the critical-hit numbers of `GeneralConfig`. They last until the battle ends.

@@ -64,6 +64,10 @@ void Play(std::istream& lines, const DriverOptions& options, const GameOptions& 
                    result.isWon ? "won" : (result.baseHp > 0 ? "stopped" : "lost"), result.wave, result.minutes,
                    result.turrets, result.baseHp);
     });
+    script.Add("enter NAME TEXT", [&game](ScriptArguments& arguments) {
+        const std::string field = arguments.Word();
+        EnterText(game, field, arguments.Rest());
+    });
     if (gameOptions.editor) AddEditorCommands(script, game);
     script.Run(lines);
     game.Close();
@@ -73,7 +77,7 @@ void Play(std::istream& lines, const DriverOptions& options, const GameOptions& 
 
 int main(int argc, char** argv) try {
     DriverOptions options;
-    GameOptions game;
+    GameOptions game{.contentFolder = REDOUBT_CONTENT_DIR};
     std::string scriptFile;
 
     CLI::App app(

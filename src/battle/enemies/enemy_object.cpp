@@ -56,7 +56,7 @@ void EnemyObject::OnSpawn(std::span<const PositionInfo> path, const EnemySpawn& 
 
     ResetConditions();
     OnSpawn_appearance(spawn);
-    if (AutoPlay::isAutoPlay() && *AutoPlay::timeEnemyAlive != 0) DieAfterValidationTime().Forget();
+    if (AutoPlay::isAutoPlay() && AutoPlay::timeEnemyAlive() != 0) DieAfterValidationTime().Forget();
 }
 
 void EnemyObject::ResetConditions() {
@@ -72,7 +72,7 @@ void EnemyObject::ResetConditions() {
 }
 
 Task<> EnemyObject::DieAfterValidationTime() {
-    co_await Delay(*AutoPlay::timeEnemyAlive / 1000.0, lifeWaits.Token());
+    co_await Delay(AutoPlay::timeEnemyAlive() / 1000.0, lifeWaits.Token());
     BeAttack(std::numeric_limits<double>::max(), false);
 }
 

@@ -48,10 +48,6 @@ void AddEditorCommands(Script& script, Driver& driver) {
         const Vec2 from = CellArgument(arguments);
         driver.Drag(from, CellArgument(arguments), 0.5);
     });
-    script.Add("enter NAME TEXT", [&driver](ScriptArguments& arguments) {
-        const std::string field = arguments.Word();
-        EnterText(driver, field, arguments.Rest());
-    });
 }
 
 }  // namespace redoubt

@@ -22,7 +22,7 @@ Vec2 EditorCellOnScreen(Vec2i cell);
 /// Types over whatever an input field holds.
 void EnterText(Driver& driver, std::string_view field, std::string text);
 
-/// tap-cell, drag-cells and enter.
+/// tap-cell and drag-cells.
 void AddEditorCommands(Script& script, Driver& driver);
 
 }  // namespace redoubt
