@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "framework/scenes/game_reloader.h"
+#include "framework/utils/files.h"
 #include "player/models/setting_model.h"
 #include "support/game/game_driver.h"
 #include "widgets/scenes/game_scenes.h"
@@ -25,6 +26,7 @@ TEST(StartUp, AReloadRunsItAllAgainWithNewManagersAndTheSavedVolumes) {
     old->Reload();
     game.UntilScene(SceneName::loading);
     EXPECT_FALSE(old);
+    EXPECT_EQ(Audio::CurrentMusic(), "");
     game.UntilScene(SceneName::menu);
     game.UntilGone("cover");
     EXPECT_EQ(Scenes::Root().ChildCount(), roots);
@@ -40,6 +42,19 @@ TEST(StartUp, TellsOfADamagedSaveAndGoesOnHoweverTheNoticeIsClosed) {
     game.Expect("damaged");
     game.PressKey("Escape");
     game.UntilScene(SceneName::menu);
+}
+
+TEST(StartUp, ASaveOfANewerVersionStopsItWithAWordToThePlayer) {
+    GameDriver game;
+    game.UntilScene(SceneName::menu);
+    game.Close();
+    const std::string path = game.DataFolder() / "PlayerModels/EventOfferModel.bin";
+    Bytes save = StaticUtils::ReadBinaryFile(path, true);
+    save[4 + save[0] + 4] ^= 1 ^ 2;  // The version, which follows the key and the length, goes from 1 to 2.
+    StaticUtils::WriteBinaryFile(path, save, true);
+    game.Restart();
+    EXPECT_THAT(game.CollectErrors([&] { game.Wait(3); }), testing::SizeIs(1));
+    EXPECT_THAT(game.TextOf("txtFailure"), testing::HasSubstr("newer version"));
 }
 
 TEST(StartUp, AStepThatFailsStopsItAndIsShown) {

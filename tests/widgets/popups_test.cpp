@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/localization/localization_controller.h"
 #include "widgets/dialogs/popup_yes_no_ok.h"
 #include "widgets/kit_game.h"
 #include "widgets/overlays/loading.h"
@@ -73,6 +74,14 @@ TEST(Popups, AQuestionAnswersOnce) {
     game.TapAt(game.CenterOf("btnYes"));
     game.UntilGone("PopupYesNoOk");
     EXPECT_EQ(answers, "yes");
+}
+
+TEST(Popups, ALiteralQuestionKeepsItsWordsInEveryLanguage) {
+    KitGame game;
+    PopupYesNoOk::ShowNoLocalizedYesNo("Wipe {0}?", {}, {.yesKey = "WIPE"});
+    game.Step();
+    LocalizationController::instance->LoadLocalizationData(SystemLanguage::French);
+    for (const char* text : {"NOTICE", "Wipe {0}?", "WIPE", "CANCEL"}) game.Expect(text);
 }
 
 TEST(Popups, ATutorialLeavesOnlyYesUnlessTheQuestionIgnoresIt) {

@@ -3,6 +3,7 @@
 #include "config/config_manager.h"
 #include "config/enums/abilities.h"
 #include "config/tables/shop_configs.h"
+#include "widgets/assets/scene_obj_spawner.h"
 #include "widgets/kit_game.h"
 #include "widgets/rewards/popup_info.h"
 #include "widgets/rewards/popup_recevied_reward.h"
@@ -52,6 +53,15 @@ TEST(Assets, KeysComeOnlyFromTheCatalogue) {
     EXPECT_ANY_THROW(AssetManager::LoadFlag(""));
     EXPECT_ANY_THROW(AssetManager::LoadRankIcon(0));
     EXPECT_ANY_THROW(AssetManager::LoadText("..", "../CMakeCache"));
+}
+
+TEST(Assets, ASpawnerBuildsItsTemplateOnceOrReportsThatThereIsNone) {
+    KitGame game;
+    Templates::Register("scene-object/flag", [](Node&) {});
+    Node& holder = Scenes::Active().AddChild("holder");
+    for (const char* name : {"flag", "nothing"}) holder.Add<SceneObjSpawner>(name);
+    EXPECT_EQ(game.CollectErrors([&] { game.Step(3); }).size(), 1u);
+    EXPECT_EQ(holder.ChildCount(), 1);
 }
 
 TEST(LockBadge, CallsBackWhenItHasOpened) {

@@ -22,6 +22,11 @@ void AudioController::PlaySound(AudioKey key) {
     if (key != AudioKey::none) Audio::PlaySound(AudioConfig::GetClip(key));
 }
 
+void AudioController::OnDestroy() {
+    SceneSingleton::OnDestroy();
+    StopMusic();
+}
+
 void AudioController::ListenChangeSettingModel() {
     const SettingModel& settings = GetPlayerModel<SettingModel>();
     Subscribe(settings.musicVolume, Audio::SetMusicVolume);

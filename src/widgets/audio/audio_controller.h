@@ -57,6 +57,9 @@ public:
 
     /// From now on the volumes follow the saved settings.
     void ListenChangeSettingModel();
+
+private:
+    void OnDestroy() override;
 };
 
 }  // namespace redoubt
