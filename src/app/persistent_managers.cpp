@@ -9,6 +9,7 @@
 #include "framework/scenes/resolution_controller.h"
 #include "online/online_services.h"
 #include "player/player_managers.h"
+#include "tutorial/flow/tutorial_manager.h"
 #include "widgets/assets/asset_manager.h"
 #include "widgets/audio/audio_controller.h"
 #include "widgets/kit/screen.h"
@@ -33,6 +34,7 @@ void BuildPersistentManagers(Node& node) {
     node.Add<LogController>(LogController::Settings{.isEnableValidateData = options.developer,
                                                     .isEnableLogData = options.developer,
                                                     .contentFolder = options.contentFolder});
+    node.Add<TutorialManager>();
 
     AddLayer(node, UiLayer::Toasts, Toasts());
     AddLayer(node, UiLayer::Loading, Make<Loading>());

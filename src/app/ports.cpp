@@ -7,14 +7,14 @@
 #include "online/online_services.h"
 #include "player/player_managers.h"
 #include "widgets/dialogs/player_dialogs.h"
-#include "widgets/ports/tutorial_port.h"
+#include "tutorial/tutorial_services.h"
 
 namespace redoubt {
 
 void ConnectPorts() {
     Port<DialogsPort>::Connect<GameDialogs>();
     Port<PlayerDialogsPort>::Connect<PlayerDialogs>();
-    Port<TutorialPort>::Connect<TutorialPort>();
+    ConnectTutorial();
     ConnectBattlePorts();
     if (StartOptions().developer) Port<BalanceLogPort>::Connect<BattleRecords>();
     Port<ShareSheet>::Connect<ShareSheetStandIn>();

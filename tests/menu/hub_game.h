@@ -37,7 +37,7 @@ class HubGame : public GameDriver {
 public:
     /// `progress` shapes the saves just before the menu is first built.
     explicit HubGame(std::function<void()> progress = {}, DriverOptions options = {}, GameOptions game = {})
-        : GameDriver(std::move(options), std::move(game)) {
+        : GameDriver(std::move(options), std::move(game), Tutorials::shown) {
         Scenes::Register(SceneName::menu, [this, progress](Node& scene) {
             if (!tutorial) {
                 tutorial = &Port<TutorialPort>::Connect<WatchingTutorial>();

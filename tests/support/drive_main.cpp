@@ -10,6 +10,7 @@
 #include "support/game/battle_game.h"
 #include "support/game/bot/bot.h"
 #include "support/game/editor_driving.h"
+#include "support/game/hand_follower.h"
 #include "support/script.h"
 
 using namespace redoubt;
@@ -47,8 +48,8 @@ BotOptions ReadBotOptions(const std::string& manner) {
     return {.untilWave = ScriptArguments(manner).Integer()};
 }
 
-void Play(std::istream& lines, const DriverOptions& options, const GameOptions& gameOptions) {
-    GameDriver game(options, gameOptions);
+void Play(std::istream& lines, const DriverOptions& options, const GameOptions& gameOptions, Tutorials tutorials) {
+    GameDriver game(options, gameOptions, tutorials);
     Script script(game, std::cout);
     script.Add("tap-cell COL ROW", [&game](ScriptArguments& arguments) {
         const int column = arguments.Integer();
@@ -68,6 +69,9 @@ void Play(std::istream& lines, const DriverOptions& options, const GameOptions& 
         const std::string field = arguments.Word();
         EnterText(game, field, arguments.Rest());
     });
+    script.Add("follow-hand [STEPS]", [&game](ScriptArguments& arguments) {
+        FollowHand(game, static_cast<int>(arguments.Number(everyStep)));
+    });
     if (gameOptions.editor) AddEditorCommands(script, game);
     script.Run(lines);
     game.Close();
@@ -79,6 +83,7 @@ int main(int argc, char** argv) try {
     DriverOptions options;
     GameOptions game{.contentFolder = REDOUBT_CONTENT_DIR};
     std::string scriptFile;
+    bool skipTutorials = false;
 
     CLI::App app(
         "Plays Redoubt from a script, with no display and on a virtual clock. The line \"help\" lists the commands.");
@@ -86,6 +91,7 @@ int main(int argc, char** argv) try {
     app.add_option("--server", game.serverUrl, "The game server's address, or \"local\" (default: offline)");
     app.add_option("--server-key", game.serverKeyFile, "That server's key.json (default: the settings' key)");
     app.add_flag("--dev", game.developer, "With the developer tools");
+    app.add_flag("--skip-tutorials", skipTutorials, "Marks every tutorial as done");
     app.add_flag("--editor", game.editor, "Starts the map editor");
     app.add_option("--project", game.projectFolder, "The editor's folder (default: a copy of the game's maps)");
     app.add_flag("--live-preview", game.livePreview, "With --editor: the preview that follows an editor");
@@ -95,7 +101,7 @@ int main(int argc, char** argv) try {
     std::ifstream file;
     if (scriptFile != "-") file.open(scriptFile);
     if (!file) Fail("cannot read {}", scriptFile);
-    Play(file.is_open() ? file : std::cin, options, game);
+    Play(file.is_open() ? file : std::cin, options, game, skipTutorials ? Tutorials::skipped : Tutorials::shown);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "redoubt-drive: " << error.what() << '\n';

@@ -19,6 +19,7 @@
 #include "player/controllers/notification_controller.h"
 #include "player/models/setting_model.h"
 #include "player/saves/player_model_manager.h"
+#include "tutorial/flow/tutorial_manager.h"
 #include "widgets/audio/audio_controller.h"
 #include "widgets/scenes/game_scenes.h"
 
@@ -79,6 +80,7 @@ Task<> LoadSceneController::LoadGame() {
     SetValueNotice();
     SystemNotificationController::instance->Init();
     CurrencySpecialController::instance->Init();
+    co_await TutorialManager::instance->Initialize();
     FillBar();
     if (GetPlayerModel<SettingModel>().needToLogin && !ServerAPIController::instance->LoggedInRx().Get())
         Login().Forget();

@@ -71,8 +71,12 @@ void PopupPurchaseRandomBox::Start() {
     isFree = Battle().IsFreeRandomBox();
 
     Subscribe(btnBuy->onClick, [this] { AskToBuy(); });
-    Subscribe(btnPlusCoin->onClick, [] { OpenGoldShop(); });
-    Subscribe(btnInfo->onClick, [] { OpenDropRates(); });
+    Subscribe(btnPlusCoin->onClick, [] {
+        if (!Tutorial().IsTutorialForGameplay()) OpenGoldShop();
+    });
+    Subscribe(btnInfo->onClick, [] {
+        if (!Tutorial().IsTutorialForGameplay()) OpenDropRates();
+    });
     Subscribe(CurrencyController::GetCurrencyGoldRx(), [this](std::int64_t gold) {
         txtCurrency->SetText(std::to_string(gold));
         uIGrayscaleBtn->grayscale = Battle().IsCanBuyRandomBox() ? 0 : 1;

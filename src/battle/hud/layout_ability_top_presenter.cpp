@@ -9,6 +9,7 @@
 #include "config/tables/ability_config.h"
 #include "engine/core/enum_names.h"
 #include "widgets/kit.h"
+#include "widgets/ports/tutorial_port.h"
 
 namespace redoubt {
 namespace {
@@ -32,7 +33,7 @@ View Slot(AbilityIndex ability, const View& face) {
 }
 
 void OnAbilityPressed(AbilityIndex ability) {
-    if (IsRandomBattle() || AbilitySupply::RefuseIfLocked(ability)) return;
+    if (IsRandomBattle() || !Tutorial().IsCanPressAbility(ability) || AbilitySupply::RefuseIfLocked(ability)) return;
     if (AbilitySupply::Count(ability) <= 0) return AbilityManager::ShowPopupAddAbility(ability).Forget();
     if (IsAbilityDirectActive(ability)) GamePlayManager::instance->SetAbilitySelect(ability);
 }

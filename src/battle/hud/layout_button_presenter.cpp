@@ -174,7 +174,10 @@ void LayoutButtonPresenter::InitAirway() {
 
 void LayoutButtonPresenter::InitCollapse() {
     Observable<bool>& isCollapsed = UIGameplayView::instance->isCollapseGroupBtn;
-    Subscribe(btnCollapseGroupBtn->onClick, [&isCollapsed] { isCollapsed.Set(!isCollapsed.Get()); });
+    Subscribe(btnCollapseGroupBtn->onClick, [&isCollapsed] {
+        // A tutorial's hand may be on one of the buttons.
+        if (isCollapsed.Get() || !Tutorial().IsTutorialForGameplay()) isCollapsed.Set(!isCollapsed.Get());
+    });
     Subscribe(isCollapsed, [this](bool collapsed) {
         layoutExpandGroupBtn->SetActive(!collapsed);
         imgCollapseGroupBtn->SetLocalRotation(collapsed ? 90 : -90);

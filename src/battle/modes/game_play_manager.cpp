@@ -27,18 +27,6 @@
 #include "widgets/ports/tutorial_port.h"
 
 namespace redoubt {
-namespace {
-
-bool IsBeingTaught(GameModeType mode) {
-    const auto& tutorials = GetPlayerModel<TutorialModel>();
-    switch (mode) {
-        case GameModeType::normal: return !tutorials.isCompleteTutorialGameplay.Get();
-        case GameModeType::random: return !tutorials.isCompleteTutorialGameplayRandom.Get();
-        default: return false;
-    }
-}
-
-}  // namespace
 
 GamePlayManager::GamePlayManager(GameModeType mode)
     : BattleState(mode),
@@ -170,8 +158,17 @@ void GamePlayManager::ResetControls() {
     isPause.Set(false);
 }
 
+bool GamePlayManager::IsBeingTaught() const {
+    const auto& tutorials = GetPlayerModel<TutorialModel>();
+    switch (gameModeType) {
+        case GameModeType::normal: return !tutorials.isCompleteTutorialGameplay.Get();
+        case GameModeType::random: return !tutorials.isCompleteTutorialGameplayRandom.Get();
+        default: return false;
+    }
+}
+
 void GamePlayManager::SetupSpeedGame() {
-    const SpeedUpType speed = IsBeingTaught(gameModeType) ? SpeedUpType::speedX2 : SpeedUpType::normal;
+    const SpeedUpType speed = IsBeingTaught() ? SpeedUpType::speedX2 : SpeedUpType::normal;
     // The time scale has just been reset, so the HUD must hear also of a choice that stays the same.
     speedUp.SetAndNotify(AutoPlay::isAutoPlay() ? SpeedUpType::speedX3 : speed);
 }

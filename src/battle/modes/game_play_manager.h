@@ -52,6 +52,8 @@ public:
     virtual int GetWaveCurrent() const = 0;
     /// The enemies of this wave that have been neither killed nor let through.
     int remainEnemy() const;
+    /// The player has yet to finish the tutorial of this mode's battles.
+    bool IsBeingTaught() const;
     /// Known in the stage mode only; 0 for a kind that is not in this wave.
     int GetTotalAmountEnemy(ObjectIndex kind) const;
     /// A carrier has brought more.

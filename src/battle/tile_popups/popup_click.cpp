@@ -64,6 +64,10 @@ float PopupClick::TileSize() {
     return static_cast<float>(Screen::Height()) / Camera::Main()->ViewRect().Height() / Canvas::ScaleFactor();
 }
 
+Vec2 PopupClick::MiddleOf(Node& button) {
+    return RectOf(button).ScreenRect().Center();
+}
+
 void PopupClick::SetPosOption() {
     const Camera& camera = *Camera::Main();
     const Vec2 halfSize = options->Size() / TileSize() / 2;

@@ -39,7 +39,7 @@ protected:
     Task<Vec2> PointOnceOpen(Buttons buttons, Predicate isWanted) {
         co_await WaitUntil([this] { return isCompleteOpenPopup; });
         for (const auto& button : buttons) {
-            if (isWanted(*button)) co_return button->GetNode().Position();
+            if (isWanted(*button)) co_return MiddleOf(button->GetNode());
         }
         co_return Vec2{};
     }
@@ -53,6 +53,7 @@ private:
     friend class ClickTilePopupManager;
 
     void LateUpdate() override { SetPosOption(); }
+    static Vec2 MiddleOf(Node& button);
     void SetPosOption();
     Tween ScaleTo(float scale);
 

@@ -26,4 +26,10 @@ void CameraController::SetPosMainCamera(float x, float y) {
     camera.SetPosition({x == 0 ? camera.Position().x : x, y == 0 ? camera.Position().y : y});
 }
 
+void CameraController::MoveToHeight(float y) {
+    SetPosMainCamera(0, y);
+    if (auto* pan = GetCameraComponent<CameraComponent_pan>())
+        pan->SetCameraPosition(pan->LimitCameraPos(pan->CameraPosition()));
+}
+
 }  // namespace redoubt

@@ -36,6 +36,8 @@ public:
     void ResetZoom(int precent);
     /// A coordinate of exactly 0 stays as it is.
     void SetPosMainCamera(float x, float y);
+    /// The same for y alone, and only as far as the pan limit allows.
+    void MoveToHeight(float y);
 
     const Ref<Camera> mainCamera;
     const CameraPanConfig panConfig;

@@ -44,7 +44,7 @@ void PopupCloudSave::Start() {
     Subscribe(btnLoad->onClick, [this] {
         PopupYesNoOk::ShowYesNo("uitext_common_want_to_load", [self = Ref(this)] {
             if (self) self->OnLoad().Forget();
-        });
+        }, {.isIgoreCheckTutorial = true});
     });
 }
 

@@ -45,6 +45,9 @@ public:
     Vec2 GetPosUnlockButton();
     /// Puts back whatever is lifted.
     void RollbackUI();
+    /// Open the pages that those targets are on.
+    void ShowUpgrades();
+    void ShowSkillCards();
 
 private:
     View BuildTopBar();

@@ -12,6 +12,15 @@ void PopupMissionList::RollbackUI() {
     stagePresenter->RollbackAllButton();
 }
 
+void PopupMissionList::ShowUpgrades() {
+    SelectTab(TabMenuType::upgrade);
+}
+
+void PopupMissionList::ShowSkillCards() {
+    ShowUpgrades();
+    tabUpgradeAndSkillPresenter->ShowSkillCards();
+}
+
 Vec2 PopupMissionList::LiftAlone(Node& target) {
     RollbackUI();
     return lifted.Lift(target, *parentUIOnTutorial);

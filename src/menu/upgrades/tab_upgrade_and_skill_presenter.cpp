@@ -34,6 +34,11 @@ View TabUpgradeAndSkillPresenter::Build() {
                            buttons.Pin(Anchor::TopLeft, {0, -2})));
 }
 
+void TabUpgradeAndSkillPresenter::ShowSkillCards() {
+    constexpr int skillCardsTab = 1;
+    GetNode().Require<MultiTabPresenter>().SetIndexTab(skillCardsTab);
+}
+
 Node* TabUpgradeAndSkillPresenter::GetSkillCardItem(SkillCardIndex card) const {
     return tabSkillCardPresenter->GetSkillCardItem(card);
 }

@@ -12,6 +12,7 @@ class View;
 class TabUpgradeAndSkillPresenter : public Component {
 public:
     View Build();
+    void ShowSkillCards();
 
     /// What the tutorial points at. A card that the tree does not hold is null.
     Node& GetSkillCardButton() const { return *btnSkillCard; }

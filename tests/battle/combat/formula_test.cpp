@@ -13,6 +13,8 @@
 #include "player/controllers/skill_card_controller.h"
 #include "player/controllers/tower_controller.h"
 #include "player/controllers/tutorial_controller.h"
+#include "player/models/tutorial_model.h"
+#include "player/saves/player_model_manager.h"
 #include "support/game/game_driver.h"
 #include "widgets/scenes/game_scenes.h"
 
@@ -102,6 +104,7 @@ TEST_F(Formulas, CardsAndUpgradesAddTheirBonuses) {
 }
 
 TEST_F(Formulas, NothingIsCriticalBeforeTheTutorialIsComplete) {
+    GetPlayerModel<TutorialModel>().isCompleteTutorialGameplay.Set(false);
     CriticalOverrides::Current().dictCritRateCannon = {{1, 101}, {2, 0}};
     EXPECT_FALSE(Formula::IsHaveCriticle(ObjectType::cannon_tower, 1));
     TutorialController::SetDoneTutorialGameplay();

@@ -9,17 +9,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "player/controllers/stage_controller.h"
-#include "player/controllers/tutorial_controller.h"
-#include "widgets/ports/tutorial_port.h"
 #include "widgets/scenes/game_scenes.h"
 
 namespace redoubt {
 
 void EnterBattle(Driver& game, GameModeType mode, int stage) {
     if (!GamePlayManager::instance) game.UntilScene(SceneName::menu);
-    Port<TutorialPort>::Connect<TutorialPort>();
-    TutorialController::SetDoneTutorial(GameModeType::normal);
-    TutorialController::SetDoneTutorial(GameModeType::random);
+    FinishAllTutorials();
     if (mode == GameModeType::normal) StageController::UnlockStage(stage);
 
     *GamePlayManager::stage = stage;

@@ -7,11 +7,40 @@
 #include "online/server/server_api_controller.h"
 #include "online/server/server_choice.h"
 #include "player/controllers/setting_controller.h"
+#include "config/config_manager.h"
+#include "config/tables/tutorial_config.h"
+#include "player/controllers/tutorial_controller.h"
+#include "player/models/tutorial_model.h"
+#include "player/saves/player_model_manager.h"
 #include "support/game/editor_driving.h"
 
 namespace redoubt {
+namespace {
 
-GameDriver::GameDriver(DriverOptions options, GameOptions game) : Driver(std::move(options)), game(std::move(game)) {
+/// A reload brings a new manager, and may bring another save.
+Task<> SkipTutorialsAtEachLoad() {
+    Ref<PlayerModelManager> served;
+    while (true) {
+        co_await WaitUntil([served] { return PlayerModelManager::IsLoaded() && PlayerModelManager::instance != served; });
+        served = PlayerModelManager::instance;
+        RunGuarded(FinishAllTutorials);
+    }
+}
+
+}  // namespace
+
+void FinishAllTutorials() {
+    auto& model = GetPlayerModel<TutorialModel>();
+    model.isCompleteTutorial.Set(true);
+    model.isCompleteTutorialGameplay.Set(true);
+    model.isCompleteTutorialGameplayRandom.Set(true);
+    for (const TutorialType type : ConfigManager::GetConfig<TutorialConfig>().GetAllTutorialOtherNormalBasic())
+        TutorialController::IsCompleteTutorialOtherBasicRx(type).Set(true);
+    model.Save();
+}
+
+GameDriver::GameDriver(DriverOptions options, GameOptions game, Tutorials tutorials)
+    : Driver(std::move(options)), game(std::move(game)), tutorials(tutorials) {
     Launch();
 }
 
@@ -20,6 +49,7 @@ void GameDriver::Launch() {
     if (game.serverUrl == ServerName::local) game = server.emplace(DataFolder() / "server").Joined(game);
     if (server) server->FollowClock();
     StartGame(game);
+    if (tutorials == Tutorials::skipped) SkipTutorialsAtEachLoad().Forget();
     Step();
 }
 

@@ -6,14 +6,21 @@
 
 namespace redoubt {
 
-/// Plays the real game from its start-up on. Unless told otherwise it is a new player's, and offline.
+/// Records every tutorial as done, which also stops one that is running.
+void FinishAllTutorials();
+
+/// Skipped ones are marked as done in the save whenever that is loaded.
+enum class Tutorials { skipped, shown };
+
+/// Plays the real game from its start-up on. Unless told otherwise it is offline, and a new player's who has skipped
+/// the tutorials.
 ///
 ///     GameDriver game;
 ///     game.Tap("btnStart");
 ///     game.Restart();  // finds what was saved
 class GameDriver : public Driver {
 public:
-    explicit GameDriver(DriverOptions options = {}, GameOptions game = {});
+    explicit GameDriver(DriverOptions options = {}, GameOptions game = {}, Tutorials tutorials = Tutorials::skipped);
 
     /// The server that `{.serverUrl = "local"}` starts. It outlasts restarts, and its clock follows the driver's.
     TestServer& Server() { return server.value(); }
@@ -28,6 +35,7 @@ private:
     void Launch() final;
 
     GameOptions game;
+    Tutorials tutorials;
     std::optional<TestServer> server;
 };
 

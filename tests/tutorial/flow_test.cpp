@@ -1,0 +1,124 @@
+#include "battle/abilities/ability_manager.h"
+#include "battle/field/map_controller.h"
+#include "battle/obstacles/obstacle_manager.h"
+#include "battle/obstacles/obstacle_object.h"
+#include "config/config_manager.h"
+#include "config/tables/general_config.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "player/controllers/skill_card_controller.h"
+#include "player/controllers/stage_controller.h"
+#include "support/game/battle_game.h"
+#include "tutorial/tutorial_game.h"
+#include "widgets/ports/tutorial_port.h"
+#include "widgets/scenes/game_scenes.h"
+
+namespace redoubt {
+namespace {
+
+TEST(TutorialFlow, ADroppedStepDoesNotComeBackWhenItsTriggerHolds) {
+    TutorialGame game(TutorialType::basic_aircraft);
+    game.Enter();
+    game.Wait(0.5);
+    ASSERT_TRUE(Tutorial().isProgressTutorial() && Tutorial().isWaitRunTutorial());
+
+    Tutorial().PauseProgressTutorial();
+    EXPECT_FALSE(game.WaitFor([] { return Tutorial().isRuningTutorial().Get(); }, 15));
+}
+
+TEST(TutorialFlow, AStepThatWasEndedWhileItWaitedDoesNotComeBack) {
+    TutorialGame game(TutorialType::basic);
+    FollowHand(game);
+    LoadSceneMenuFromGameplay();
+    game.SettleInMenu();
+    ASSERT_EQ(game.Mission(), "select_upgrade_btn");
+    game.Tap("stage1");
+
+    StageController::UnlockStage(2, true);
+    game.Wait(1);
+    EXPECT_FALSE(Tutorial().isRuningTutorial().Get());
+}
+
+TEST(TutorialFlow, AMineStepReadiesTheMine) {
+    TutorialGame game(TutorialType::basic);
+    game.FollowTo("place_ability_03");
+    AbilityManager::instance->ResetCooldown(AbilityIndex::mine);
+    EXPECT_EQ(FollowHand(game, 2), 2);
+}
+
+TEST(TutorialFlow, AnObstacleThatFallsAtOneBlowHoldsNothingUp) {
+    TutorialGame game(TutorialType::basic);
+    game.FollowTo("destroy_static_object");
+    const auto& place = game.Manager().tutorialCfgCurrent->location_tuts[0];
+    FollowHand(game, 1);
+    ObstacleManager::instance->GetObstacleObject(Vec2i{place.x, place.y})->BeAttackOneHit(true);
+
+    game.FollowTo("complete_tutorial");
+}
+
+TEST(TutorialFlow, AControlOfTheOtherSceneEndsNoStep) {
+    TutorialGame game(TutorialType::basic);
+    for (const auto [mission, isOnGameplay] : {std::pair{"select_stage", true}, {"select_ground", false}}) {
+        game.FollowTo(mission);
+        Tutorial().EndStepTutorial(isOnGameplay);
+        game.Wait(0.5);
+        EXPECT_EQ(game.Mission(), mission);
+        EXPECT_TRUE(PointToTap(game));
+    }
+}
+
+TEST(TutorialFlow, SkippingBeforeTheHandHasComeLeavesNothingLifted) {
+    for (const int frames : {3, 12}) {
+        GameDriver game({}, {}, Tutorials::shown);
+        game.Until("btnSkipTutorial");
+        game.Step(frames);
+        FinishAllTutorials();
+        game.Wait(3);
+        EXPECT_FALSE(PointToTap(game));
+        EXPECT_EQ(game.Get("parentUIOnTutorial").ChildCount(), 0);
+    }
+}
+
+TEST(TutorialFlow, TheRandomTutorialIsDroppedByABattleOfAnotherMode) {
+    TutorialGame game(TutorialType::random);
+    Tutorial().StartTutorialRandom();
+    game.Tap("btnStart");
+    game.UntilScene(SceneName::gameplay);
+    game.Wait(1);
+    EXPECT_FALSE(Tutorial().isProgressTutorial());
+}
+
+TEST(TutorialFlow, TheHandFollowsAResizedWindow) {
+    TutorialGame game(TutorialType::basic);
+    for (const auto [mission, size] : {std::pair{"select_start", Vec2i{1024, 768}}, {"select_ground", {2400, 1080}}}) {
+        game.FollowTo(mission);
+        Screen::Resize(size);
+        EXPECT_EQ(FollowHand(game, 1), 1);
+    }
+}
+
+TEST(TutorialFlow, TheCameraStaysOnTheMap) {
+    for (const TutorialType type : {TutorialType::basic_aircraft, TutorialType::random}) {
+        TutorialGame game(type);
+        game.Enter();
+        ASSERT_TRUE(AwaitHand(game));
+        const Rect view = Camera::Main()->ViewRect();
+        EXPECT_EQ(view.Intersection(MapController::instance->mapData->viewport().Expanded(0.01f)), view);
+    }
+}
+
+TEST(TutorialFlow, SkillCardsAreTaughtOnceTheirTabIsOpenAndNoneIsBoughtTwice) {
+    TutorialGame game(TutorialType::skill_card);
+    game.FollowTo("skill_card_unlock_02");
+    game.Restart();
+    game.SettleInMenu();
+
+    EXPECT_EQ(FollowHand(game), game.StepCount() - 1);
+    EXPECT_EQ(SkillCardController::GetSkillCardLevel(SkillCardIndex::machine_gun_increase_attack), 1);
+    EXPECT_EQ(StageController::GetStageMaxClear(),
+              ConfigManager::GetConfig<GeneralConfig>().stage_clear_requirement_for_unlock_skill_card());
+}
+
+}  // namespace
+}  // namespace redoubt

@@ -1,0 +1,111 @@
+#include "battle/modes/game_play_manager.h"
+#include "config/config_manager.h"
+#include "config/tables/stage_config.h"
+#include "engine/core/enum_names.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "menu/hub/enter_battle.h"
+#include "player/controllers/currency_controller.h"
+#include "support/game/bot/bot.h"
+#include "tutorial/tutorial_game.h"
+#include "widgets/ports/tutorial_port.h"
+#include "widgets/scenes/game_scenes.h"
+
+namespace redoubt {
+namespace {
+
+using testing::IsEmpty;
+
+/// Every pointer is on the screen, and neither it nor its target lies under the speech box.
+void ExpectClearView(const TutorialGame& game) {
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+    const Node* box = game.Find("spaceSoldier") ? game.Find("spaceSoldier") : game.Find("spaceSoldierLeft");
+    const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+    for (const char* kind : {"Finger", "ArrowTutorial"}) {
+        for (Node* pointer : game.FindAll(kind)) {
+            EXPECT_TRUE(screen.Contains(pointer->Position()));
+            if (!box) continue;
+            const Rect words = box->Require<RectTransform>().ScreenRect();
+            EXPECT_FALSE(words.Expanded(Screen::Height() / 40.f).Contains(pointer->Position())) << kind;
+        }
+    }
+}
+
+/// With `REDOUBT_SHOTS` set, each step leaves a picture in that folder.
+void Inspect(const TutorialGame& game) {
+    SCOPED_TRACE(game.Mission());
+    ExpectClearView(game);
+    if (const char* folder = std::getenv("REDOUBT_SHOTS")) {
+        game.Shot(fmt::format("{}/{}-{}-{:02}.png", folder, Screen::Width(), EnumName(game.type),
+                              game.Manager().indexTutorialCurrent));
+    }
+}
+
+class Walkthrough : public testing::TestWithParam<std::tuple<TutorialType, Vec2i>> {};
+
+TEST_P(Walkthrough, TheHandLeadsToTheEndAndTheTutorialDoesNotReturn) {
+    const auto [type, size] = GetParam();
+    TutorialGame game(type, {.size = size});
+    game.Enter();
+    int steps = 0;
+    for (; AwaitHand(game); ++steps) {
+        Inspect(game);
+        FollowHand(game, 1);
+    }
+    EXPECT_EQ(steps, game.StepCount());
+    EXPECT_TRUE(game.IsRecordedAsDone());
+    EXPECT_FALSE(PointToTap(game));
+    EXPECT_FALSE(game.IsShown("btnSkipTutorial"));
+    if (const auto battle = GamePlayManager::instance) {
+        EXPECT_FALSE(battle->isPause.Get());
+        EXPECT_EQ(battle->hpMainBase.Get(), battle->maxHpMainBase) << "the lesson cost the player a star";
+    }
+
+    game.Restart();
+    game.SettleInMenu();
+    game.Enter();
+    game.Wait(1);
+    EXPECT_FALSE(Tutorial().isProgressTutorial());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, Walkthrough,
+                         testing::Combine(testing::ValuesIn(everyTutorial),
+                                          testing::Values(Vec2i{1920, 1080}, Vec2i{2400, 1080}, Vec2i{1024, 768})),
+                         [](const auto& test) {
+                             return fmt::format("{}_{}", EnumName(std::get<0>(test.param)), std::get<1>(test.param).x);
+                         });
+
+TEST(Walkthroughs, TheRandomTutorialPlaysOnEveryMapAndItsBoxIsFree) {
+    for (int map = 1, maps = 1; map <= maps; ++map) {
+        for (const Vec2i size : {Vec2i{2400, 1080}, Vec2i{1024, 768}}) {
+            SCOPED_TRACE(fmt::format("map {} at {}", map, size.x));
+            TutorialGame game(TutorialType::random, {.size = size, .seed = static_cast<std::uint64_t>(map)});
+            maps = ConfigManager::GetConfig<StageConfig>().GetMaxStage(GameModeType::random);
+            const auto gold = CurrencyController::GetCurrencyGold();
+            Tutorial().StartTutorialRandom();
+            EnterBattle(SceneName::random, map);
+            game.UntilScene(SceneName::random);
+
+            EXPECT_EQ(FollowHand(game), game.StepCount());
+            EXPECT_TRUE(game.IsRecordedAsDone());
+            EXPECT_EQ(CurrencyController::GetCurrencyGold(), gold);
+        }
+    }
+}
+
+TEST(Walkthroughs, TheFirstVictoryLeadsToTheUpgradeTab) {
+    TutorialGame game(TutorialType::basic);
+    FollowHand(game);
+    PlayBattle(game);
+    game.Tap("PopupVictory/btnOk");
+    game.SettleInMenu();
+    ASSERT_TRUE(AwaitHand(game));
+    Inspect(game);
+
+    EXPECT_EQ(FollowHand(game), 1);
+    EXPECT_FALSE(Tutorial().isProgressTutorial());
+    EXPECT_TRUE(game.CanTap("btnTurrets"));
+}
+
+}  // namespace
+}  // namespace redoubt
