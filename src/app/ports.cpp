@@ -6,8 +6,8 @@
 #include "devtools/balance/share_sheet.h"
 #include "online/online_services.h"
 #include "player/player_managers.h"
-#include "widgets/dialogs/player_dialogs.h"
 #include "tutorial/tutorial_services.h"
+#include "widgets/dialogs/player_dialogs.h"
 
 namespace redoubt {
 

@@ -111,7 +111,8 @@ bool IsAllowed(const TutorialGame& game, Vec2 point) {
     const Node* target = RaycastUi(*PointToTap(game));
     if (Distance(point, *PointToTap(game)) < 150 || (hit && hit == target)) return true;
     const auto isWithin = [&](const char* name) { return hit && game.Find(name) && hit->IsWithin(game.Get(name)); };
-    return std::ranges::any_of(std::array{"btnSkipTutorial", "btnSetting", "parentUIOnTutorial", "btnEndTutorial"}, isWithin);
+    return std::ranges::any_of(std::array{"btnSkipTutorial", "btnSetting", "parentUIOnTutorial", "btnEndTutorial"},
+                               isWithin);
 }
 
 TEST_P(Interruption, TapsAnywhereElseDoNothing) {

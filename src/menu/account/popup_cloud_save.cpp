@@ -42,9 +42,11 @@ void PopupCloudSave::Start() {
     });
     Subscribe(btnSave->onClick, [this] { OnSave().Forget(); });
     Subscribe(btnLoad->onClick, [this] {
-        PopupYesNoOk::ShowYesNo("uitext_common_want_to_load", [self = Ref(this)] {
-            if (self) self->OnLoad().Forget();
-        }, {.isIgoreCheckTutorial = true});
+        PopupYesNoOk::ShowYesNo("uitext_common_want_to_load",
+                                [self = Ref(this)] {
+                                    if (self) self->OnLoad().Forget();
+                                },
+                                {.isIgoreCheckTutorial = true});
     });
 }
 

@@ -91,7 +91,8 @@ void PopupPurchase::Confirm(const BuyAction& onBuy) {
         if (onBuy) onBuy(self->amountSliderRx.Get());
         self->ClosePopup();
     };
-    PopupYesNoOk::ShowYesNo("uitext_confirm_purchase_description", buy, {.titleKey = "uitext_shop_confirm_purchase", .isIgoreCheckTutorial = true});
+    PopupYesNoOk::ShowYesNo("uitext_confirm_purchase_description", buy,
+                            {.titleKey = "uitext_shop_confirm_purchase", .isIgoreCheckTutorial = true});
 }
 
 }  // namespace redoubt

@@ -18,8 +18,11 @@ View BobbingArrow() {
 }  // namespace
 
 View ArrowTutorial::Build() {
-    return View().Size(0).Pin(Anchor::Center).Untouchable().Add(BobbingArrow().Rotated(180).BIND(arrowUp).Hidden(),
-                                                                BobbingArrow().BIND(arrowDown));
+    return View()
+        .Size(0)
+        .Pin(Anchor::Center)
+        .Untouchable()
+        .Add(BobbingArrow().Rotated(180).BIND(arrowUp).Hidden(), BobbingArrow().BIND(arrowDown));
 }
 
 void ArrowTutorial::SetData(Vec2 point) {

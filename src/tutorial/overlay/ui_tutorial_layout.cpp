@@ -23,15 +23,18 @@ Insets Occupied() {
 
 View UITutorial::Build() {
     const float top = Occupied().top + margin;
-    const View title = Tag(Row(Gap::Small, Glyph("book", 34), Label("uitext_tutorial_title", TextStyle::Small)), Tone::blue);
+    const View title =
+        Tag(Row(Gap::Small, Glyph("book", 34), Label("uitext_tutorial_title", TextStyle::Small)), Tone::blue);
     const View skip = SmallButton(Tone::slate, "uitext_tutorial_skip").With<CanvasGroup>();
     const View end = PrimaryButton("uitext_tutorial_end").MinSize(440, 132).Add(Highlight());
-    const View controls = View().Add(
-        title.Untouchable().BIND(txtTitle).Pin(Anchor::TopLeft, {margin, -top}),
-        View().With<Canvas>(speechLayer).Untouchable().Add(SpeechBox(false).BIND(spaceSoldier),
-                                                           SpeechBox(true).BIND(spaceSoldierLeft)),
-        end.BIND(btnEndTutorial).Pin(Anchor::Center, {0, 130}),
-        skip.BIND(btnSkipTutorial).Hidden().Pin(Anchor::TopRight, {-margin, -top}));
+    const View controls =
+        View().Add(title.Untouchable().BIND(txtTitle).Pin(Anchor::TopLeft, {margin, -top}),
+                   View()
+                       .With<Canvas>(speechLayer)
+                       .Untouchable()
+                       .Add(SpeechBox(false).BIND(spaceSoldier), SpeechBox(true).BIND(spaceSoldierLeft)),
+                   end.BIND(btnEndTutorial).Pin(Anchor::Center, {0, 130}),
+                   skip.BIND(btnSkipTutorial).Hidden().Pin(Anchor::TopRight, {-margin, -top}));
     const View mask = View().Background("ui/tutorial/mask").With<CanvasGroup>();
     return View().Add(mask.BIND(imgDark).Hidden(), View().With<Button>().BIND(btnTabScreen), WithinSafeArea(controls));
 }

@@ -70,7 +70,8 @@ Task<> StepPresenter::SetTextForTutorial() {
     UITutorial& overlay = *UITutorial::instance;
     overlay.SetImgDark(!Step().isTutorialGamePlay);
     if (Step().tut_text != "none")
-        overlay.SetText(Step().tut_text, GetParsText(Step().mission), Step().location_space_text == DirectionType::left);
+        overlay.SetText(Step().tut_text, GetParsText(Step().mission),
+                        Step().location_space_text == DirectionType::left);
     overlay.EnableBtnEnd();
 }
 

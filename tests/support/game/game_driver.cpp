@@ -1,14 +1,14 @@
 #include "support/game/game_driver.h"
 
 #include "battle/field/map_controller.h"
+#include "config/config_manager.h"
+#include "config/tables/tutorial_config.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/raycast.h"
 #include "online/server/server_api_controller.h"
 #include "online/server/server_choice.h"
 #include "player/controllers/setting_controller.h"
-#include "config/config_manager.h"
-#include "config/tables/tutorial_config.h"
 #include "player/controllers/tutorial_controller.h"
 #include "player/models/tutorial_model.h"
 #include "player/saves/player_model_manager.h"
@@ -21,7 +21,8 @@ namespace {
 Task<> SkipTutorialsAtEachLoad() {
     Ref<PlayerModelManager> served;
     while (true) {
-        co_await WaitUntil([served] { return PlayerModelManager::IsLoaded() && PlayerModelManager::instance != served; });
+        co_await WaitUntil(
+            [served] { return PlayerModelManager::IsLoaded() && PlayerModelManager::instance != served; });
         served = PlayerModelManager::instance;
         RunGuarded(FinishAllTutorials);
     }

@@ -55,8 +55,7 @@ int FollowHand(Driver& game, int steps) {
         const Subscription watch = Tutorial().isRuningTutorial().Subscribe([&](bool shown) { hasEnded |= !shown; });
         const Vec2 point = PointToTap(game).value();
         game.TapAt(point);
-        if (!game.WaitFor([&] { return hasEnded; }, 1))
-            Fail("the tap at {} {} did not end the step", point.x, point.y);
+        if (!game.WaitFor([&] { return hasEnded; }, 1)) Fail("the tap at {} {} did not end the step", point.x, point.y);
     }
     return done;
 }
