@@ -11,7 +11,8 @@ class CheatModelController {
 public:
     /// Does nothing outside a campaign battle.
     static void SaveDataStage(int stage);
-    /// Restarts the running battle and brings it to the saved moment, paused. Turrets and enemies follow within frames.
+    /// Restarts the running battle and brings it to the saved moment, paused and with every dialog closed.
+    /// Turrets and enemies follow within frames.
     static Task<> LoadDataStage(int stage);
 
     /// A missing snapshot is added, empty, unless `isIngoreCreateNew`.

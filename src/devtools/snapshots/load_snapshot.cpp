@@ -16,6 +16,7 @@
 #include "config/tables/turret_config.h"
 #include "devtools/snapshots/cheat_model_controller.h"
 #include "engine/core/enum_names.h"
+#include "framework/popup/popup_manager.h"
 #include "framework/toast/toast_manager.h"
 #include "player/models/cheat_model.h"
 
@@ -168,6 +169,8 @@ Task<> CheatModelController::LoadDataStage(int stage) {
     co_await DelayFrames(framesAfterRestart);
     if (!battle) co_return;
 
+    // The pause dialog would let the battle run as it closes.
+    PopupManager::CloseAllPopup();
     InfoObjectPresenter::instance->DespawnAllArrowPointSpawnEnemy();
     LoadGroupEnemy(snapshot.groupEnemyModelItems);
     LoadOther(snapshot.otherModelItem);
