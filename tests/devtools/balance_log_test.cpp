@@ -4,6 +4,7 @@
 #include "devtools/dev_game.h"
 #include "engine/core/text_tools.h"
 #include "framework/utils/files.h"
+#include "player/controllers/currency_controller.h"
 
 namespace redoubt {
 namespace {
@@ -43,15 +44,16 @@ TEST(BalanceLogFile, IsFedByFinishedBattlesAndCanBeShared) {
     GamePlayManager& battle = game.Battle();
     RowsOf<EnemySpawnConfig>()[0].waveObjects.resize(2);
     battle.StartStage();
+    CurrencyController::SetCurrencyGold(100'000);
 
     battle.BeAttackMainBase();
     battle.AddAmountAd(1);
     game.ClearWave();
-    while (battle.hpMainBase.Get() > -1) battle.BeAttackMainBase();
+    while (battle.hpMainBase.Get() > 0) battle.BeAttackMainBase();
+    battle.EndStage();
     EXPECT_THAT(FileLines(), ElementsAre("Stage,Wave,Hp_Deducted_1,Amount_Ad_1", "1,1,-1,1", "1,2,Fail,0"));
 
-    PopupManager::CloseAllPopup();
-    battle.AfterResurrectWithWatchAd().Forget();
+    game.Tap("btnResurrected");
     game.Wait(1.5);
     game.ClearWave();
     game.Until("PopupVictory");

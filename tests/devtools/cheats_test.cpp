@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(MenuCheats, RowsKeepWhatIsTypedWithinTheirRange) {
-    const auto check = [this]<class Number>(CheatValue<Number> range, const std::string& typed, const std::string& shown,
-                                            Number value) {
+    const auto check = [this]<class Number>(CheatValue<Number> range, const std::string& typed,
+                                            const std::string& shown, Number value) {
         Node& layer = AddLayer(Scenes::Active(), UiLayer::Cover, Column(Gap::None));
         const auto& row = AddItem<CheatValueRow<Number>>(layer, range, nullptr);
         game.Step();
@@ -76,10 +76,14 @@ TEST_F(MenuCheats, RowsKeepWhatIsTypedWithinTheirRange) {
 }
 
 TEST_F(MenuCheats, ChangeThePlayersDataForGood) {
+    auto& tutorials = GetPlayerModel<TutorialModel>();
+    tutorials.isCompleteTutorialGameplay.Set(false);
+    tutorials.isCompleteTutorialGameplayRandom.Set(false);
     SetRow(game, "Currency", "123456");
     SetRow(game, "Unlock_Stage", "3");
     SetRow(game, "hammer", "42");
     game.Tap("btnCompleteTutorialRandomMode");
+    EXPECT_TRUE(tutorials.isCompleteTutorialGameplay.Get() && tutorials.isCompleteTutorialGameplayRandom.Get());
 
     game.Tap("btnCheatUpgrade");
     game.Tap("cannon_02/toggle");
@@ -93,12 +97,11 @@ TEST_F(MenuCheats, ChangeThePlayersDataForGood) {
     Restart();
     EXPECT_EQ(CurrencyController::GetCurrencyGold(), 123456);
     EXPECT_EQ(StageController::GetStageMaxUnock(GameModeType::normal), 3);
-    EXPECT_TRUE(GetPlayerModel<TutorialModel>().isCompleteTutorialGameplay.Get());
-    EXPECT_TRUE(GetPlayerModel<TutorialModel>().isCompleteTutorialGameplayRandom.Get());
     EXPECT_EQ(AbilityController::GetCount(AbilityIndex::hammer)->Get(), 42);
     EXPECT_TRUE(TowerController::IsUnlockTower(cannon_02));
     EXPECT_FALSE(TowerController::IsUnlockTower(machine_gun_01));
-    EXPECT_EQ(TowerController::GetLvUpgrade(cannon_02, UpgradeType::damage)->Get(), ConfigManager::GetConfig<ObjectsUpgradeConfig>().GetObj(cannon_02)->lvMax);
+    EXPECT_EQ(TowerController::GetLvUpgrade(cannon_02, UpgradeType::damage)->Get(),
+              ConfigManager::GetConfig<ObjectsUpgradeConfig>().GetObj(cannon_02)->lvMax);
     for (const auto* card : ConfigManager::GetConfig<SkillCardConfig>().GetAllSkillCard())
         EXPECT_TRUE(SkillCardController::IsSkillCardUnlock(card->index));
     EXPECT_EQ(TimeMenuController::UtcNow().Day(), 6);

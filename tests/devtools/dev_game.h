@@ -10,7 +10,6 @@
 #include "framework/popup/popup_manager.h"
 #include "support/game/battle_game.h"
 #include "support/game/editor_driving.h"
-#include "widgets/ports/tutorial_port.h"
 #include "widgets/scenes/game_scenes.h"
 
 namespace redoubt {
@@ -30,9 +29,7 @@ inline void OpenCheats(Driver& game, std::string_view tab = {}) {
     if (!tab.empty()) game.Tap(tab);
 }
 
-/// A started game in its menu, with no tutorial in the way.
 inline void SettleInMenu(Driver& game) {
-    Port<TutorialPort>::Connect<TutorialPort>();
     game.UntilScene(SceneName::menu);
     game.Wait(1);
 }

@@ -30,7 +30,8 @@ std::vector<std::string> Moment() {
                                     std::max(0.0, turret->RemainCooldownChangeTurret())));
     }
     for (const auto& obstacle : ObstacleManager::instance->lObstacle)
-        lines.push_back(fmt::format("obstacle {},{} hp {}", obstacle->posArray.x, obstacle->posArray.y, obstacle->Hp()));
+        lines.push_back(
+            fmt::format("obstacle {},{} hp {}", obstacle->posArray.x, obstacle->posArray.y, obstacle->Hp()));
     for (const auto& ability : AbilityManager::instance->abilitysOnMap)
         lines.push_back(fmt::format("{} {:.1f}", EnumName(ability->abilityType()), ability->remainCooldownActivity()));
     for (const auto& enemy : Enemies()) {
@@ -95,7 +96,8 @@ TEST(Snapshots, KeepStandInsAndPlacedAbilitiesWithinARun) {
         .Forget();
     game.Step(3);
     TowerManager::instance->lTurret.at(1)->RestartCooldownChangeTower(1.5);
-    AbilityManager::instance->SpawnAbility(AbilityIndex::barricade, map.GetPath(1, 1)[3].position)->SetRemainCooldown(1);
+    AbilityManager::instance->SpawnAbility(AbilityIndex::barricade, map.GetPath(1, 1)[3].position)
+        ->SetRemainCooldown(1);
 
     CheatModelController::SaveDataStage(1);
     const auto saved = Moment();

@@ -156,13 +156,13 @@ TEST_F(Validator, ReportsHowTheMapsDifferFromTheirReferenceCopies) {
     Maps()[0].aircraftPaths = {{{0, 1}, {7, 2}}, {}};
     Maps()[1] = {.theme = enumValues<MapTileTheme>.back(), .data = TileGrid(4, 4, 100), .aircraftPaths = {{}}};
     Maps(true)[1].theme = enumValues<MapTileTheme>.front();
-    EXPECT_THAT(changes(), ElementsAre("[DATA CHANGE] gameMode normal stage 1 location (3,5) - oldData 100 - oldName "
-                                       "GROUND - newData 401 - newName SMALL_OBSTACLE",
-                                       EndsWith("airway 0 changed data at index 0 - old value (0, 0) - new value (0, 1)"),
-                                       "[NEW DATA] gameMode normal stage 1 airway 1 added",
-                                       EndsWith("stage 2 theme map changed"), EndsWith("stage 2 size map changed"),
-                                       EndsWith("stage 2 length airway 0 changed"),
-                                       "[OLD DATA] gameMode normal stage 3 removed"));
+    EXPECT_THAT(changes(),
+                ElementsAre("[DATA CHANGE] gameMode normal stage 1 location (3,5) - oldData 100 - oldName "
+                            "GROUND - newData 401 - newName SMALL_OBSTACLE",
+                            EndsWith("airway 0 changed data at index 0 - old value (0, 0) - new value (0, 1)"),
+                            "[NEW DATA] gameMode normal stage 1 airway 1 added", EndsWith("stage 2 theme map changed"),
+                            EndsWith("stage 2 size map changed"), EndsWith("stage 2 length airway 0 changed"),
+                            "[OLD DATA] gameMode normal stage 3 removed"));
 }
 
 /// Starts the game with stage 1 spoilt: a line that its map lacks, and a reference copy that differs in one tile.

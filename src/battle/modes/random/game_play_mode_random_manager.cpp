@@ -5,6 +5,7 @@
 #include "battle/hud/random/ui_gameplay_random_view.h"
 #include "battle/modes/random/card_draws.h"
 #include "config/config_manager.h"
+#include "config/developer_switches.h"
 #include "config/tables/general_config.h"
 #include "config/tables/random_mode_item_configs.h"
 #include "config/tables/row_tools.h"
@@ -59,6 +60,8 @@ void GamePlayModeRandomManager::StartWave() {
 }
 
 void GamePlayModeRandomManager::SpawnSelectAtackTurret() {
+    // The gift pauses the battle until it is taken.
+    if (AutoPlay::isAutoPlay()) return;
     const int period =
         ConfigManager::GetConfig<GeneralConfig>().random_mode_display_card_popup_after_clear_wave_number();
     if (period != 0 && GetWaveCurrent() % period == 0)
