@@ -142,6 +142,24 @@ TEST_P(Interruption, TapsAnywhereElseDoNothing) {
     EXPECT_TRUE(game.IsRecordedAsDone());
 }
 
+TEST_P(Interruption, AHastyPlayerWhoTapsEverythingTwice) {
+    for (const int framesApart : {0, 2, 6, 12}) {
+        SCOPED_TRACE(framesApart);
+        TutorialGame game(GetParam());
+        game.Enter();
+        const auto tapTwice = [&] {
+            if (const auto point = PointToTap(game)) {
+                game.TapAt(*point);
+                game.Step(framesApart);
+                game.TapAt(*point);
+            }
+            return game.IsRecordedAsDone();
+        };
+        for (int frame = 0; frame < 6000 && !tapTwice(); ++frame) game.Step();
+        EXPECT_TRUE(game.IsRecordedAsDone()) << "stuck at " << game.Mission();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tutorials, Interruption, testing::ValuesIn(everyTutorial),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 

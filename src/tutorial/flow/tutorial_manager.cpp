@@ -97,11 +97,11 @@ std::optional<TutorialType> TutorialManager::GetTutorialOtherBasicWillRun() cons
 
 void TutorialManager::Begin(GameModeType mode, TutorialType type, const Observable<bool>& isComplete) {
     Withdraw();
-    gameModeType = mode;
-    tutorialType = type;
+    SetGameModeForTutorial(mode);
+    SetTutorialType(type);
     indexTutorialCurrent = 0;
     tutorialCfgCurrent = nullptr;
-    isProgressTutorial = true;
+    SetProgressTutorial(true);
     disposableTutorial = isComplete.Subscribe([this](bool complete) {
         if (complete) Stop();
     });
@@ -111,7 +111,7 @@ void TutorialManager::Begin(GameModeType mode, TutorialType type, const Observab
 Task<> TutorialManager::StartTutorial() {
     cts.Cancel();
     const CancellationToken token = cts.Token();
-    isRuningTutorial.Set(false);
+    SetRuningTutorial(false);
     SetPauseGamePlay(false);
     const auto* step = co_await Table().GetTutorialConfigItem(gameModeType, tutorialType, indexTutorialCurrent);
     if (token.IsCancelled()) co_return;
@@ -128,7 +128,7 @@ Task<> TutorialManager::RunTutorial() {
     co_await WaitUntil([this] { return IsCanRunTutorial(*tutorialCfgCurrent, false, timeFromStart); }, cts.Token());
     if (std::ranges::any_of(tutorialCfgCurrent->location_tuts, AsksTheImpossible)) co_return EndTutorial();
 
-    isRuningTutorial.Set(true);
+    SetRuningTutorial(true);
     SetPauseGamePlay(true);
     presenter->ShowStep();
 }
@@ -194,18 +194,18 @@ void TutorialManager::PauseProgressTutorial() {
     if (gameModeType == GameModeType::normal && tutorialType == TutorialType::basic) return;
     disposableTutorial = {};
     Stop();
-    gameModeType = GameModeType::normal;
-    tutorialType = TutorialType::basic;
+    SetGameModeForTutorial(GameModeType::normal);
+    SetTutorialType(TutorialType::basic);
 }
 
 void TutorialManager::Stop() {
     Withdraw();
-    isProgressTutorial = false;
+    SetProgressTutorial(false);
 }
 
 void TutorialManager::Withdraw() {
     cts.Cancel();
-    isRuningTutorial.Set(false);
+    SetRuningTutorial(false);
     presenter.emplace(*this).HideAll();
 }
 

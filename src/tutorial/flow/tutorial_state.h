@@ -12,6 +12,16 @@ struct TutorialState {
         return isProgressTutorial && tutorialCfgCurrent && tutorialCfgCurrent->isTutorialGamePlay;
     }
     bool isWaitRunTutorial() const { return !isRuningTutorial.Get(); }
+    bool IsSetTextLeft() const { return tutorialCfgCurrent->location_space_text == DirectionType::left; }
+
+    /// No step is shown outside a tutorial.
+    void SetProgressTutorial(bool inProgress) {
+        isProgressTutorial = inProgress;
+        if (!inProgress) SetRuningTutorial(false);
+    }
+    void SetRuningTutorial(bool isShown) { isRuningTutorial.Set(isShown); }
+    void SetGameModeForTutorial(GameModeType mode) { gameModeType = mode; }
+    void SetTutorialType(TutorialType type) { tutorialType = type; }
 
     bool isProgressTutorial = false;
     /// The step is shown, and waits for the player.

@@ -71,7 +71,7 @@ Task<> StepPresenter::SetTextForTutorial() {
     overlay.SetImgDark(!Step().isTutorialGamePlay);
     if (Step().tut_text != "none")
         overlay.SetText(Step().tut_text, GetParsText(Step().mission),
-                        Step().location_space_text == DirectionType::left);
+                        state.IsSetTextLeft());
     overlay.EnableBtnEnd();
 }
 
