@@ -69,9 +69,7 @@ Task<> StepPresenter::SetTextForTutorial() {
     co_await OverlayReady();
     UITutorial& overlay = *UITutorial::instance;
     overlay.SetImgDark(!Step().isTutorialGamePlay);
-    if (Step().tut_text != "none")
-        overlay.SetText(Step().tut_text, GetParsText(Step().mission),
-                        state.IsSetTextLeft());
+    if (Step().tut_text != "none") overlay.SetText(Step().tut_text, GetParsText(Step().mission), state.IsSetTextLeft());
     overlay.EnableBtnEnd();
 }
 
