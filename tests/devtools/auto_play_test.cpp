@@ -5,6 +5,7 @@
 #include "devtools/dev_game.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/scenes.h"
+#include "player/controllers/stage_controller.h"
 
 namespace redoubt {
 namespace {
@@ -13,8 +14,13 @@ class AutoPlayChain : public testing::TestWithParam<GameModeType> {};
 
 TEST_P(AutoPlayChain, PlaysEveryMapOfTheModeToItsEnd) {
     const GameModeType mode = GetParam();
-    GameDriver game({}, withDevTools);
+    // A player past the first stage has all the other tutorials still ahead.
+    GameDriver game({}, withDevTools, Tutorials::shown);
     SettleInMenu(game);
+    StageController::UnlockStage(2, true);
+    game.Restart();
+    SettleInMenu(game);
+    PopupManager::CloseAllPopup();
     OpenCheats(game, "btnCheatValidate");
     game.Tap("toggleEnableAutoPlay");
     // In the campaign every enemy goes all its way, so that carriers land.

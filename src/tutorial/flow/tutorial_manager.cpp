@@ -5,6 +5,7 @@
 #include "battle/obstacles/obstacle_manager.h"
 #include "battle/tile_popups/click_tile_popup_manager.h"
 #include "config/config_manager.h"
+#include "config/developer_switches.h"
 #include "engine/core/log.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/common/time_controller.h"
@@ -67,13 +68,15 @@ Task<> TutorialManager::Initialize() {
     }
 }
 
+// A battle that plays itself has nobody to teach, and would wait for ever.
 void TutorialManager::StartTutorialRandom() {
+    if (AutoPlay::isAutoPlay()) return;
     const Observable<bool>& isComplete = GetPlayerModel<TutorialModel>().isCompleteTutorialGameplayRandom;
     if (!isComplete.Get()) Begin(GameModeType::random, TutorialType::random, isComplete);
 }
 
 void TutorialManager::StartTutorialOtherBasic() {
-    if (isProgressTutorial || !StageController::IsClearStage(1)) return;
+    if (isProgressTutorial || AutoPlay::isAutoPlay() || !StageController::IsClearStage(1)) return;
     const std::optional<TutorialType> type = GetTutorialOtherBasicWillRun();
     if (!type) return;
 
