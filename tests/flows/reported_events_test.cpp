@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "battle/modes/random/game_play_mode_random_manager.h"
+#include "config/tables/mission_configs.h"
 #include "config/tables/shop_configs.h"
 #include "config/tables/stage_config.h"
 #include "config/tables/weekly_configs.h"
 #include "menu/hub_game.h"
 #include "online/vendors/in_app_store.h"
+#include "player/controllers/shop_controller.h"
 #include "support/game/battle_game.h"
 #include "support/game/journals.h"
 
@@ -123,6 +125,29 @@ TEST(ReportedEvents, EachPurchaseTiesItsEventsTogether) {
     game.UntilGone("TestDialog");
     EXPECT_THAT(Reported(game), ElementsAre("money GetPaidCrystal IAPShop " + gold.index + " u_sale_id=A",
                                             "purchase transaction_id=A", "saleshistory u_sale_id=A"));
+}
+
+TEST(ReportedEvents, TheMenusGiftsNameTheirSource) {
+    HubGame game(Veteran);
+    const auto eventsOf = [&](std::string_view button) {
+        Reported(game);
+        game.Tap(button);
+        PopupManager::CloseAllPopup();
+        return Reported(game);
+    };
+    auto& wave = ConfigManager::GetConfig<MissionRandomModeConfig>().listConfigItems.front();
+    wave.free_reward_item = "hammer";
+    StageController::SetWaveRandomMode(wave.mission_count);
+    game.Tap("btnRandomMode");
+    EXPECT_THAT(eventsOf("items0/btnFree"), ElementsAre("resource Hammer RandomMission " + wave.index));
+
+    PopupMissionList::instance->MoveTabShop(CategoryType::ads);
+    EXPECT_THAT(eventsOf("gold_ad/btnBuy"), ElementsAre("money GetFreeCrystal SkipAdsReward ShopAd u_ad_id=A",
+                                                        "advertisement Reward ShopAd u_ad_id=A"));
+
+    ShopController::BuyShopAccountSpecialDaily("attendance_package");
+    game.Tap("btnOpenPackageAttendance");
+    EXPECT_THAT(eventsOf("day1/btnRecevieds1"), ElementsAre("money GetPaidCrystal IAPShop attendance_package"));
 }
 
 }  // namespace

@@ -151,6 +151,43 @@ TEST_F(Account, AServerThatHasVanishedEndsEveryFlowWithAMessage) {
     EXPECT_EQ(Gold(), cloudGold);
 }
 
+TEST_F(Account, LoginAndCancellationGoThroughOnceAVanishedServerIsBack) {
+    LogOut();
+    game.Server().Stop();
+    game.TapLogin();
+    game.Acknowledge("Could not log in");
+    game.Server().Restart();
+    game.TapLogin();
+    game.Tap("btnChooseServer");
+    ExpectCloudCopyRestored();
+
+    game.OpenSettings();
+    DeleteAndRelaunch();
+    game.Server().Stop();
+    game.Tap("btnCancelDel");
+    game.Acknowledge("did not go through");
+    game.Server().Restart();
+    game.Tap("btnCancelDel");
+    ExpectCloudCopyRestored();
+}
+
+TEST_F(Account, LoggingOutNeedsNoServer) {
+    game.Server().Stop();
+    LogOut();
+    EXPECT_FALSE(game.IsLoggedIn());
+}
+
+TEST_F(Account, CancellingADeletionWithNothingInTheCloudStartsAfresh) {
+    DeleteAndRelaunch();
+    const std::int64_t freshGold = Gold();
+    game.Server().Inject({.action = "game/get", .body = R"({"result_code":1,"game_data":{}})"});
+    game.Tap("btnCancelDel");
+    game.UntilReloaded();
+    game.Relaunch();
+    EXPECT_TRUE(game.IsLoggedIn());
+    EXPECT_EQ(Gold(), freshGold);
+}
+
 /// The server refuses a request, or gives it no answer of its own.
 class AccountTrouble : public Account, public testing::WithParamInterface<bool> {
 protected:

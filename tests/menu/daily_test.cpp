@@ -6,6 +6,7 @@
 #include "menu/hub_game.h"
 #include "player/controllers/mission_controller.h"
 #include "player/controllers/tutorial_controller.h"
+#include "player/models/mission_model.h"
 
 namespace redoubt {
 namespace {
@@ -107,6 +108,20 @@ TEST_F(Daily, TheCalendarPaysTodaysPartsInTurnAndMovesOnByOneDay) {
     game.Tap("btnDailyReward");
     game.Until("day2/freePart/btnClaim");
     EXPECT_FALSE(game.IsShown("day7/layoutNextDay"));
+}
+
+TEST_F(Daily, ACalendarLongerThanItsDialogOpensOnToday) {
+    constexpr int days = 28, today = 16;
+    auto& rows = ConfigManager::GetConfig<DailyRewardConfig>().listConfigItems;
+    rows.resize(days, rows.front());
+    for (int day = 1; auto& row : rows) row.day = day++;
+    GetPlayerModel<MissionModel>().OnModelLoaded();
+    for (int day = 1; day < today; ++day) MissionController::GetDailyReward(day).isClaimed.Set(true);
+
+    game.Tap("btnDailyReward");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.CanTap("day16/freePart/btnClaim"));
+    EXPECT_LT(game.CenterOf("day16").x, 400);
 }
 
 }  // namespace

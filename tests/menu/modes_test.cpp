@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "battle/modes/common/battle_state.h"
 #include "config/tables/general_config.h"
 #include "config/tables/mission_configs.h"
 #include "config/tables/stage_config.h"
 #include "config/tables/weekly_configs.h"
+#include "engine/core/numbers.h"
 #include "map/pictures/render_tile_map.h"
+#include "menu/hub/menu_views.h"
 #include "menu/hub_game.h"
 #include "menu/modes/energy.h"
 #include "menu/modes/popup_select_map_random_mode.h"
@@ -156,7 +158,7 @@ TEST(Roulette, TheBeltCarriesAnOvershootRoundToItsRightEnd) {
     const Belt five(5, 100), six(6, 100);
     EXPECT_EQ(five.PointOf(0), 200);
     EXPECT_EQ(five.PointOf(5), five.last);
-    EXPECT_EQ(six.PointOf(7), -400);
+    EXPECT_EQ(six.Movement(-290, 30), 280);
     EXPECT_EQ(five.Movement(-290, 30), 180);
     EXPECT_EQ(five.DistWillGoCenter(-100), 400);
 }
@@ -182,6 +184,9 @@ TEST(Roulette, StopsWithTheDrawnMapInTheCentreAndStartsIt) {
         const Node& winner = *game.Get("PopupSelectMapRandomMode/animLight").Parent();
         const std::string name = winner.name;
         EXPECT_LT(std::abs(winner.LocalPosition().x), 5) << maps;
+        std::vector<int> slots;
+        for (const auto& cell : winner.Parent()->Children()) slots.push_back(RoundToInt(cell->LocalPosition().x / 520));
+        EXPECT_THAT(slots, testing::IsSupersetOf({-1, 0, 1})) << maps << " maps leave a gap beside the winner";
         EXPECT_EQ(RenderTileMap::instance->mapMode, GameModeType::normal);
         game.UntilScene(SceneName::random);
         EXPECT_EQ(name, "map" + std::to_string(inTutorial ? 1 : *BattleState::stage));

@@ -96,12 +96,14 @@ TEST_F(Settings, ARefusedNicknameCostsNothingAndTheSecondChangeCostsGold) {
     EXPECT_EQ(CurrencyController::GetCurrencyGold(), 0);
 }
 
-TEST_F(Settings, TheNicknameStoredIsTheOneThatTheServerChecked) {
+TEST_F(Settings, TheNicknameThatTheServerChecksIsStoredWhateverIsTypedOrPressedMeanwhile) {
     game.LogIn();
     PopupManager::OpenPopup<PopupChangeNickName>();
     game.Fill("PopupChangeNickName/txtName", "Fox");
     game.Get("btnFree").Require<Button>().onClick.Emit();
     game.Get("PopupChangeNickName/txtName").Require<InputField>().SetText("admin");
+    game.Get("PopupChangeNickName/btnClose").Require<Button>().onClick.Emit();
+    EXPECT_EQ(PopupManager::countListPopupOpen(), 1);
     game.UntilGone("PopupChangeNickName");
     EXPECT_EQ(Nickname(), "Fox");
 }

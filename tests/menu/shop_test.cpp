@@ -232,6 +232,18 @@ TEST(ShopInBattle, OpensOnTheTabAskedForAndPutsThePauseBack) {
     }
 }
 
+TEST(ShopInBattle, InARandomRunTheQuantityDialogPausesAndStillAsksForGold) {
+    BattleGame game(GameModeType::random);
+    game.Battle().isPause.Set(false);
+    PopupManager::OpenPopup<PopupPurchase>().Setup(ShopRow("hammer"), 2, {});
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Battle().isPause.Get());
+    EXPECT_EQ(game.Get("PopupPurchase/imgCurrency").Require<Image>().GetSprite(), Sprite("ui/icon/gold"));
+    game.Tap("PopupPurchase/btnClose");
+    game.UntilGone("PopupPurchase");
+    EXPECT_FALSE(game.Battle().isPause.Get());
+}
+
 TEST(ShopInBattle, TheBuffCardSaysWhyNoOtherBuffCanBeHad) {
     BattleGame game;
     AdBuffModelItem& buff = GetPlayerModel<BuffModel>().GetAdBuff(AdBuffType::buff_gold_kill_object);

@@ -96,6 +96,7 @@ TEST(Stages, TheMiniMapShowsTheAirwaysOnlyWhileItIsOpen) {
     const Node& airways = *RenderTileMap::instance->parentLine;
     game.Tap("btnShowMiniMap");
     game.Until([&] { return airways.IsActive(); }, "the airways");
+    EXPECT_FALSE(game.IsShown("legend")) << "the first stage has none to explain";
     game.Tap("btnClose");
     EXPECT_FALSE(airways.IsActive());
 }

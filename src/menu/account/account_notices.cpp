@@ -8,6 +8,8 @@
 #include "online/links/quorvex_static_utils.h"
 #include "online/server/server_api_controller.h"
 #include "player/controllers/setting_controller.h"
+#include "player/models/setting_model.h"
+#include "player/saves/player_model_manager.h"
 #include "widgets/kit.h"
 
 namespace redoubt {
@@ -42,6 +44,8 @@ Task<> CancelAndRestore(Ref<BasePopup> notice) {
 
     const CloudCopy copy = co_await CloudCopy::Download();
     if (!copy.IsEmpty()) copy.Apply();
+    // A start that still remembers the deletion would take this for a new account, and log out.
+    GetPlayerModel<SettingModel>().lastLoginStatus = login.loginStatusCode;
     SettingController::SetNeedToLogin(true);
     if (notice) notice->ClosePopup();
     co_await ReloadNextFrame();

@@ -50,6 +50,10 @@ View StartButton() {
     return PrimaryButton(Glyph("play", 60)).Add(Label("menu_start_btn", TextStyle::Title)).MinSize(320, 124);
 }
 
+std::string CountdownText(std::int64_t seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
 View TabLock(std::function<bool()> isOpen) {
     return Make<TabLockPresenter>(isOpen).Untouchable();
 }

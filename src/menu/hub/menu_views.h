@@ -24,6 +24,9 @@ View MakeAround(const View& inner) {
 /// The green button that enters a battle.
 View StartButton();
 
+/// 125 seconds are "02:05".
+std::string CountdownText(std::int64_t seconds);
+
 /// A padlock on the corner of a tab's button for as long as its feature is not open.
 View TabLock(std::function<bool()> isOpen);
 

@@ -1,13 +1,9 @@
 #include "menu/missions/item_daily_reward_presenter.h"
 
-#include "config/config_manager.h"
 #include "config/enums/abilities.h"
-#include "config/tables/ability_config.h"
 #include "config/tables/daily_reward_config.h"
-#include "engine/core/enum_names.h"
 #include "engine/core/stream.h"
 #include "engine/ui/canvas.h"
-#include "framework/popup/popup_manager.h"
 #include "menu/missions/claim_buttons.h"
 #include "online/ads/watch_ads_manager.h"
 #include "player/controllers/mission_controller.h"
@@ -55,9 +51,8 @@ public:
     void SetItem(const std::string& item, int amount) {
         imgIcon->SetSprite(AssetManager::LoadItemIcon(item));
         txtAmount->SetText(CompositeFormat("X{0}", amount));
-        const auto* ability = ConfigManager::GetConfig<AbilityConfig>().GetObj(GetObjectIndex(GetAbilityType(item)));
-        objInfo->SetActive(ability != nullptr);
-        if (ability) Subscribe(btnInfo->onClick, [ability] { PopupManager::OpenPopup<PopupInfo>().SetData(*ability); });
+        objInfo->SetActive(GetAbilityType(item) != AbilityIndex::none);
+        Subscribe(btnInfo->onClick, [item] { PopupInfo::ShowAbility(item); });
     }
 
     void Show(bool isClaimed, bool isClaimable, bool isOverdue) {

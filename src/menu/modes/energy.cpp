@@ -5,6 +5,7 @@
 #include "config/config_manager.h"
 #include "config/tables/general_config.h"
 #include "engine/core/stream.h"
+#include "menu/hub/menu_views.h"
 #include "menu/hub/popup_mission_list.h"
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/time_menu_controller.h"
@@ -25,10 +26,6 @@ int SecondsToNextEnergy() {
     const double recharge = General().random_mode_time_to_recharge_energy();
     const double elapsed = (TimeMenuController::UtcNow() - CurrencyController::GetTimeLastPlusEnergy()).TotalSeconds();
     return static_cast<int>(std::clamp(recharge - std::trunc(elapsed), 0.0, recharge));
-}
-
-std::string CountdownText(int seconds) {
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 View EnergyBar::Build() {

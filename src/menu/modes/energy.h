@@ -14,8 +14,6 @@ class Text;
 
 /// Until the next point of energy; never less than none, nor more than a whole recharge.
 int SecondsToNextEnergy();
-/// 125 seconds are "02:05".
-std::string CountdownText(int seconds);
 
 /// The random mode's energy as a row of slots. While it is not full, the next slot fills up and a clock counts down.
 class EnergyBar : public Component {

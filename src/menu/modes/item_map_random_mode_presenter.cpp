@@ -20,7 +20,7 @@ constexpr float bleed = 3;
 Belt::Belt(int totalMap, float step) : step(step) {
     const int slotsRightOfCentre = totalMap / 2;
     first = step * static_cast<float>(slotsRightOfCentre);
-    last = -first - step;
+    last = PointOf(totalMap);
 }
 
 float Belt::Movement(float x, float distance) const {
@@ -32,7 +32,7 @@ MapFit ItemMapRandomModePresenter::FitSnapshot(Vec2 mapSize, float height) {
     const float evenRows = mapSize.y - std::fmod(mapSize.y, 2.f);
     if (mapSize.x < evenRows) return {{mapSize.x * height / evenRows + bleed, height + bleed}, height + bleed};
     const float width = 2 * height - mapSize.y * height / mapSize.x;
-    return {{width + bleed, height + bleed}, width};
+    return {{width, std::min(height, width * mapSize.y / mapSize.x)}, width + bleed};
 }
 
 View ItemMapRandomModePresenter::Build() {

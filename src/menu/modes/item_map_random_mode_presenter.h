@@ -10,7 +10,7 @@ struct ObjRenderMapRandom;
 
 /// The roulette's belt, which runs leftwards: what leaves its left end comes back at the right. 0 is the centre.
 struct Belt {
-    /// With slots `step` apart, and enough of them for that many maps.
+    /// With slots `step` apart. Its two ends are one place, so that so many maps fill it without a gap.
     Belt(int totalMap, float step);
 
     /// Slot 0 is the right end.

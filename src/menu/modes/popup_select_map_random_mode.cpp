@@ -37,7 +37,7 @@ const ObjRenderMapRandom& SnapshotOf(int map) {
 
 View PopupSelectMapRandomMode::Build() {
     const View pointer = Picture("ui/picture/arrow").Size(88).Pin(Anchor::Top, {0, 24});
-    const View window = Well(View().With<RectMask>().Add(View().BIND(parent))).Padding(4).Height(520).Add(pointer);
+    const View window = Well(View().With<RectMask>().Add(View().BIND(parent))).Padding(4).Height(460).Add(pointer);
     return Dialog("menu_roulette_title", Column(Gap::Medium, window, Label("menu_roulette_hint")),
                   {.width = 1640, .closeButton = false});
 }
@@ -90,9 +90,8 @@ void PopupSelectMapRandomMode::Update() {
 }
 
 void PopupSelectMapRandomMode::MapLast() {
-    constexpr int placesAfterWinner = 3;
-    ItemMapRandomModePresenter& cell = *lMap[(stageSelect - 1 + placesAfterWinner) % totalMap];
-    if (&cell != &Winner()) cell.SetPosition(belt.first);
+    const auto leftmost = std::ranges::min(lMap, {}, [](const auto& cell) { return cell->Position(); });
+    if (leftmost.Get() != &Winner()) leftmost->SetPosition(belt.first);
 }
 
 Task<> PopupSelectMapRandomMode::StartMap() {

@@ -21,6 +21,7 @@ private:
     void RandomMap();
     void InitTemplate();
     ItemMapRandomModePresenter& Winner() const { return *lMap.at(stageSelect - 1); }
+    /// Brings the map that has all but reached the left end round to the right one.
     void MapLast();
     Task<> StartMap();
 

@@ -4,13 +4,12 @@
 
 #include "config/config_manager.h"
 #include "config/tables/mission_configs.h"
-#include "engine/core/port.h"
 #include "engine/core/stream.h"
 #include "framework/scroll/auto_scroll_view.h"
+#include "menu/hub/report_gain.h"
 #include "player/controllers/mission_controller.h"
 #include "player/controllers/reward_controller.h"
 #include "player/controllers/stage_controller.h"
-#include "player/ports/analytics.h"
 #include "widgets/kit.h"
 #include "widgets/rewards/popup_recevied_reward.h"
 
@@ -27,17 +26,6 @@ struct Prize {
 Prize PrizeOf(const MissionRandomModeConfigItem& mission, bool isFree) {
     return isFree ? Prize{mission.free_reward_item, mission.free_reward_item_count}
                   : Prize{mission.paid_reward_item, mission.paid_reward_item_count};
-}
-
-void LogGain(const Prize& prize, const std::string& mission) {
-    constexpr const char* reason = "RandomMission";
-    AnalyticsPort& analytics = Port<AnalyticsPort>::Get();
-    if (prize.name == "gold") {
-        analytics.LogEventMoney({.delta = prize.count, .reason = reason, .reasonDetail = mission});
-    } else if (const AbilityIndex ability = GetAbilityType(prize.name); ability != AbilityIndex::none) {
-        analytics.LogEventResource(
-            {.ability = ability, .delta = prize.count, .reason = reason, .reasonDetail = mission});
-    }
 }
 
 /// The three lines of the track, which every stop and the legend keep to.
@@ -104,7 +92,7 @@ void ItemRewardRandomPresenter::ClaimReward(bool isFree) {
     PopupReceviedReward::ShowReceviedReward(ObjectReceviedReward{GetNameItem(prize.name), prize.count});
     RewardController::AddItem(prize.name, prize.count);
     MissionController::ClaimRandomModeMission(missionCfg->index, isFree);
-    LogGain(prize, missionCfg->index);
+    ReportGain(prize.name, prize.count, {"RandomMission", missionCfg->index});
 }
 
 View LayoutRewardRandomModePresenter::Build() {

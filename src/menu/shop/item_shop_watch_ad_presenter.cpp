@@ -5,9 +5,10 @@
 #include "config/tables/shop_configs.h"
 #include "engine/core/numbers.h"
 #include "engine/core/stream.h"
+#include "menu/hub/menu_views.h"
+#include "menu/hub/report_gain.h"
 #include "menu/shop/shop_views.h"
 #include "online/ads/watch_ads_manager.h"
-#include "online/analytics/firebase_controller.h"
 #include "player/controllers/required.h"
 #include "player/controllers/reward_controller.h"
 #include "player/controllers/shop_controller.h"
@@ -43,7 +44,7 @@ void ItemShopWatchAdPresenter::UpdateUICooldown() {
     const DateTime lastWatched = Required(ShopController::GetDailyItem(index), "daily stock", index).lastTimeBuy;
     const int cooldown = ConfigManager::GetConfig<GeneralConfig>().GetTimeCooldownAdShop(isRewardGold);
     const auto left = TruncateTo<std::int64_t>(cooldown - (TimeMenuController::UtcNow() - lastWatched).TotalSeconds());
-    if (left > 0) txtTimeCooldown->SetText(CompositeFormat("{0:00}:{1:00}", left / 60, left % 60));
+    if (left > 0) txtTimeCooldown->SetText(CountdownText(left));
     objectCooldown->SetActive(left > 0 && IsCanBuyDailyItem());
 }
 
@@ -55,15 +56,9 @@ void ItemShopWatchAdPresenter::HandleBuy() {
 }
 
 void ItemShopWatchAdPresenter::Grant(const std::string& adId) {
-    constexpr const char *reason = "AdsReward", *detail = "ShopAd";
-    const int count = shopConfigItem->item_count;
-    RewardController::AddItem(shopConfigItem->index, count);
-    FirebaseController& analytics = *FirebaseController::instance;
-    if (isRewardGold) analytics.LogEventMoney({.delta = count, .reason = reason, .reasonDetail = detail, .adId = adId});
-    if (const AbilityIndex ability = GetAbilityType(shopConfigItem->index); ability != AbilityIndex::none) {
-        analytics.LogEventResource(
-            {.ability = ability, .delta = count, .reason = reason, .reasonDetail = detail, .adId = adId});
-    }
+    const ShopConfigItem& row = *shopConfigItem;
+    RewardController::AddItem(row.index, row.item_count);
+    ReportGain(row.index, row.item_count, {.reason = "AdsReward", .reasonDetail = "ShopAd", .adId = adId});
     HandleDailyItem();
     // Only the cover enforces the wait, so it cannot be left to the next tick.
     UpdateUICooldown();

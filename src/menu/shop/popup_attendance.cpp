@@ -3,9 +3,9 @@
 #include "config/config_manager.h"
 #include "config/tables/shop_configs.h"
 #include "engine/core/stream.h"
+#include "menu/hub/report_gain.h"
 #include "menu/shop/package_of.h"
 #include "menu/shop/shop_views.h"
-#include "online/analytics/firebase_controller.h"
 #include "online/vendors/in_app_store.h"
 #include "player/controllers/required.h"
 #include "player/controllers/reward_controller.h"
@@ -28,17 +28,6 @@ void FollowPackage(Object& owner, Subscriptions& ofRound, const std::string& ind
         if (!round) return refresh();
         ofRound.Subscribe(AnyOf(round->maxDaysCanRecevie, round->dayRecevieds.CountRx()), refresh);
     });
-}
-
-void ReportCollected(const std::string& package, const std::string& item, int count) {
-    constexpr const char* reason = "IAPShop";
-    FirebaseController& analytics = *FirebaseController::instance;
-    if (item == "gold") {
-        StatisticController::AddGoldPaid(count);
-        analytics.LogEventMoney({.delta = count, .reason = reason, .reasonDetail = package, .isFree = false});
-    }
-    if (const AbilityIndex ability = GetAbilityType(item); ability != AbilityIndex::none)
-        analytics.LogEventResource({.ability = ability, .delta = count, .reason = reason, .reasonDetail = package});
 }
 
 }  // namespace
@@ -79,7 +68,8 @@ void ItemRewardAttendancePresenter::Received() const {
     const auto& slots = PackageOf(indexShop).lItem;
     const auto& slot = *std::ranges::find(slots, numberDay, &ShopPackageConfigItem::ItemReward::item_type_value);
     RewardController::AddItem(slot.index, slot.count);
-    ReportCollected(indexShop, slot.index, slot.count);
+    if (slot.index == "gold") StatisticController::AddGoldPaid(slot.count);
+    ReportGain(slot.index, slot.count, {.reason = "IAPShop", .reasonDetail = indexShop, .isFree = false});
     PopupReceviedReward::ShowReceviedReward(ObjectReceviedReward{GetNameItem(slot.index), slot.count});
 }
 

@@ -24,7 +24,7 @@ View PopupPurchase::Build() {
     const View chosen = Column(Gap::Tiny, Label({}, TextStyle::Heading).BIND(txtName),
                                Value({}, TextStyle::Display).Tint(Theme::gold).BIND(txtAmountSelect));
     const View buy = PrimaryButton(Label(LocalizeHelper::BUY_TEXT, TextStyle::Button))
-                         .Add(Icon("gold", 56).BIND(imgCurrency), Value({}, TextStyle::Button).BIND(txtCost))
+                         .Add(Icon("gold", 56).Name("imgCurrency"), Value({}, TextStyle::Button).BIND(txtCost))
                          .MinSize(420, 108);
     return Dialog("uitext_shop_purchase_title",
                   Column(Gap::Large, Well(Row(Gap::Huge, item, chosen.MinSize(300, 0)).Centered()), BuildQuantityBar(),
@@ -42,7 +42,6 @@ View PopupPurchase::BuildQuantityBar() {
 
 void PopupPurchase::Start() {
     IsRandomBattle() ? PausingPopup::Start() : BasePopup::Start();
-    imgCurrency->SetSprite(Sprite(IsRandomBattle() ? "ui/icon/coin" : "ui/icon/gold"));
     Subscribe(amountSliderRx, [this](int amount) {
         for (const auto& less : {btnMin, btnSub}) less->SetInteractable(amount > MIN_SLIDER);
         for (const auto& more : {btnMax, btnAdd}) more->SetInteractable(amount < maxAmount);

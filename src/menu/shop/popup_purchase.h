@@ -33,7 +33,7 @@ private:
     Ref<Slider> sldAmount;
     Ref<Button> btnMin, btnSub, btnMax, btnAdd, btnBuy;
     Ref<CanvasGroup> btnGrayScale;
-    Ref<Image> imgCurrency, imgIconBuy;
+    Ref<Image> imgIconBuy;
     Ref<LocalizedText> txtName;
     Ref<Text> txtRewardAmount, txtAmountSelect, txtCost;
     Observable<int> amountSliderRx;

@@ -8,7 +8,9 @@ namespace redoubt {
 
 View PopupMiniMap::Build() {
     const View legend = Row(Gap::Small, Icon("airway", 52), Label("menu_mini_map_airways", TextStyle::Note)).Centered();
-    return Dialog("menu_mini_map_title", Column(Gap::Small, Make<MapPicture>(760.f).Grow(), legend),
+    const bool hasAirways = RenderTileMap::instance->parentLine->ChildCount() > 0;
+    return Dialog("menu_mini_map_title",
+                  Column(Gap::Small, Make<MapPicture>(760.f).Grow(), legend.Name("legend").Hidden(!hasAirways)),
                   {.width = 1520, .height = 980, .closeOnOutside = true});
 }
 
