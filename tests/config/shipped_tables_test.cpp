@@ -57,7 +57,9 @@ TEST_F(ShippedTables, EveryObjectHasItsRows) {
     for (ObjectIndex turret : GetAllTurret()) {
         SCOPED_TRACE(EnumName(turret));
         const auto* row = Get<TurretConfig>().GetObj(turret);
-        ASSERT_TRUE(row && Get<ObjectsUnlockConfig>().GetItem(turret) && Get<ObjectsUpgradeConfig>().GetObj(turret));
+        ASSERT_TRUE(row && Get<ObjectsUnlockConfig>().GetItem(turret));
+        // The support turrets' page sells no stats, so one would light a red dot that never goes out.
+        EXPECT_EQ(Get<ObjectsUpgradeConfig>().GetObj(turret) != nullptr, IsTurretAttack(turret));
         EXPECT_EQ(Get<TurretConfig>().GetObj(row->type, GetLevelTower(turret)), row);
         EXPECT_TRUE(GetLevelTower(turret) == 3 || general.GetTimeLifeTurret(turret) > 0);
     }

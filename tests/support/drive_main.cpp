@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "support/game/battle_game.h"
-#include "support/game/bot/bot.h"
+#include "support/game/bot/commands.h"
 #include "support/game/editor_driving.h"
 #include "support/game/hand_follower.h"
 #include "support/script.h"
@@ -42,12 +42,6 @@ void AddDriverOptions(CLI::App& app, DriverOptions& options) {
         "Of the device (default: English)");
 }
 
-BotOptions ReadBotOptions(const std::string& manner) {
-    if (manner.empty() || manner == "idle") return {.isIdle = !manner.empty()};
-    if (const auto kind = FindEnum<ObjectType>(manner)) return {.onlyKind = kind};
-    return {.untilWave = ScriptArguments(manner).Integer()};
-}
-
 void Play(std::istream& lines, const DriverOptions& options, const GameOptions& gameOptions, Tutorials tutorials) {
     GameDriver game(options, gameOptions, tutorials);
     Script script(game, std::cout);
@@ -59,12 +53,6 @@ void Play(std::istream& lines, const DriverOptions& options, const GameOptions& 
         const std::string mode = arguments.Word();
         EnterBattle(game, Require(FindEnum<GameModeType>(mode), "MODE", mode), arguments.Integer());
     });
-    script.Add("bot [idle|TURRET_KIND|UNTIL_WAVE]", [&](ScriptArguments& arguments) {
-        const BattleResult result = PlayBattle(game, ReadBotOptions(arguments.Rest()));
-        fmt::print("{} in wave {} after {:.1f} minutes, with {} turrets and {} hit points\n",
-                   result.isWon ? "won" : (result.baseHp > 0 ? "stopped" : "lost"), result.wave, result.minutes,
-                   result.turrets, result.baseHp);
-    });
     script.Add("enter NAME TEXT", [&game](ScriptArguments& arguments) {
         const std::string field = arguments.Word();
         EnterText(game, field, arguments.Rest());
@@ -72,6 +60,7 @@ void Play(std::istream& lines, const DriverOptions& options, const GameOptions& 
     script.Add("follow-hand [STEPS]", [&game](ScriptArguments& arguments) {
         FollowHand(game, static_cast<int>(arguments.Number(everyStep)));
     });
+    AddBotCommands(script, game, std::cout);
     if (gameOptions.editor) AddEditorCommands(script, game);
     script.Run(lines);
     game.Close();

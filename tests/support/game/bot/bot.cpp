@@ -14,6 +14,8 @@
 #include "support/game/bot/outlook.h"
 #include "support/game/bot/tactics.h"
 #include "support/game/game_driver.h"
+#include "support/game/hand_follower.h"
+#include "widgets/ports/tutorial_port.h"
 
 namespace redoubt {
 namespace {
@@ -32,6 +34,7 @@ public:
         while (!IsOver()) {
             if (wave != battle.GetWaveCurrent()) BeginWave();
             if (Time::SinceStartup() > deadline) Fail("wave {} does not end", wave);
+            if (Tutorial().IsTutorialForGameplay()) FollowHand(game);
             PopupManager::countListPopupOpen() > 0 ? AnswerDialog() : Act();
             game.Step(framesBetweenLooks);
         }
@@ -66,6 +69,7 @@ private:
     void Act() {
         if (battle.speedUp.Get() != SpeedUpType::speedX3) hands.Press("btnSpeedUp");
         if (options.isIdle) return;
+        hands.CloseTilePopup();
         UseAbilities(hands, outlook);
         IsRandomBattle() ? PlayCard(hands, outlook) : builder.Spend();
         ClearObstacles(hands);

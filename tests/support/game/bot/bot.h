@@ -30,8 +30,8 @@ struct BattleResult {
 };
 
 /// Plays the running battle, of any mode, at triple speed until its victory or defeat dialog is open. The bot knows the
-/// waves as one who has played the stage before, and acts only by taps and with the battle's money. It draws no random
-/// numbers, watches no ad and never revives.
+/// waves as one who has played the stage before, and acts only by taps and with the battle's money. It does as a
+/// tutorial says, draws no random numbers, watches no ad and never revives.
 BattleResult PlayBattle(GameDriver& game, const BotOptions& options = {});
 
 }  // namespace redoubt

@@ -30,7 +30,11 @@ std::optional<Vec2> BestTurret(auto score) {
 std::optional<Vec2> BestSite(const TurretConfigItem& row, const Outlook& outlook) {
     const Defence defence(outlook);
     const std::vector<Vec2> sites = FreeSites();
-    const Vec2* best = BestOf(sites, [&](Vec2 site) { return defence.Relief({row, site}); });
+    Post post(row, {});
+    const Vec2* best = BestOf(sites, [&](Vec2 site) {
+        post.pos = site;
+        return defence.Relief(post);
+    });
     return best ? std::optional(*best) : std::nullopt;
 }
 

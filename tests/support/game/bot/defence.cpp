@@ -14,7 +14,7 @@ namespace {
 /// Keeps the strain of a threat that nothing reaches finite.
 constexpr double leastCover = 0.25;
 /// A sniper's shot goes through those of a file who stand within this many tiles, if it has any luck.
-constexpr double pierceLength = 0.8;
+constexpr double pierceLength = 1.1;
 /// A gun is busy with others for much of the time, so a long file passing by is worth less than a long stretch of road.
 constexpr double fileShare = 0.4;
 

@@ -38,16 +38,19 @@ bool Hands::TapWorld(Vec2 point) {
     return true;
 }
 
+bool Hands::CloseTilePopup() {
+    const auto isClear = [] { return !IsTilePopupShown() || PopupManager::countListPopupOpen() > 0; };
+    if (game.WaitFor(isClear, 2 * popupTime)) return false;
+    Press("btnClose");
+    game.WaitFor(isClear, 2 * popupTime);
+    return true;
+}
+
 bool Hands::Choose(Vec2 point, std::string_view button) {
     if (!TapWorld(point)) return false;
     game.Wait(popupTime);
     const bool isPressed = Press(button);
-
-    const auto isClear = [] { return !IsTilePopupShown() || PopupManager::countListPopupOpen() > 0; };
-    if (game.WaitFor(isClear, 2 * popupTime)) return isPressed;
-    Press("btnClose");
-    game.WaitFor(isClear, 2 * popupTime);
-    return false;
+    return !CloseTilePopup() && isPressed;
 }
 
 bool Hands::Place(AbilityIndex ability, Vec2 point, bool isAir) {

@@ -20,6 +20,8 @@ public:
 
     bool Press(std::string_view button);
     bool TapWorld(Vec2 point);
+    /// One that does not close by itself, such as opens when an obstacle falls under the finger.
+    bool CloseTilePopup();
     /// Opens the popup at that point and presses one of its buttons.
     bool Choose(Vec2 point, std::string_view button);
     /// On a road, or with `isAir` on an airway.

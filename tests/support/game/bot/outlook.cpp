@@ -29,8 +29,8 @@ std::vector<EnemyGroup> StageWave(int wave) {
                           .spawn_line = group.spawn_line,
                           .spawn_enemy_delay_time = group.spawn_enemy_delay_time,
                           .unit_num = group.unit_num,
-                          .inputHp = RowOf(group.unit_type).hp_init * std::max(group.unit_hp_increase, 1.f),
-                          .moveSpeed = RowOf(group.unit_type).move_speed});
+                          .inputHp = RowOf(group.unit_type).hp_init * group.unit_hp_increase,
+                          .moveSpeed = RowOf(group.unit_type).move_speed * group.unit_move_speed_increase});
     }
     return groups;
 }
