@@ -38,12 +38,11 @@ void StartForStage(ObjAbilityCooldown& record) {
 void SpendItem(AbilityIndex ability) {
     AbilityController::SubAbility(ability, 1);
     const GamePlayManager& battle = *GamePlayManager::instance;
-    const int progress = Mode() == GameModeType::normal ? *GamePlayManager::stage : battle.GetWaveCurrent();
     Port<AnalyticsPort>::Get().LogEventResource({.isGet = false,
                                                  .ability = ability,
                                                  .delta = 1,
                                                  .reason = battle.GetReasonLogFirebase(),
-                                                 .reasonDetail = std::to_string(progress)});
+                                                 .reasonDetail = battle.GetReasonDetail()});
 }
 
 }  // namespace

@@ -11,13 +11,13 @@ void PausingPopup::Start() {
     hasPaused = true;
     isFirstPause = battle->isPause.Get();
     battle->isPause.Set(true);
-    battle->SetActiveOpenPopup(true);
+    if (holdsCamera) battle->SetActiveOpenPopup(true);
 }
 
 void PausingPopup::OnClosePopup(bool isRunAnim) {
     if (const auto battle = GamePlayManager::instance; battle && hasPaused) {
-        battle->isPause.Set(isFirstPause);
-        battle->SetActiveOpenPopup(false);
+        if (RestoresPause()) battle->isPause.Set(isFirstPause);
+        if (holdsCamera) battle->SetActiveOpenPopup(false);
     }
     BasePopup::OnClosePopup(isRunAnim);
 }

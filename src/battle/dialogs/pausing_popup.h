@@ -10,6 +10,10 @@ protected:
     void Start() override;
     void OnClosePopup(bool isRunAnim) override;
 
+    /// False while somebody else has charge of the pause flag.
+    virtual bool RestoresPause() const { return true; }
+
+    bool holdsCamera = true;
     /// What the pause flag becomes when the dialog closes: at first, what it was when the dialog opened.
     bool isFirstPause = true;
 

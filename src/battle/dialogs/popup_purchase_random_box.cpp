@@ -17,10 +17,6 @@
 namespace redoubt {
 namespace {
 
-GamePlayModeRandomManager& Battle() {
-    return *Ref(GamePlayModeRandomManager::Running());
-}
-
 void OpenGoldShop() {
     Dialogs().ShowShop(CategoryType::gold).Forget();
 }
@@ -63,12 +59,8 @@ View PopupPurchaseRandomBox::Build() {
 }
 
 void PopupPurchaseRandomBox::Start() {
-    BasePopup::Start();
-    if (IsClosing()) return;
-    isPauseTemp = Battle().isPause.Get();
-    Battle().isPause.Set(true);
-    Battle().SetActiveOpenPopup(true);
-    isFree = Battle().IsFreeRandomBox();
+    PausingPopup::Start();
+    isFree = RandomBattle().IsFreeRandomBox();
 
     Subscribe(btnBuy->onClick, [this] { AskToBuy(); });
     Subscribe(btnPlusCoin->onClick, [] {
@@ -79,15 +71,15 @@ void PopupPurchaseRandomBox::Start() {
     });
     Subscribe(CurrencyController::GetCurrencyGoldRx(), [this](std::int64_t gold) {
         txtCurrency->SetText(std::to_string(gold));
-        uIGrayscaleBtn->grayscale = Battle().IsCanBuyRandomBox() ? 0 : 1;
+        uIGrayscaleBtn->grayscale = RandomBattle().IsCanBuyRandomBox() ? 0 : 1;
     });
-    txtCurrencyBuy->SetText(std::to_string(Battle().GetCurrencyBuyRandomBox()));
+    txtCurrencyBuy->SetText(std::to_string(RandomBattle().GetCurrencyBuyRandomBox()));
     price->SetActive(!isFree);
     txtFree->SetActive(isFree);
 }
 
 void PopupPurchaseRandomBox::AskToBuy() {
-    if (!Battle().IsCanBuyRandomBox()) return OpenGoldShop();
+    if (!RandomBattle().IsCanBuyRandomBox()) return OpenGoldShop();
     Tutorial().EndStepTutorial(true);
     const auto onYes = [self = Ref(this)] {
         if (self && !self->IsClosing()) self->Buy();
@@ -96,7 +88,7 @@ void PopupPurchaseRandomBox::AskToBuy() {
 }
 
 void PopupPurchaseRandomBox::Buy() {
-    Battle().ActiveRandomBox(isFree).Forget();
+    RandomBattle().ActiveRandomBox(isFree).Forget();
     Tutorial().EndStepTutorial(true);
     ClosePopup();
 }
@@ -105,13 +97,8 @@ bool PopupPurchaseRandomBox::IsCanPressBtnClose() {
     return BasePopup::IsCanPressBtnClose() && Tutorial().IsCanClosePopup();
 }
 
-void PopupPurchaseRandomBox::OnClosePopup(bool isRunAnim) {
-    if (GamePlayManager::instance && isPauseTemp) {
-        // A tutorial pauses and resumes the battle itself.
-        if (!Tutorial().isProgressTutorial()) GamePlayManager::instance->isPause.Set(*isPauseTemp);
-        GamePlayManager::instance->SetActiveOpenPopup(false);
-    }
-    BasePopup::OnClosePopup(isRunAnim);
+bool PopupPurchaseRandomBox::RestoresPause() const {
+    return !Tutorial().isProgressTutorial();
 }
 
 }  // namespace redoubt

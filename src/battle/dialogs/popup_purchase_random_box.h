@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "framework/popup/base_popup.h"
+#include "battle/dialogs/pausing_popup.h"
 
 namespace redoubt {
 
@@ -10,7 +8,7 @@ class CanvasGroup;
 class Text;
 
 /// Sells the random box, which replaces the whole deck. The battle waits while it is open.
-class PopupPurchaseRandomBox : public BasePopup {
+class PopupPurchaseRandomBox : public PausingPopup {
 public:
     View Build() override;
 
@@ -19,7 +17,8 @@ public:
 
 private:
     void Start() override;
-    void OnClosePopup(bool isRunAnim) override;
+    /// A tutorial pauses and resumes the battle itself.
+    bool RestoresPause() const override;
     bool IsCanPressBtnClose() override;
 
     void AskToBuy();
@@ -31,8 +30,6 @@ private:
     Ref<CanvasGroup> uIGrayscaleBtn;
     Ref<Button> btnBuy, btnInfo, btnPlusCoin;
     Ref<Text> txtCurrency;
-    /// The pause flag as the dialog found it, once it has paused.
-    std::optional<bool> isPauseTemp;
     bool isFree = false;
 };
 

@@ -25,19 +25,13 @@ void PopupSelectAttackTurret::SetData(ObjectIndex turret) {
 }
 
 void PopupSelectAttackTurret::Start() {
-    BasePopup::Start();
-    if (IsClosing()) return;
+    PausingPopup::Start();
     AudioController::PlaySound(AudioKey::reward);
-    isAfterPause = GamePlayManager::instance->isPause.Get();
-    GamePlayManager::instance->isPause.Set(true);
 }
 
 void PopupSelectAttackTurret::OnClosePopup(bool isRunAnim) {
-    if (GamePlayModeRandomManager* battle = GamePlayModeRandomManager::Running()) {
-        battle->SpawnCard(indexTurret, false);
-        if (isAfterPause) battle->isPause.Set(*isAfterPause);
-    }
-    BasePopup::OnClosePopup(isRunAnim);
+    if (auto* battle = GamePlayModeRandomManager::Running()) battle->SpawnCard(indexTurret, false);
+    PausingPopup::OnClosePopup(isRunAnim);
 }
 
 }  // namespace redoubt

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
+#include "battle/dialogs/pausing_popup.h"
 #include "config/enums/objects.h"
-#include "framework/popup/base_popup.h"
 
 namespace redoubt {
 
@@ -11,8 +9,9 @@ class Image;
 class LocalizedText;
 
 /// Announces the random mode's gift of a gun, and deals its card however it is closed. The battle waits meanwhile.
-class PopupSelectAttackTurret : public BasePopup {
+class PopupSelectAttackTurret : public PausingPopup {
 public:
+    PopupSelectAttackTurret() { holdsCamera = false; }
     View Build() override;
     void SetData(ObjectIndex turret);
 
@@ -22,8 +21,6 @@ private:
 
     Ref<Image> imgTurret;
     Ref<LocalizedText> txtName;
-    /// The pause flag as the dialog found it, once it has paused.
-    std::optional<bool> isAfterPause;
     ObjectIndex indexTurret = ObjectIndex::none;
 };
 

@@ -44,7 +44,7 @@ void AbilityFace::ShowStock(int count, bool isUsable) {
 
 void AbilityFace::Update() {
     const Cooldown* cooldown = showsCooldown ? AbilityManager::instance->GetCooldown(ability) : nullptr;
-    const float left = cooldown ? static_cast<float>(1 - cooldown->Progress()) : 0;
+    const float left = cooldown ? ShareLeft(*cooldown) : 0;
     if (std::exchange(imgProgress->fillAmount, left) > 0 && left == 0) Bump(icon->GetNode(), 1.3f);
 }
 

@@ -68,7 +68,7 @@ void LayoutAbilityBottomPresenter::OnBagPressed() {
 }
 
 void LayoutAbilityBottomPresenter::Update() {
-    progress->fillAmount = static_cast<float>(1 - cooldownAllowPress.Progress());
+    progress->fillAmount = ShareLeft(cooldownAllowPress);
     cooldownAllowPress.ReduceCooldownDefaultForGameplay();
 }
 

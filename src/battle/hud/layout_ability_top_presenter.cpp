@@ -89,7 +89,7 @@ void LayoutAbilityTopPresenter::Connect(const ObjectAbilityCountUI& item) {
     const AbilityConfigItem* row = ConfigManager::GetConfig<AbilityConfig>().GetObj(GetObjectIndex(ability));
     if (row && row->IsOneEnv()) {
         Subscribe(GamePlayManager::instance->isEnableAirRx,
-                  [&item, row](bool isAir) { item.btnSelect->SetActive(row->IsAir() == isAir); });
+                  [&item, isForAir = row->IsAir()](bool isAir) { item.btnSelect->SetActive(isForAir == isAir); });
     }
     Subscribe(item.btnSelect->onClick, [ability] { OnAbilityPressed(ability); });
 }

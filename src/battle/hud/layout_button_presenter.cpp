@@ -20,6 +20,7 @@ namespace redoubt {
 namespace {
 
 constexpr float glyphSize = 54;
+constexpr float keyGap = 1;
 
 template <class... Faces>
 View Key(Tone tone, const Faces&... faces) {
@@ -74,12 +75,12 @@ void TogglePause() {
 
 View LayoutButtonPresenter::Build() {
     const View buttons = Column(
-        Gap::Tiny, OfferButtons(),
+        keyGap, OfferButtons(),
         Key(Tone::blue, Lit().BIND(imgSelectEnableAir), Glyph("plane", glyphSize)).BIND(btnEnableAir), ZoomButton(),
         Key(Tone::blue, Lit().BIND(imgSelectSpeedUp), Glyph("speed", glyphSize).BIND(imgSpeedUp)).BIND(btnSpeedUp),
         Key(Tone::blue, Lit().BIND(imgSelectPause), Glyph("pause", glyphSize).BIND(iconPause)).BIND(btnPause),
         Key(Tone::blue, Glyph("gear", glyphSize)).BIND(btnSetting));
-    return Column(Gap::Tiny, buttons.BIND(layoutExpandGroupBtn),
+    return Column(keyGap, buttons.BIND(layoutExpandGroupBtn),
                   Key(Tone::slate, Glyph("chevron_right", 44).BIND(imgCollapseGroupBtn)).BIND(btnCollapseGroupBtn));
 }
 

@@ -33,7 +33,7 @@ View UIGameplayView::Build() {
                    Make<LayoutAbilityTopPresenter>(CountsEveryAbility())
                        .Pin(Anchor::TopRight, {-margin, -margin})
                        .BIND(layoutAbilityTopPresenter),
-                   Make<LayoutButtonPresenter>().Pin(Anchor::BottomLeft, {margin, margin}).BIND(layoutButtonPresenter),
+                   Make<LayoutButtonPresenter>().Pin(Anchor::BottomLeft, {edgeMargin, edgeMargin}).BIND(layoutButtonPresenter),
                    BuildModePanels());
     return View().Add(View().Background("ui/hud/vignette").Untouchable().Hidden().BIND(damageFlash),
                       WithinSafeArea(panels), View().With<Canvas>(UiLayer::WaveBanner).BIND(parent));

@@ -72,7 +72,9 @@ public:
 
 protected:
     /// The gap between a panel and the edge of the safe area.
-    static constexpr float margin = 16;
+    static constexpr float margin = 8;
+    /// The same for the panels that lie along the map's sides and foot, where roads and bases come close.
+    static constexpr float edgeMargin = 2;
 
     /// The mode's own panels, each pinned within the safe area.
     virtual Views BuildModePanels() { return {}; }

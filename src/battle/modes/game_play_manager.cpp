@@ -1,6 +1,7 @@
 #include "battle/modes/game_play_manager.h"
 
 #include "battle/abilities/ability_manager.h"
+#include "battle/field/battle_camera.h"
 #include "battle/field/field.h"
 #include "battle/field/map_controller.h"
 #include "battle/field/other_object_manager.h"
@@ -83,6 +84,8 @@ void GamePlayManager::StartStage() {
     ResetControls();
 
     SetWave(1);
+    // A tutorial, which may just have begun, places the camera itself.
+    if (!Tutorial().isProgressTutorial()) BattleCamera::BringBasesIntoView();
     WatchRun();
     Port<BalanceLogPort>::Get().StartLogData();
 }
@@ -120,6 +123,10 @@ PlayEndEvent GamePlayManager::DescribePlayEnd(ResultPlayContentType result) cons
         .relay = amountResurrectedGold + amountWatchRecory,
         .logID = u_play_id,
     };
+}
+
+std::string GamePlayManager::GetReasonDetail() const {
+    return std::to_string(gameModeType == GameModeType::normal ? *stage : GetWaveCurrent());
 }
 
 Task<> GamePlayManager::UploadProgress() {

@@ -76,6 +76,8 @@ public:
     /// The reasons that analytics are given for a spent ability and for a paid revive.
     virtual std::string GetReasonLogFirebase() const = 0;
     virtual std::string GetReasonRessurectedMoneyUseLogFirebase() const = 0;
+    /// The detail that goes with either: the stage, or an endless run's wave.
+    std::string GetReasonDetail() const;
     virtual void RecordWaveHighAbilityUsed(AbilityIndex, int /*count*/) {}
     void AddAmountAd(int amount);
 
@@ -148,6 +150,7 @@ private:
     void ResetControls();
     void WatchRun();
     Task<> ReleaseWave();
+    void ShowBannerWave() const;
     /// After each death.
     void TestWave();
     Task<> AfterResurrect(float rate, int extraCurrency);

@@ -71,11 +71,15 @@ void GamePlayManager::StartWave() {
 
 Task<> GamePlayManager::ReleaseWave() {
     co_await WaitUntil(DoesTutorialAllowWave, waveWaits.Token());
-    UIGameplayView::instance->SpawnBannerWave("combat_wave_banner", {std::to_string(GetWaveCurrent())});
+    ShowBannerWave();
     EnemyManager::instance->ResetCountSpawnEnemy();
     SpawnEnemy();
     EnemyManager::instance->CompleteSpawnEnemy();
     isCanSetWave = isDoneSetWave = true;
+}
+
+void GamePlayManager::ShowBannerWave() const {
+    UIGameplayView::instance->SpawnBannerWave("combat_wave_banner", {std::to_string(GetWaveCurrent())});
 }
 
 void GamePlayManager::SpawnGroup(const EnemyGroup& group) const {
@@ -127,7 +131,7 @@ Task<> GamePlayManager::AfterResurrectWithGold() {
         .freeUse = use.free,
         .paidUse = use.paid,
         .reason = GetReasonRessurectedMoneyUseLogFirebase(),
-        .reasonDetail = std::to_string(gameModeType == GameModeType::normal ? *stage : GetWaveCurrent()),
+        .reasonDetail = GetReasonDetail(),
         .playId = u_play_id,
     });
     ++amountResurrectedGold;

@@ -66,13 +66,11 @@ void BtnPlaceAbilityCountPresenter::Place() {
     AbilityManager::instance->SpawnAbility(abilityType, isGas ? Camera::Main()->GetNode().Position() : pos);
     if (isGas) battle.EnableFreeze();
     AbilityController::SubAbility(abilityType, 1);
-
-    const int where = battle.gameModeType == GameModeType::normal ? *GamePlayManager::stage : battle.GetWaveCurrent();
     FirebaseController::instance->LogEventResource({.isGet = false,
                                                     .ability = abilityType,
                                                     .delta = 1,
                                                     .reason = battle.GetReasonLogFirebase(),
-                                                    .reasonDetail = std::to_string(where),
+                                                    .reasonDetail = battle.GetReasonDetail(),
                                                     .playId = battle.u_play_id});
 }
 

@@ -42,13 +42,15 @@ Vec2 KeepInView(Vec2 point, Vec2 halfSize, Rect view, SafeSpan safe) {
     if (point.y < center.y) placed.y = std::max(point.y, view.min.y + halfSize.y);
     if (point.y > center.y) placed.y = std::min(point.y, view.max.y - halfSize.y);
 
-    // The sides are told apart by the middle of the map, which every zoom keeps in view.
+    // The sides are told apart by the middle of the map.
     const float halfWidth = view.Width() / 2;
     if (point.x < 0 && std::abs(center.x - halfWidth * (1 - safe.min)) < std::abs(point.x - halfSize.x)) {
         placed.x = view.min.x + halfSize.x + (halfWidth + halfSize.x) * safe.min;
     } else if (point.x > 0 && std::abs(center.x + halfWidth * safe.max) < std::abs(point.x + halfSize.x)) {
         placed.x = view.max.x - halfSize.x - (halfWidth + 3 * halfSize.x) * (1 - safe.max);
     }
+    // Zoomed in, the whole view can lie on one side of it.
+    placed.x = std::min(std::max(placed.x, view.min.x + halfSize.x), view.max.x - halfSize.x);
     return placed;
 }
 

@@ -56,6 +56,8 @@ void BtnPlaceTurretPresenter::SetOnClick(std::function<void()> onClick) {
         if (!Tutorial().IsCanPressBuildTurret(objType) || !IsCanBuild()) return;
         Tutorial().EndStepTutorial(true);
         onClick();
+        // A moved turret may have come back while the popup was open.
+        if (TowerManager::instance->IsHasTurret(posArray)) return;
         TowerManager::instance
             ->SpawnTurret({.objectType = objType, .pos = pos, .posArray = posArray, .levelTurret = BEGIN_LEVEL})
             .Forget();

@@ -124,10 +124,14 @@ View Ground(MapTileTheme theme, const Plan& plan) {
             ground.push_back(Prop(place, TileKey(theme, fmt::format("ground_{}", variant))));
             const char cell = plan[row].at(column);
             if (cell == '#') things.push_back(At(place, Group(Road(theme, plan, column, row))));
-            if ('a' <= cell && cell <= 'c') things.push_back(Prop(place, ObstacleKey(theme, cell - 'a')));
+            if ('a' <= cell && cell <= 'c') things.push_back(Obstacle(place, theme, cell));
         }
     }
     return View().Add(ground, things);
+}
+
+View Obstacle(Vec2 place, MapTileTheme theme, char kind) {
+    return Prop(place, ObstacleKey(theme, kind - 'a'));
 }
 
 View Turret(Vec2 place, ObjectIndex turret, float heading) {

@@ -30,6 +30,8 @@ View At(Vec2 place, const View& view);
 View Prop(Vec2 place, const std::string& spriteKey, float scale = 1);
 View Scaled(const View& view, float scale);
 
+/// `kind` is a letter of a `Plan`.
+View Obstacle(Vec2 place, MapTileTheme theme, char kind);
 View Turret(Vec2 place, ObjectIndex turret, float heading = 90);
 /// A gun that keeps shooting at a place.
 View Firing(Vec2 place, ObjectIndex gun, Vec2 target);

@@ -1,6 +1,9 @@
 #include "menu/tips/help_pages.h"
 
+#include "battle/modes/game_play_manager.h"
 #include "battle/tile_popups/option_panel.h"
+#include "config/config_manager.h"
+#include "map/tiles/tile_art.h"
 #include "menu/tips/diorama.h"
 
 namespace redoubt {
@@ -14,8 +17,14 @@ constexpr Plan plan{"a.b....c.a", "##########", "..........", "a........c", "ba.
 constexpr Vec2 site{5, 2.7f}, topOption{5.1f, 1.75f}, bottomOption{5.1f, 3.85f};
 constexpr Vec2 onRoad{3.4f, 1};
 
+/// That of the battle behind the dialog, whose pictures are loaded already.
+MapTileTheme Scenery() {
+    const auto battle = GamePlayManager::instance;
+    return battle ? ConfigManager::GetMapTheme(*GamePlayManager::stage, battle->gameModeType) : MapTileTheme::settlement;
+}
+
 View Field() {
-    return Ground(MapTileTheme::settlement, plan);
+    return Ground(Scenery(), plan);
 }
 
 View Wheel(Vec2 place, const std::string& folder, const std::vector<std::string>& icons) {
@@ -46,7 +55,7 @@ HelpPage Upgrading() {
 
 HelpPage Clearing() {
     constexpr Vec2 gun{3, 3}, rock{6, 3}, onRock{6.2f, 3.2f};
-    const View boulder = Prop(rock, "tile/settlement/obstacle_412");
+    const View boulder = Obstacle(rock, Scenery(), 'c');
     return {Field(),
             {{"menu_help_obstacle_1", onRock, {Turret(gun, machine_gun_02), boulder}},
              {"menu_help_obstacle_2",
@@ -54,14 +63,14 @@ HelpPage Clearing() {
               {boulder, Prop(rock, "battle/mark/target"), Firing(gun, machine_gun_02, rock)}},
              {"menu_help_obstacle_3",
               onRock,
-              {Turret(gun, machine_gun_02, 0), Prop(rock, "tile/settlement/ground_hole"), Marked(rock),
+              {Turret(gun, machine_gun_02, 0), Prop(rock, TileKey(Scenery(), "ground_hole")), Marked(rock),
                Callout({6, 2.1f}, "coin", Value("+20"))}}}};
 }
 
 HelpPage Abilities() {
     constexpr Vec2 spot{6, 2};
     const View choice = Wheel(spot, "ui-sprite/ability-icon/", {"mine", "teleport", "gas", "emp_bomb", "barricade"});
-    return {Ground(MapTileTheme::settlement, {"a.b......a", "..........", "##########", "..........", "ca......ab"}),
+    return {Ground(Scenery(), {"a.b......a", "..........", "##########", "..........", "ca......ab"}),
             {{"menu_help_ability_1", spot, {Enemy({2, 2}, tank_03), Marked(spot)}},
              {"menu_help_ability_2", {6.1f, 1.05f}, {Enemy({3, 2}, tank_03), choice}},
              {"menu_help_ability_3",

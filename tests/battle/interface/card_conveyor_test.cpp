@@ -4,6 +4,7 @@
 #include "battle/dialogs/popup_select_attack_turret.h"
 #include "battle/hud/random/item_card_random_presenter.h"
 #include "battle/hud/random/layout_card_random_presenter.h"
+#include "battle/hud/random/purchase_animation.h"
 #include "battle/hud/random/ui_gameplay_random_view.h"
 #include "battle/modes/random/game_play_mode_random_manager.h"
 #include "config/config_manager.h"
@@ -234,6 +235,16 @@ TEST_F(Conveyor, APurchaseArrivesOnceAndLeavesNothingOnTheScreen) {
     EXPECT_EQ(arrivals, 1);
     EXPECT_FALSE(game.IsShown("animSubCurrency"));
     EXPECT_FALSE(game.IsShown("ItemAbilityAnimPresenter"));
+}
+
+TEST_F(Conveyor, APurchaseThatIsCutShortStillArrivesOnce) {
+    int arrivals = 0;
+    hud.SpawnAnimAddAbility(AbilityIndex::mine, 70, 1, [&] { ++arrivals; });
+    hud.GetNode().GetInChildren<ItemAbilityAnimPresenter>()->Appear().Forget();
+    game.Step(3);
+    EXPECT_EQ(arrivals, 1);
+    game.Wait(2);
+    EXPECT_EQ(arrivals, 1);
 }
 
 TEST_F(Conveyor, ATilePopupIsLiftedAboveTheCards) {

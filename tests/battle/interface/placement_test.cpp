@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/field/map_controller.h"
 #include "battle/hud/hud_panel.h"
 #include "battle/interface/equipped_battle.h"
 #include "battle/tile_popups/click_tile_popup_manager.h"
@@ -48,6 +49,21 @@ TEST(OptionPanel, StaysInViewAndClearOfCutOuts) {
              {{7, 0}, {0, 0.75f}, {4, 0}},
          }) {
         EXPECT_EQ(KeepInView(point, {2, 1}, {{-10, -5}, {10, 5}}, safe), expected) << point.x << ' ' << point.y;
+    }
+}
+
+TEST(OptionPanel, StaysInAViewThatLiesOnOneSideOfTheMap) {
+    EXPECT_EQ(KeepInView({3.5f, 0}, {2, 1}, {{3, -2}, {10, 2}}, {}), Vec2(5, 0));
+    EXPECT_EQ(KeepInView({-3.5f, 0}, {2, 1}, {{-10, -2}, {-3, 2}}, {}), Vec2(-5, 0));
+}
+
+TEST(BattleCamera, BeginsWithTheBaseInViewOnAScreenThatCropsTheMap) {
+    for (Vec2i size : {Vec2i{1024, 768}, {2800, 900}}) {
+        BattleGame game(GameModeType::normal, 6, {.size = size});
+        const MapData& map = *MapController::instance->mapData;
+        const Rect view = Camera::Main()->ViewRect();
+        for (Vec2i cell : map.GetFirstTownhall().Block().Cells()) EXPECT_TRUE(view.Contains(map.ArrToWorldPos(cell)));
+        EXPECT_EQ(map.viewport().Expanded(0.01f).Intersection(view), view);
     }
 }
 

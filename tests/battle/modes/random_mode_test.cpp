@@ -162,6 +162,23 @@ TEST_F(RandomMode, EveryFewWavesBringAGunAndADefeatKeepsTheClearedOnes) {
     game.LoseBase();
     game.Until("PopupDefeatRandom");
     EXPECT_EQ(StageController::GetWaveRandomComplete().Get(), 2);
+    battle.SaveWaveClear(true);
+    EXPECT_EQ(StageController::GetWaveRandomComplete().Get(), 3);
+}
+
+TEST_F(RandomMode, AnEndOfRunRewardIsShownButNotPaid) {
+    battle.rewardGoldEndMode = 75;
+    const std::int64_t gold = CurrencyController::GetCurrencyGold();
+    game.LoseBase();
+    game.Until("objReward");
+    EXPECT_EQ(game.TextOf("objReward/txtReward"), "+75");
+    game.Tap("btnRestart");
+    game.UntilGone("PopupDefeatRandom");
+
+    game.Tap("btnSetting");
+    game.Tap("btnExit");
+    game.UntilScene("3-menu");
+    EXPECT_EQ(CurrencyController::GetCurrencyGold(), gold);
 }
 
 }  // namespace

@@ -96,6 +96,18 @@ TEST_F(TurretMoves, NothingGoesBackToATakenCellOrOnceItIsSold) {
     EXPECT_TRUE(IsFree(east) && IsFree(south));
 }
 
+TEST_F(TurretMoves, NothingIsBuiltOnACellToWhichATurretHasJustComeBack) {
+    MakeMovesLast(2);
+    Move(west, middle);
+    game.TapCell(west);
+    game.Wait(3);
+    const std::int64_t currency = battle.currency.Get();
+    game.Tap("build_machine_gun_tower");
+    game.UntilGone("options");
+    EXPECT_THAT(TowerManager::instance->GetTurrets(west), testing::SizeIs(1));
+    EXPECT_EQ(battle.currency.Get(), currency);
+}
+
 TEST_F(TurretMoves, TheAbilitySaysWhatTheMapLacks) {
     MapController::instance->posEmptyGround.clear();
     battle.SetAbilitySelect(AbilityIndex::move_turret);

@@ -1,12 +1,12 @@
 #include "battle/hud/random/item_card_random_presenter.h"
 
 #include "battle/abilities/ability_manager.h"
+#include "battle/hud/hud_look.h"
 #include "battle/hud/random/layout_card_random_presenter.h"
 #include "battle/modes/random/game_play_mode_random_manager.h"
 #include "config/config_manager.h"
 #include "config/tables/ability_config.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/common/cooldown.h"
 #include "widgets/kit.h"
 #include "widgets/ports/tutorial_port.h"
 
@@ -16,10 +16,6 @@ namespace {
 constexpr float durationAnim = 0.55f;
 /// How far the selected card stands out of the row.
 constexpr float selectedLift = 22;
-
-CardHand& Hand() {
-    return *Ref(GamePlayModeRandomManager::Running());
-}
 
 const Cooldown* CooldownOf(ObjectIndex kind) {
     const AbilityConfigItem* row = ConfigManager::GetConfig<AbilityConfig>().GetObj(kind);
@@ -53,7 +49,7 @@ void ItemCardRandomPresenter::ChangeData(ObjectIndex kind, bool isFromBox) {
     objectIndex = kind;
     isSpawnFromRandom |= isFromBox;
     if (kind == ObjectIndex::card_mirror) {
-        mirroring = Hand().objectSelectPrev.Subscribe([this](ObjectIndex) { LoadInfoCard(); });
+        mirroring = RandomBattle().objectSelectPrev.Subscribe([this](ObjectIndex) { LoadInfoCard(); });
     } else {
         LoadInfoCard();
     }
@@ -64,7 +60,7 @@ void ItemCardRandomPresenter::ChangeData(ObjectIndex kind, bool isFromBox) {
 }
 
 ObjectIndex ItemCardRandomPresenter::ShownKind() const {
-    return objectIndex == ObjectIndex::card_mirror ? Hand().objectSelectPrev.Get() : objectIndex;
+    return objectIndex == ObjectIndex::card_mirror ? RandomBattle().objectSelectPrev.Get() : objectIndex;
 }
 
 void ItemCardRandomPresenter::LoadInfoCard() {
@@ -73,12 +69,12 @@ void ItemCardRandomPresenter::LoadInfoCard() {
 }
 
 void ItemCardRandomPresenter::Start() {
-    Subscribe(Hand().indexCardSelect, [this](int selected) { ShowSelected(selected == indexCard); });
+    Subscribe(RandomBattle().indexCardSelect, [this](int selected) { ShowSelected(selected == indexCard); });
     Subscribe(btnSelect->onClick, [this] { OnTapped(); });
 }
 
 void ItemCardRandomPresenter::Update() {
-    face->ShowCooldown(cooldown ? static_cast<float>(1 - cooldown->Progress()) : 0);
+    face->ShowCooldown(cooldown ? ShareLeft(*cooldown) : 0);
 }
 
 void ItemCardRandomPresenter::ShowSelected(bool selected) {
@@ -87,7 +83,7 @@ void ItemCardRandomPresenter::ShowSelected(bool selected) {
 }
 
 void ItemCardRandomPresenter::OnTapped() {
-    CardHand& hand = Hand();
+    CardHand& hand = RandomBattle();
     if (!Tutorial().IsCanPressCard(hand.GetIndexItemCard(*this))) return;
     if (hand.IsChangeCard.Get()) {
         hand.ChangeCard(indexCard);
@@ -102,7 +98,7 @@ void ItemCardRandomPresenter::OnTapped() {
 }
 
 bool ItemCardRandomPresenter::IsBlocked() const {
-    const ItemCardRandomPresenter* ahead = Hand().GetCard(indexPoint - 1, indexCard);
+    const ItemCardRandomPresenter* ahead = RandomBattle().GetCard(indexPoint - 1, indexCard);
     return indexPoint == 0 || (ahead && !ahead->isRun);
 }
 

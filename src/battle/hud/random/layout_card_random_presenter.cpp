@@ -1,5 +1,6 @@
 #include "battle/hud/random/layout_card_random_presenter.h"
 
+#include "battle/hud/hud_look.h"
 #include "battle/hud/random/item_card_random_presenter.h"
 #include "battle/modes/random/game_play_mode_random_manager.h"
 #include "config/config_manager.h"
@@ -20,19 +21,12 @@ constexpr float smallestGap = 5;
 /// A longer step could leave a card short of its slot, and with that a whole slot empty behind it.
 constexpr float longestStep = 4;
 
-constexpr float railWidth = 12;
+/// Narrower than the cards that stand on it, so that an empty slot hides little of the map.
+constexpr float bandBreadth = 112;
 constexpr float dispenserLength = 132;
 
 const GeneralConfig& General() {
     return ConfigManager::GetConfig<GeneralConfig>();
-}
-
-GamePlayModeRandomManager& Battle() {
-    return *Ref(GamePlayModeRandomManager::Running());
-}
-
-float ShareLeft(const Cooldown& cooldown) {
-    return static_cast<float>(1 - cooldown.Progress());
 }
 
 View FilledBy(FillMethod method, const View& image) {
@@ -41,9 +35,13 @@ View FilledBy(FillMethod method, const View& image) {
 
 }  // namespace
 
-View CooldownVeil() {
-    const View veil = View().Background("ui/kit/veil", Theme::ink.WithAlpha(0.72f)).Fill({3, 3, 3, 6}).Untouchable();
-    return FilledBy(FillMethod::BottomToTop, veil);
+View ConveyorButton(Tone tone, const View& face, Ref<Image>& veil) {
+    const View shadow = View().Background("ui/kit/veil", Theme::ink.WithAlpha(0.72f)).Fill({3, 3, 3, 6}).Untouchable();
+    return TonedButton(tone, face)
+        .Padding({0, 0, 0, 14})
+        .MinSize(0, 0)
+        .Size(112, 98)
+        .Add(FilledBy(FillMethod::BottomToTop, shadow).BIND(veil));
 }
 
 int LayoutCardRandomPresenter::Capacity() {
@@ -52,53 +50,47 @@ int LayoutCardRandomPresenter::Capacity() {
 
 View LayoutCardRandomPresenter::Build() {
     const View hint = Pill(Label("uitext_random_mode_change_card_hint")).Untouchable().BIND(txtChangeHint).Hidden();
-    const View layout = belt.isHor ? Row(Gap::Small, Column(Gap::Tiny, sideButton, ChangeButton()), Track())
-                                   : Column(Gap::Small, Row(Gap::Tiny, sideButton, ChangeButton()), Track());
-    return layout.Padding({20, 16, 16, 20}).Background("ui/kit/panel").Add(hint.Pin(Anchor::Top, {0, 72}));
+    const View swap =
+        ConveyorButton(Tone::blue, Glyph("swap", 62).BIND(imgChangeCard), progressChangeCard).BIND(btnChangeCard);
+    const View layout = belt.isHor ? Row(Gap::Tiny, Column(2, sideButton, swap), Track())
+                                   : Column(Gap::Tiny, Row(2, sideButton, swap), Track());
+    return layout.Add(hint.Pin(Anchor::Top, {0, 92}));
 }
 
 View LayoutCardRandomPresenter::Track() {
     const float length = belt.Pitch() * static_cast<float>(Capacity() + 1) + Belt::SPACING_ITEM_CARD;
-    const float breadth = belt.CardBreadth() + 2 * railWidth;
-    const View band = View([this, breadth](Node& node) {
+    const float breadth = belt.CardBreadth();
+    const Vec2 toFootOfCards{0, belt.isHor ? (bandBreadth - breadth) / 2 : 0};
+    const View band = View([this](Node& node) {
         conveyorBelt = node.Add<Image>(Sprite("ui/picture/conveyor"), ImageMode::Tiled);
-        conveyorBelt->pixelScale = breadth / conveyorBelt->GetSprite().Size().y;
+        conveyorBelt->pixelScale = bandBreadth / conveyorBelt->GetSprite().Size().y;
     });
     const Vec2 frontCard = -belt.Forward() * (belt.CardLength() / 2 + Belt::SPACING_ITEM_CARD);
     const View cards = View().Size(0).BIND(parent);
     const View track =
-        View().Add(band.Size(length, breadth).Pin(Anchor::Center).Rotated(belt.isHor ? 0 : -90),
+        View().Add(band.Size(length, bandBreadth).Pin(Anchor::Center, toFootOfCards).Rotated(belt.isHor ? 0 : -90),
                    cards.Pin(belt.isHor ? Anchor::Right : Anchor::Bottom, frontCard - belt.Slot(0)), Dispenser());
     return belt.isHor ? track.Size(length, breadth) : track.Size(breadth, length);
 }
 
 View LayoutCardRandomPresenter::Dispenser() {
     const View ring = FilledBy(FillMethod::Anticlockwise, Picture("ui/picture/deal_ring").BIND(progressSpawnCard));
-    const View dial = View().Size(112).Add(Picture("ui/picture/deal_dial"), ring,
+    const View dial = View().Size(104).Add(Picture("ui/picture/deal_dial"), ring,
                                            Value({}, TextStyle::Title).BIND(txtCooldownSpawnCard));
     const View housing = View().Background("ui/picture/dispenser").Add(dial.Pin(Anchor::Center, {-3, 0}));
-    const float breadth = belt.CardBreadth() + 2 * railWidth + 8;
+    const float breadth = belt.CardBreadth() + 4;
     return belt.isHor ? housing.Size(dispenserLength + 8, breadth).Pin(Anchor::Left, {-4, 0})
                       : housing.Size(breadth, belt.CardLength() - 10).Pin(Anchor::Top, {0, 4});
 }
 
-View LayoutCardRandomPresenter::ChangeButton() {
-    return TonedButton(Tone::blue, Glyph("swap", 68).BIND(imgChangeCard))
-        .Padding({0, 2, 0, 14})
-        .MinSize(0, 0)
-        .Size(124, 109)
-        .BIND(btnChangeCard)
-        .Add(CooldownVeil().BIND(progressChangeCard));
-}
-
 void LayoutCardRandomPresenter::Start() {
-    Subscribe(Battle().IsChangeCard, [this](bool isOn) { ShowChangeMode(isOn); });
+    Subscribe(RandomBattle().IsChangeCard, [this](bool isOn) { ShowChangeMode(isOn); });
     Subscribe(btnChangeCard->onClick, [this] { ToggleChangeMode(); });
 }
 
 void LayoutCardRandomPresenter::ToggleChangeMode() {
     if (!Tutorial().IsCanPressChangeCard() || !IsFinishCooldownCard()) return;
-    Battle().IsChangeCard.Set(!Battle().IsChangeCard.Get());
+    RandomBattle().IsChangeCard.Set(!RandomBattle().IsChangeCard.Get());
     Tutorial().EndStepTutorial(true);
 }
 
@@ -112,7 +104,7 @@ void LayoutCardRandomPresenter::InitCooldown() {
     cooldownSpawmCard.Restart(General().GetTimeSpawnCard(1));
     cooldownChangeCard.Restart(General().random_mode_change_card_cooldown_time());
     // Left on by the last run, the swap mode could not be switched off while the button cools down.
-    Battle().IsChangeCard.Set(false);
+    RandomBattle().IsChangeCard.Set(false);
     isInit = true;
     SpawnItemCard(true);
 }
@@ -140,7 +132,7 @@ void LayoutCardRandomPresenter::RunBelt() {
 
 void LayoutCardRandomPresenter::MoveCards(float step) {
     const ItemCardRandomPresenter* before = nullptr;
-    for (const auto& card : Battle().itemCardRandomPresenters) {
+    for (const auto& card : RandomBattle().itemCardRandomPresenters) {
         card->Movement(step, !before || before->Travel() - card->Travel() >= step + belt.CardLength() + smallestGap);
         before = card.Get();
     }
@@ -148,13 +140,13 @@ void LayoutCardRandomPresenter::MoveCards(float step) {
 
 void LayoutCardRandomPresenter::SpawnItemCard(bool isFirstSpawn) {
     // Only a card that is dealt is drawn, so that waiting with a full deck does not move the battle's dice.
-    if (std::ssize(Battle().itemCardRandomPresenters) + countItemCardAnim >= Capacity()) return;
-    SpawnItemCard(Battle().RandomCard(indexCard, isFirstSpawn), isFirstSpawn, false);
-    cooldownSpawmCard.Restart(General().GetTimeSpawnCard(Battle().waveCurrentRandom.Get()));
+    if (std::ssize(RandomBattle().itemCardRandomPresenters) + countItemCardAnim >= Capacity()) return;
+    SpawnItemCard(RandomBattle().RandomCard(indexCard, isFirstSpawn), isFirstSpawn, false);
+    cooldownSpawmCard.Restart(General().GetTimeSpawnCard(RandomBattle().waveCurrentRandom.Get()));
 }
 
 void LayoutCardRandomPresenter::SpawnItemCard(ObjectIndex kind, bool isFirstSpawn, bool isSpawnFromRandom) {
-    Battle().AddCard(CreateCard(kind, isFirstSpawn, isSpawnFromRandom));
+    RandomBattle().AddCard(CreateCard(kind, isFirstSpawn, isSpawnFromRandom));
     ++indexCard;
 }
 
@@ -175,11 +167,11 @@ Vec2 LayoutCardRandomPresenter::GetPointMoveCardFromRandomBox(const ItemCardRand
 }
 
 Vec2 LayoutCardRandomPresenter::GetPointMoveCardFromRandomBox(int index) const {
-    return GetPointMoveCardFromRandomBox(Battle().GetItemCard(index, false));
+    return GetPointMoveCardFromRandomBox(RandomBattle().GetItemCard(index, false));
 }
 
 Vec2 LayoutCardRandomPresenter::GetPosCard(int index, bool isRandomBox) const {
-    return Battle().GetPosItemCard(index, isRandomBox);
+    return RandomBattle().GetPosItemCard(index, isRandomBox);
 }
 
 Vec2 LayoutCardRandomPresenter::GetPosCooldownSpawnCard() const {

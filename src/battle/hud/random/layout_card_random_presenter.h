@@ -2,6 +2,7 @@
 
 #include "battle/hud/random/belt.h"
 #include "framework/common/cooldown.h"
+#include "widgets/kit/theme.h"
 
 namespace redoubt {
 
@@ -49,7 +50,6 @@ private:
 
     View Track();
     View Dispenser();
-    View ChangeButton();
 
     ItemCardRandomPresenter& CreateCard(ObjectIndex kind, bool isFirstSpawn, bool isSpawnFromRandom);
     void ToggleChangeMode();
@@ -72,7 +72,7 @@ private:
     bool isInit = false;
 };
 
-/// The shadow that a cooldown lays over its button: an `Image`, whose fill is the share of the time that remains.
-View CooldownVeil();
+/// A button beside the conveyor. `veil` is bound to the shadow of its cooldown, whose fill is the share that remains.
+View ConveyorButton(Tone tone, const View& face, Ref<Image>& veil);
 
 }  // namespace redoubt

@@ -1,6 +1,7 @@
 #include "battle/hud/random/ui_gameplay_random_view.h"
 
 #include "battle/dialogs/popup_purchase_random_box.h"
+#include "battle/hud/hud_look.h"
 #include "battle/hud/hud_panel.h"
 #include "battle/hud/layout_ability_top_presenter.h"
 #include "battle/hud/random/item_card_random_presenter.h"
@@ -17,11 +18,7 @@ namespace {
 
 /// Below the currency, from the top left.
 constexpr Vec2 purchasePoint{90, -190};
-constexpr float noticeHeight = 290;
-
-GamePlayModeRandomManager& Battle() {
-    return *Ref(GamePlayModeRandomManager::Running());
-}
+constexpr float noticeHeight = 236;
 
 }  // namespace
 
@@ -34,7 +31,7 @@ Views UIGameplayRandomView::BuildModePanels() {
     return {
         Make<LayoutCardRandomPresenter>(RandomBoxButton())
             .BIND(layoutCardRandomPresenter)
-            .Pin(Anchor::BottomRight, {-margin, margin / 2}),
+            .Pin(Anchor::BottomRight, {-edgeMargin, 0}),
         notice.Untouchable().BIND(txtNotiUseBoosterAirway).Hidden().Pin(Anchor::Bottom, {0, noticeHeight}),
         Make<AnimSubCurrencyPresenter>().BIND(animSubCurrency).Pin(Anchor::TopLeft, purchasePoint),
         View().Size(0).BIND(parentAnim).Pin(Anchor::TopLeft, purchasePoint),
@@ -43,12 +40,7 @@ Views UIGameplayRandomView::BuildModePanels() {
 }
 
 View UIGameplayRandomView::RandomBoxButton() {
-    return TonedButton(Tone::amber, Icon("ui/picture/random_box", 92))
-        .Padding({0, 0, 0, 14})
-        .MinSize(0, 0)
-        .Size(124, 109)
-        .BIND(btnRandomBox)
-        .Add(CooldownVeil().BIND(progressRandomBox));
+    return ConveyorButton(Tone::amber, Icon("ui/picture/random_box", 82), progressRandomBox).BIND(btnRandomBox);
 }
 
 void UIGameplayRandomView::Start() {
@@ -58,7 +50,7 @@ void UIGameplayRandomView::Start() {
 }
 
 void UIGameplayRandomView::Update() {
-    progressRandomBox->fillAmount = static_cast<float>(1 - cooldownAllowPressRandomBox.Progress());
+    progressRandomBox->fillAmount = ShareLeft(cooldownAllowPressRandomBox);
     cooldownAllowPressRandomBox.ReduceCooldownDefaultForGameplay();
 }
 
@@ -82,19 +74,19 @@ void UIGameplayRandomView::SetActiveNotiUseBoosterAirway(bool show) {
 }
 
 void UIGameplayRandomView::PressBtnExitOnPausePopup() {
-    Battle().LogRamdomResult("exit");
+    RandomBattle().LogRamdomResult("exit");
 }
 
 void UIGameplayRandomView::PressBtnRestartOnPausePopup() {
-    Battle().LogRamdomResult("restart");
+    RandomBattle().LogRamdomResult("restart");
 }
 
 void UIGameplayRandomView::PressBtnQuitOnDefeatPopup() {
-    Battle().LogRamdomResult("lose");
+    RandomBattle().LogRamdomResult("lose");
 }
 
 void UIGameplayRandomView::PressBtnRestartOnDefeatPopup() {
-    Battle().LogRamdomResult("lose");
+    RandomBattle().LogRamdomResult("lose");
 }
 
 void UIGameplayRandomView::SpawnItemCard(ObjectIndex objectIndex, bool isSpawnFromRandomBox) {
@@ -105,7 +97,7 @@ void UIGameplayRandomView::SpawnCardItemFromRandomBox(ObjectIndex objectIndex, i
     ItemCardRandomPresenter& flying = layoutCardRandomPresenter->SpawnItemCardAnim(objectIndex, true);
     flying.GetNode().name = "flyingCard";
     flying.GetNode().SetParent(*flyingCards);
-    const Ref<ItemCardRandomPresenter> target = Battle().GetItemCard(indexCardChanged, false);
+    const Ref<ItemCardRandomPresenter> target = RandomBattle().GetItemCard(indexCardChanged, false);
     if (target) target->isStopAnimFromRandomBox = true;
     flying.RunAnim(layoutCardRandomPresenter->GetPointMoveCardFromRandomBox(target.Get()),
                    [this, objectIndex, target] { LandBoxCard(objectIndex, target.Get()); });
@@ -116,7 +108,7 @@ void UIGameplayRandomView::LandBoxCard(ObjectIndex objectIndex, ItemCardRandomPr
     AddAmountSpawnItemAnim(-1);
     // The card that it flew to may have been played meanwhile.
     if (!target || target->GetNode().IsDoomed()) return SpawnItemCard(objectIndex, true);
-    if (Battle().indexCardSelect.Get() == target->indexCard) Battle().CancelCardSelect();
+    if (RandomBattle().indexCardSelect.Get() == target->indexCard) RandomBattle().CancelCardSelect();
     target->ChangeData(objectIndex, true);
     target->isStopAnimFromRandomBox = false;
 }

@@ -62,4 +62,9 @@ private:
     bool isDealingBox = false;
 };
 
+/// For what exists only in the random mode. Throws in any other.
+inline GamePlayModeRandomManager& RandomBattle() {
+    return *Ref(GamePlayModeRandomManager::Running());
+}
+
 }  // namespace redoubt

@@ -118,7 +118,7 @@ void GamePlayNormalManager::PayGold(std::int64_t gold) const {
     CurrencyController::AddCurrencyGold(gold);
     StatisticController::RecordVictoryNormalModel(gold, 1);
     FirebaseController::instance->LogEventMoney(
-        {.delta = gold, .reason = GetReasonLogFirebase(), .reasonDetail = std::to_string(*stage), .playId = u_play_id});
+        {.delta = gold, .reason = GetReasonLogFirebase(), .reasonDetail = GetReasonDetail(), .playId = u_play_id});
 }
 
 void GamePlayNormalManager::PayItem(AbilityIndex ability, int count) const {
@@ -126,7 +126,7 @@ void GamePlayNormalManager::PayItem(AbilityIndex ability, int count) const {
     FirebaseController::instance->LogEventResource({.ability = ability,
                                                     .delta = count,
                                                     .reason = GetReasonLogFirebase(),
-                                                    .reasonDetail = std::to_string(*stage),
+                                                    .reasonDetail = GetReasonDetail(),
                                                     .playId = u_play_id});
 }
 
