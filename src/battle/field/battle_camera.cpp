@@ -32,7 +32,8 @@ Rect AreaOfBases(const MapData& map) {
         return Rect::Around(map.ArrToWorldPos(base.Center()), Vec2{1, 1} * Townhall::side);
     };
     Rect all = areaOf(map.GetFirstTownhall());
-    for (const Townhall& base : map.GetTownhalls()) all = {Min(all.min, areaOf(base).min), Max(all.max, areaOf(base).max)};
+    for (const Townhall& base : map.GetTownhalls())
+        all = {Min(all.min, areaOf(base).min), Max(all.max, areaOf(base).max)};
     return all;
 }
 

@@ -27,14 +27,14 @@ View Amount(float width) {
 }  // namespace
 
 View UIGameplayView::Build() {
-    const View panels =
-        View().Add(InfoPanel().Pin(Anchor::TopLeft, {margin, -margin}).BIND(layoutInfo),
-                   EnemiesPanel().Pin(Anchor::Top, {0, -margin}).BIND(layoutAmountEnemy),
-                   Make<LayoutAbilityTopPresenter>(CountsEveryAbility())
-                       .Pin(Anchor::TopRight, {-margin, -margin})
-                       .BIND(layoutAbilityTopPresenter),
-                   Make<LayoutButtonPresenter>().Pin(Anchor::BottomLeft, {edgeMargin, edgeMargin}).BIND(layoutButtonPresenter),
-                   BuildModePanels());
+    const View panels = View().Add(
+        InfoPanel().Pin(Anchor::TopLeft, {margin, -margin}).BIND(layoutInfo),
+        EnemiesPanel().Pin(Anchor::Top, {0, -margin}).BIND(layoutAmountEnemy),
+        Make<LayoutAbilityTopPresenter>(CountsEveryAbility())
+            .Pin(Anchor::TopRight, {-margin, -margin})
+            .BIND(layoutAbilityTopPresenter),
+        Make<LayoutButtonPresenter>().Pin(Anchor::BottomLeft, {edgeMargin, edgeMargin}).BIND(layoutButtonPresenter),
+        BuildModePanels());
     return View().Add(View().Background("ui/hud/vignette").Untouchable().Hidden().BIND(damageFlash),
                       WithinSafeArea(panels), View().With<Canvas>(UiLayer::WaveBanner).BIND(parent));
 }

@@ -20,7 +20,8 @@ constexpr Vec2 onRoad{3.4f, 1};
 /// That of the battle behind the dialog, whose pictures are loaded already.
 MapTileTheme Scenery() {
     const auto battle = GamePlayManager::instance;
-    return battle ? ConfigManager::GetMapTheme(*GamePlayManager::stage, battle->gameModeType) : MapTileTheme::settlement;
+    return battle ? ConfigManager::GetMapTheme(*GamePlayManager::stage, battle->gameModeType)
+                  : MapTileTheme::settlement;
 }
 
 View Field() {
