@@ -5,7 +5,7 @@
 #include "battle/field/map_controller.h"
 #include "config/config_manager.h"
 #include "config/tables/enemy_config.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/draw_calls.h"
 #include "engine/render/scene_drawing.h"
 #include "framework/common/time_controller.h"
 #include "support/game/arena.h"
@@ -89,7 +89,7 @@ void Battle(benchmark::State& state) {
     Siege siege(int(state.range()));
     for (auto _ : state) siege.RunFrame();
     state.counters["quads"] = double(siege.list.Vertices().size() / 4);
-    state.counters["drawCalls"] = double(siege.list.Batches().size());
+    state.counters["drawCalls"] = double(PlanDrawCalls(siege.list.Batches()).size());
 }
 
 b2Body* CopyBody(b2World& world, const CircleCollider& collider) {

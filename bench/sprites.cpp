@@ -4,15 +4,14 @@
 #include <random>
 
 #include "engine/engine.h"
-#include "engine/platform/display.h"
 #include "engine/platform/screen.h"
-#include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text_layout.h"
+#include "offscreen.h"
 
 namespace redoubt {
 namespace {
@@ -32,32 +31,17 @@ struct Crowd {
             node.Add<SpriteRenderer>(Sprite("battle/turret/machine_gun_01_base"), 0, i % 50).size = {spritePixels,
                                                                                                      spritePixels};
         }
-
-        glGenRenderbuffers(1, &pixels);
-        glBindRenderbuffer(GL_RENDERBUFFER, pixels);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, Screen::Width(), Screen::Height());
-        glGenFramebuffers(1, &target);
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
-        Draw();
-    }
-
-    void Draw() {
-        const Color background = RecordScreen(list);
-        batcher.DrawFrame(list, background, target);
-        glFinish();
+        screen.Draw();
     }
 
     Engine engine;
-    Batcher& batcher = Display::Current().GetBatcher();
-    DrawList list;
-    GLuint pixels = 0, target = 0;
+    Offscreen screen;
 };
 
 void SpritesThroughTheEngine(benchmark::State& state) {
     Crowd crowd;
-    for (auto _ : state) crowd.Draw();
-    state.counters["drawCalls"] = double(crowd.list.Batches().size());
+    for (auto _ : state) crowd.screen.Draw();
+    state.counters["drawCalls"] = crowd.screen.DrawCalls();
 }
 BENCHMARK(SpritesThroughTheEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
@@ -74,7 +58,8 @@ BENCHMARK(SpritesWithBareGl)->Unit(benchmark::kMillisecond)->UseRealTime()->Meas
 
 void SpritesRecordedOnly(benchmark::State& state) {
     Crowd crowd;
-    for (auto _ : state) RecordScreen(crowd.list);
+    DrawList list;
+    for (auto _ : state) RecordScreen(list);
 }
 BENCHMARK(SpritesRecordedOnly)->Unit(benchmark::kMicrosecond);
 

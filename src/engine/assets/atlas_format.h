@@ -17,6 +17,13 @@ inline constexpr const char* indexFile = "index.txt";
 /// A page is stored at full size and halved this many times less one, so that a small screen loads only small levels.
 inline constexpr int levelCount = 4;
 
+/// A run of a page's levels, of which 0 is the full size. Any other texture has that one alone.
+struct Levels {
+    int finest = 0, coarsest = 0;
+
+    constexpr bool Holds(Levels other) const { return finest <= other.finest && coarsest >= other.coarsest; }
+};
+
 /// Begins a page's file. The levels follow, largest first: zstd frames of premultiplied RGBA, top row first.
 struct PageHeader {
     std::array<std::uint32_t, levelCount> levelBytes;

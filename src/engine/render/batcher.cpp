@@ -32,6 +32,17 @@ void Clip(const std::optional<Rect>& clip, int targetHeight, bool topRowFirst) {
     glScissor(left, topRowFirst ? targetHeight - top : bottom, std::max(0, right - left), std::max(0, top - bottom));
 }
 
+std::size_t QuadCount(const DrawCall& call) {
+    std::size_t count = 0;
+    for (const DrawList::Batch* batch : call) count += batch->quadCount;
+    return count;
+}
+
+void DrawQuads(std::size_t first, std::size_t count) {
+    glDrawRangeElements(GL_TRIANGLES, first * 4, (first + count) * 4 - 1, count * quadIndices.size(), GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(first * sizeof quadIndices));
+}
+
 void Unpremultiply(Pixel& pixel) {
     if (pixel.a == 0 || pixel.a == 255) return;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(255, *channel * 255 / pixel.a);
@@ -76,20 +87,23 @@ void Batcher::DrawFrame(const DrawList& list, Color background, unsigned target)
 }
 
 Bitmap Batcher::DrawToBitmap(const DrawList& list, Color background) {
-    const auto target = std::make_shared<Texture>(list.TargetSize(), Texture::Recording{});
-    DrawToTexture(list, background, textures.Acquire(target, 1).name);
+    GLuint target = 0;
+    glGenTextures(1, &target);
+    glBindTexture(GL_TEXTURE_2D, target);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, list.TargetSize().x, list.TargetSize().y);
+    DrawToTexture(list, background, target);
     Bitmap bitmap(list.TargetSize());
     glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glDeleteTextures(1, &target);
     std::ranges::for_each(bitmap.pixels, Unpremultiply);
     textures.EndFrame();
     return bitmap;
 }
 
 void Batcher::Prepare(const DrawList& list) {
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const TextureCache::Copy copy = textures.Acquire(batch.texture, batch.magnification);
-        const auto* recording = std::get_if<Texture::Recording>(&batch.texture->source);
-        if (recording && copy.fresh) DrawToTexture(recording->list, recording->background, copy.name);
+    for (const Texture* copied : textures.Load(list)) {
+        if (const auto* recording = std::get_if<Texture::Recording>(&copied->source))
+            DrawToTexture(recording->list, recording->background, textures.NameOf(*copied));
     }
 }
 
@@ -106,30 +120,40 @@ void Batcher::Submit(const DrawList& list, Color background, bool topRowFirst) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    Upload(list);
+    const std::vector<DrawCall> calls = PlanDrawCalls(list.Batches());
+    Upload(list, calls);
 
     const float up = topRowFirst ? -1 : 1;
     for (const Program& program : programs) {
         glUseProgram(program.name);
         glUniform4f(program.toClipSpace, 2.f / size.x, up * 2 / size.y, -1, -up);
     }
-    for (const DrawList::Batch& batch : list.Batches()) {
+    std::size_t firstQuad = 0;
+    for (const DrawCall& call : calls) {
+        const DrawList::Batch& batch = *call.front();
         glUseProgram(programs[std::size_t(batch.shading)].name);
-        glBindTexture(GL_TEXTURE_2D, textures.Acquire(batch.texture, batch.magnification).name);
+        glBindTexture(GL_TEXTURE_2D, textures.NameOf(*batch.texture));
         Toggle(GL_BLEND, batch.shading != DrawList::Shading::Opaque);
         Clip(batch.clip, size.y, topRowFirst);
-        glDrawRangeElements(GL_TRIANGLES, batch.firstQuad * 4, (batch.firstQuad + batch.quadCount) * 4 - 1,
-                            batch.quadCount * quadIndices.size(), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(batch.firstQuad * sizeof quadIndices));
+        const std::size_t quadCount = QuadCount(call);
+        DrawQuads(firstQuad, quadCount);
+        firstQuad += quadCount;
     }
 }
 
-void Batcher::Upload(const DrawList& list) {
+void Batcher::Upload(const DrawList& list, std::span<const DrawCall> calls) {
+    ordered.clear();
+    for (const DrawCall& call : calls) {
+        for (const DrawList::Batch* batch : call) {
+            const auto vertices = list.Vertices().subspan(batch->firstQuad * 4, batch->quadCount * 4);
+            ordered.insert(ordered.end(), vertices.begin(), vertices.end());
+        }
+    }
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, std::span(ordered).size_bytes(), ordered.data(), GL_STREAM_DRAW);
 
-    const std::size_t quads = list.Vertices().size() / 4;
+    const std::size_t quads = ordered.size() / 4;
     if (quads <= indexedQuads) return;
     indexedQuads = std::bit_ceil(quads);
     std::vector<GLuint> indices;

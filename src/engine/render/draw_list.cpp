@@ -18,6 +18,10 @@ Corners CornersOf(const Rect& rect) {
     return {rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};
 }
 
+Rect BoundsOf(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    return {Min(Min(a, b), Min(c, d)), Max(Max(a, b), Max(c, d))};
+}
+
 /// With premultiplied alpha, a colour that covers nothing only adds its light.
 std::array<std::uint8_t, 4> Pack(Color color, bool additive) {
     const float alpha = Clamp01(color.a) * 255;
@@ -32,6 +36,11 @@ Vec2 EffectOf(const Paint& paint) {
 Shading ShadingOf(const Paint& paint, bool opaquePicture) {
     if (paint.grayscale > 0 || paint.silhouette) return Shading::Recolored;
     return opaquePicture && paint.tint.a >= 1 && !paint.additive ? Shading::Opaque : Shading::Blended;
+}
+
+/// Blending leaves an opaque quad as it is, and costs less than a batch of its own.
+bool CanShade(Shading batch, Shading quad) {
+    return batch == quad || (batch == Shading::Blended && quad == Shading::Opaque);
 }
 
 }  // namespace
@@ -124,7 +133,10 @@ void DrawList::DrawTriangles(const Sprite& sprite, std::span<const MeshVertex> m
     };
     for (std::size_t i = 0; i + 3 <= mesh.size(); i += 3) {
         const Vertex last = place(mesh[i + 2]);
-        Add(sprite->texture, ShadingOf(paint, false), {place(mesh[i]), place(mesh[i + 1]), last, last}, 1);
+        Batch& batch =
+            Add(sprite->texture, ShadingOf(paint, false), {place(mesh[i]), place(mesh[i + 1]), last, last}, 1);
+        // A mesh may stretch its picture in any way.
+        batch.leastMagnification = 0;
     }
 }
 
@@ -149,12 +161,13 @@ Corners DrawList::ToTarget(const Corners& corners) const {
 
 bool DrawList::IsOnTarget(const Corners& corners) const {
     const auto& [a, b, c, d] = corners;
-    return VisibleArea().Overlaps({Min(Min(a, b), Min(c, d)), Max(Max(a, b), Max(c, d))});
+    return VisibleArea().Overlaps(BoundsOf(a, b, c, d));
 }
 
 void DrawList::AddPart(const Sprite& sprite, const Corners& corners, const Rect& part, const Paint& paint) {
+    if (!sprite || paint.tint.a <= 0) return;
     const Corners at = ToTarget(corners);
-    if (!sprite || paint.tint.a <= 0 || !IsOnTarget(at)) return;
+    if (!IsOnTarget(at)) return;
 
     const Rect uv{sprite->Uv(part.min), sprite->Uv(part.max)};
     const Corners uvs = CornersOf(uv);
@@ -168,15 +181,21 @@ void DrawList::AddPart(const Sprite& sprite, const Corners& corners, const Rect&
         std::min(std::abs(magnification.x), std::abs(magnification.y)));
 }
 
-void DrawList::Add(const std::shared_ptr<const Texture>& texture, Shading shading, const Quad& quad,
-                   float magnification) {
+DrawList::Batch& DrawList::Add(const std::shared_ptr<const Texture>& texture, Shading shading, const Quad& quad,
+                               float magnification) {
     const auto clip = clips.empty() ? std::nullopt : std::optional(clips.back());
-    const bool continues = !batches.empty() && batches.back().texture == texture && batches.back().shading == shading &&
-                           batches.back().clip == clip;
-    Batch& batch = continues ? batches.back() : batches.emplace_back(texture, shading, clip, vertices.size() / 4);
+    const bool continues = !batches.empty() && batches.back().texture == texture &&
+                           CanShade(batches.back().shading, shading) && batches.back().clip == clip;
+    const Rect bounds = BoundsOf(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
+    if (!continues) batches.push_back({texture, shading, clip, vertices.size() / 4, 0, bounds, magnification});
+
+    Batch& batch = batches.back();
     ++batch.quadCount;
-    batch.magnification = std::max(batch.magnification, magnification);
+    batch.bounds = {Min(batch.bounds.min, bounds.min), Max(batch.bounds.max, bounds.max)};
+    batch.leastMagnification = std::min(batch.leastMagnification, magnification);
+    batch.mostMagnification = std::max(batch.mostMagnification, magnification);
     vertices.insert(vertices.end(), quad.begin(), quad.end());
+    return batch;
 }
 
 }  // namespace redoubt

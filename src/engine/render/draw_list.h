@@ -45,14 +45,16 @@ public:
         Vec2 effect;
     };
 
-    /// Consecutive quads that take one draw call.
+    /// Consecutive quads that one draw call can take.
     struct Batch {
         std::shared_ptr<const Texture> texture;
         Shading shading;
         std::optional<Rect> clip;
         std::size_t firstQuad = 0, quadCount = 0;
-        /// The most target pixels that any quad gives a texel, which tells how much of the texture's detail shows.
-        float magnification = 0;
+        /// Holds every quad, in target pixels.
+        Rect bounds{};
+        /// How many target pixels its quads give a texel, which tells how much of the texture's detail shows.
+        float leastMagnification = 0, mostMagnification = 0;
     };
 
     DrawList() = default;
@@ -102,7 +104,7 @@ private:
     std::array<Vec2, 4> ToTarget(const std::array<Vec2, 4>& corners) const;
     bool IsOnTarget(const std::array<Vec2, 4>& corners) const;
     void AddPart(const Sprite& sprite, const std::array<Vec2, 4>& corners, const Rect& part, const Paint& paint);
-    void Add(const std::shared_ptr<const Texture>& texture, Shading shading, const Quad& quad, float magnification);
+    Batch& Add(const std::shared_ptr<const Texture>& texture, Shading shading, const Quad& quad, float magnification);
 
     Vec2i targetSize{};
     Affine view, toTarget;

@@ -1,14 +1,11 @@
 #include "engine/render/texture_cache.h"
 
 #include <GLES3/gl3.h>
-#include <zstd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
-#include "engine/assets/atlas_format.h"
-#include "engine/core/log.h"
+#include "engine/render/page_upload.h"
 #include "engine/render/texture.h"
 
 namespace redoubt {
@@ -16,60 +13,68 @@ namespace {
 
 using atlas_format::levelCount;
 using atlas_format::LevelExtent;
+using atlas_format::Levels;
 
-int FinestLevel(const Texture& texture, float magnification) {
-    if (!std::holds_alternative<Texture::Page>(texture.source)) return 0;
-    return int(std::clamp(0.5f + TextureCache::levelBias - std::log2(magnification), 0.f, levelCount - 1.f));
+/// What a list shows of one texture.
+struct Demand {
+    std::shared_ptr<const Texture> texture;
+    float leastMagnification, mostMagnification;
+
+    int LevelAt(float magnification) const {
+        if (!std::holds_alternative<Texture::Page>(texture->source)) return 0;
+        return int(std::clamp(0.5f + TextureCache::levelBias - std::log2(magnification), 0.f, levelCount - 1.f));
+    }
+    Levels Shown() const { return {LevelAt(mostMagnification), LevelAt(leastMagnification)}; }
+    /// With every smaller level too, so that whatever shrinks finds its level ready.
+    Levels Ample() const { return {LevelAt(mostMagnification), LevelAt(0)}; }
+};
+
+std::vector<Demand> DemandsOf(const DrawList& list) {
+    std::vector<Demand> demands;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto known = std::ranges::find(demands, batch.texture, &Demand::texture);
+        if (known == demands.end()) {
+            demands.push_back({batch.texture, batch.leastMagnification, batch.mostMagnification});
+        } else {
+            known->leastMagnification = std::min(known->leastMagnification, batch.leastMagnification);
+            known->mostMagnification = std::max(known->mostMagnification, batch.mostMagnification);
+        }
+    }
+    return demands;
 }
 
-/// Fills the bound texture, and answers with the bytes that this takes.
+std::size_t BytesOf(const Texture& texture, Levels levels) {
+    std::size_t texels = 0;
+    for (int level = levels.finest; level <= levels.coarsest; ++level)
+        texels += LevelExtent(texture.size.x, level) * LevelExtent(texture.size.y, level);
+    return std::holds_alternative<Texture::DistanceField>(texture.source) ? texels : texels * sizeof(Pixel);
+}
+
+bool FitsAmply(const std::vector<Demand>& demands) {
+    std::size_t bytes = 0;
+    for (const Demand& demand : demands) bytes += BytesOf(*demand.texture, demand.Ample());
+    return bytes <= TextureCache::budgetBytes;
+}
+
+/// Fills the bound texture.
 struct Uploader {
-    static std::size_t Store(int level, Vec2i size, const Pixel* texels) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-        return sizeof(Pixel) * size.x * size.y;
-    }
+    void operator()(const Texture::Page& path) const { UploadPage(path, size, levels); }
 
-    std::size_t operator()(const Texture::Page& path) const {
-        std::ifstream file(path, std::ios::binary);
-        atlas_format::PageHeader header{};
-        file.read(reinterpret_cast<char*>(&header), sizeof header);
-        for (int level = 0; level < finestLevel; ++level) file.seekg(header.levelBytes[level], std::ios::cur);
-
-        std::size_t bytes = 0;
-        for (int level = finestLevel; level < levelCount; ++level) {
-            Bitmap texels({LevelExtent(size.x, level), LevelExtent(size.y, level)});
-            const std::size_t expected = texels.pixels.size() * sizeof(Pixel);
-            std::string packed(std::min<std::size_t>(header.levelBytes[level], ZSTD_compressBound(expected)), '\0');
-            file.read(packed.data(), std::ssize(packed));
-            if (ZSTD_decompress(texels.pixels.data(), expected, packed.data(), packed.size()) != expected) {
-                Log::Error("the picture file {} is missing or damaged", path.string());
-                return (*this)(Bitmap({1, 1}, {255, 0, 255, 255}));
-            }
-            bytes += Store(level - finestLevel, texels.size, texels.pixels.data());
-            if (texels.pixels.size() == 1) break;
-        }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelCount - 1 - finestLevel);
-        if (finestLevel < levelCount - 1)
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        return bytes;
-    }
-
-    std::size_t operator()(Bitmap bitmap) const {
+    void operator()(Bitmap bitmap) const {
         for (Pixel& pixel : bitmap.pixels) {
             for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
         }
-        return Store(0, bitmap.size, bitmap.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     }
 
-    std::size_t operator()(const Texture::DistanceField& field) const {
+    void operator()(const Texture::DistanceField& field) const {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, field.data());
-        return field.size();
     }
 
-    std::size_t operator()(const Texture::Recording&) const { return Store(0, size, nullptr); }
+    void operator()(const Texture::Recording&) const { glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y); }
 
     Vec2i size;
-    int finestLevel;
+    Levels levels;
 };
 
 GLuint BindNewTexture(bool repeats) {
@@ -89,18 +94,25 @@ TextureCache::~TextureCache() {
     while (!residents.empty()) Drop(residents.begin());
 }
 
-TextureCache::Copy TextureCache::Acquire(const std::shared_ptr<const Texture>& texture, float magnification) {
-    Resident& resident = residents[texture.get()];
-    const int level = FinestLevel(*texture, magnification);
-    const bool stale =
-        resident.texture.expired() || resident.version != texture->version || level < resident.finestLevel;
-    if (stale) {
-        glDeleteTextures(1, &resident.name);
-        resident = {texture, BindNewTexture(texture->repeats), texture->version, frame, level};
-        resident.bytes = std::visit(Uploader{texture->size, level}, texture->source);
+std::vector<const Texture*> TextureCache::Load(const DrawList& list) {
+    const std::vector<Demand> demands = DemandsOf(list);
+    const bool hasRoom = FitsAmply(demands);
+    std::vector<const Texture*> copied;
+    for (const Demand& demand : demands) {
+        const Texture& texture = *demand.texture;
+        const Levels levels = hasRoom ? demand.Ample() : demand.Shown();
+        Resident& resident = residents[&texture];
+        if (resident.texture.expired() || resident.version != texture.version ||
+            !resident.levels.Holds(demand.Shown())) {
+            glDeleteTextures(1, &resident.name);
+            resident = {demand.texture, BindNewTexture(texture.repeats), texture.version, levels,
+                        BytesOf(texture, levels)};
+            std::visit(Uploader{texture.size, levels}, texture.source);
+            copied.push_back(&texture);
+        }
+        if (levels.Holds(resident.levels)) resident.lastNeeded = frame;
     }
-    resident.lastUsed = frame;
-    return {resident.name, stale};
+    return copied;
 }
 
 void TextureCache::EndFrame() {
@@ -109,8 +121,8 @@ void TextureCache::EndFrame() {
     }
     while (Bytes() > budgetBytes) {
         const auto oldest =
-            std::ranges::min_element(residents, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (oldest->second.lastUsed == frame) break;
+            std::ranges::min_element(residents, {}, [](const auto& entry) { return entry.second.lastNeeded; });
+        if (oldest->second.lastNeeded == frame) break;
         Drop(oldest);
     }
     ++frame;

@@ -40,16 +40,16 @@ const TileData* TileLayer::GetTile(Vec2i cell) const {
 }
 
 void TileLayer::Draw(DrawList& list) {
-    // Cells never overlap, so they may be drawn in the order that makes the fewest batches.
+    // Cells never overlap, so they may be drawn in the order that makes the fewest batches, opaque ones first.
     struct Shown {
-        std::pair<const Texture*, bool> batch;
+        std::pair<bool, const Texture*> batch;
         const Sprite* sprite;
         const decltype(tiles)::value_type* cell;
     };
     std::vector<Shown> shown;
     for (const auto& cell : tiles) {
         if (const Sprite& sprite = ShownNow(cell.second)) {
-            shown.push_back({{sprite->texture.get(), sprite->opaque}, &sprite, &cell});
+            shown.push_back({{!sprite->opaque, sprite->texture.get()}, &sprite, &cell});
         }
     }
     std::ranges::sort(shown, {}, &Shown::batch);

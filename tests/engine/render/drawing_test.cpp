@@ -189,6 +189,27 @@ TEST_F(Drawing, SpritesOfOneTextureTakeOneCallAndUnseenOnesNone) {
     EXPECT_EQ(list.Batches()[0].quadCount, 2000u);
 }
 
+TEST_F(Drawing, LikeBatchesShareACallUnlessSomethingLiesBetweenThem) {
+    const Sprite label = Sprite::FromBitmap(Bitmap({1, 1}, green));
+    struct Case {
+        float secondButtonAt;
+        std::size_t calls;
+        Pixel overFirstLabel;
+    };
+    for (const auto [secondButtonAt, calls, overFirstLabel] : {Case{50, 2, green}, {20, 4, red}}) {
+        DrawList list({100, 40});
+        for (const float left : {0.f, secondButtonAt}) {
+            const Rect plate{{left, 0}, {left + 40, 40}};
+            list.Fill(plate, {1, 0, 0});
+            list.Draw(label, plate.Expanded(-10));
+        }
+        EXPECT_EQ(PlanDrawCalls(list.Batches()).size(), calls);
+        const Bitmap drawn = Drawn(list);
+        EXPECT_EQ(drawn.At(25, 20), overFirstLabel);
+        EXPECT_EQ(drawn.At(int(secondButtonAt) + 20, 20), green);
+    }
+}
+
 TEST_F(Drawing, TheDeviceKeepsWithinItsBudgetWhateverHasBeenShown) {
     std::set<const Texture*> shown;
     for (const std::string& key : Catalogue::SpriteKeys()) {
