@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/raycast.h"
 #include "engine/ui/rect_transform.h"
 
 namespace redoubt {
@@ -106,6 +107,36 @@ TEST(TilePopups, StayOnTheScreenAndOffTheHud) {
             game.Tap(button);
         game.Wait(0.5);
         OpenPopupsAlongTheEdges(game, turret);
+    }
+}
+
+/// Of the free cells that no panel covers.
+Vec2i CellNearestTo(Vec2 corner) {
+    const MapController& map = *MapController::instance;
+    const Camera& camera = *Camera::Main();
+    std::vector<Vec2> spots = map.posEmptyGround;
+    std::erase_if(
+        spots, [&](Vec2 spot) { return !camera.ViewRect().Contains(spot) || RaycastUi(camera.WorldToScreen(spot)); });
+    const Vec2 target = camera.ViewRect().min + camera.ViewRect().Size() * corner;
+    return map.mapData->WorldToArrCoord(std::ranges::min(spots, {}, [=](Vec2 spot) { return Distance(spot, target); }));
+}
+
+TEST(TilePopups, BuildUpgradeAndSellInEveryCorner) {
+    for (Vec2i size : {Vec2i{1920, 1080}, {1024, 768}}) {
+        EquippedBattle game(GameModeType::infinite, 1, {.size = size});
+        game.Battle().SetCurrency(10000);
+        for (Vec2 corner : {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight}) {
+            const Vec2i cell = CellNearestTo(corner);
+            const auto levelAfter = [&](const char* option) {
+                game.TapCell(cell);
+                game.Tap(option);
+                game.UntilGone("options");
+                return game.TurretsOn(cell).empty() ? 0 : game.TurretsOn(cell).back()->level;
+            };
+            EXPECT_EQ(levelAfter("build_machine_gun_tower"), 1);
+            EXPECT_EQ(levelAfter("btnUpgrade"), 2);
+            EXPECT_EQ(levelAfter("btnSell"), 0);
+        }
     }
 }
 
