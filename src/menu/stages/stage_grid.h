@@ -42,6 +42,7 @@ public:
 
     /// Selects the newest stage reached, at once; then fills the grid and scrolls to that stage.
     Task<> SpawnItemByGrid(GameModeType mode);
+    void SpawnItem(GameModeType mode) { SpawnItemByGrid(mode).Forget(); }
 
     /// These two are the tutorial's, and wait until the grid has come to rest.
     Task<> MoveParent(Ref<Node> parentMove, int index);

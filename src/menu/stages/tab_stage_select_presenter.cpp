@@ -25,7 +25,7 @@ View TabStageSelectPresenter::Build() {
 }
 
 void TabStageSelectPresenter::Start() {
-    stagePresenter->SpawnItemByGrid(GameModeType::normal).Forget();
+    stagePresenter->SpawnItem(GameModeType::normal);
     Subscribe(*PopupMissionList::stageSelect, [this](int stage) {
         const auto& row =
             Required(ConfigManager::GetConfig<StageConfig>().GetStage(GameModeType::normal, stage), "stage", stage);
