@@ -96,26 +96,76 @@ TEST_F(Saves, ANewerSaveStopsTheLoadAndNothingTouchesTheFiles) {
     EXPECT_EQ(AllFiles(), before);
 }
 
-TEST_F(Saves, AFullDiskLeavesTheOldFileWholeAndIsReported) {
-    const auto before = AllFiles();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{16, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    int failures = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            CurrencyController::AddCurrencyGold(5);
-        } catch (const std::filesystem::filesystem_error&) {
-            ++failures;
-        }
-    }
-    setrlimit(RLIMIT_FSIZE, &usual);
+/// Makes the next saves fail, and undoes that when it goes.
+class Refusal {
+public:
+    virtual ~Refusal() = default;
+};
 
-    EXPECT_EQ(failures, 2);
-    EXPECT_THAT(dialogs->toasts, ElementsAre("uitext_save_failed"));
-    EXPECT_EQ(AllFiles(), before);
+/// No file may grow beyond a few bytes, as on a full disk.
+class FullDisk final : public Refusal {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{16, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() override { setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual{};
+};
+
+/// A folder in which no new file can be made. Its permissions stop most users; for the superuser, whom they do not
+/// stop, the name of the draft is taken as well, by a folder that is not empty and so outlives a cleanup.
+class ReadOnlyFolder final : public Refusal {
+public:
+    ReadOnlyFolder() {
+        std::filesystem::create_directory(draft);
+        StaticUtils::WriteTextFile((draft / "taken").string(), "", true);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+    }
+    ~ReadOnlyFolder() override {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        std::filesystem::remove_all(draft);
+    }
+
+private:
+    std::filesystem::path folder = StaticUtils::GetAbsolutePath("PlayerModels");
+    std::filesystem::path draft = StaticUtils::GetAbsolutePath(fmt::format("{}.{}.tmp", goldFile, getpid()));
+};
+
+TEST_F(Saves, AFailingSaveLeavesTheOldFileWholeAndIsReportedOnce) {
+    const std::function<std::unique_ptr<Refusal>()> refusals[] = {
+        [] { return std::make_unique<FullDisk>(); },
+        [] { return std::make_unique<ReadOnlyFolder>(); },
+    };
+    for (const auto& refuse : refusals) {
+        SCOPED_TRACE(&refuse - refusals);
+        dialogs->toasts.clear();
+        const auto before = AllFiles();
+        int failures = 0;
+        {
+            const auto refusal = refuse();
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                try {
+                    CurrencyController::AddCurrencyGold(5);
+                } catch (const std::filesystem::filesystem_error&) {
+                    ++failures;
+                }
+            }
+        }
+        EXPECT_EQ(failures, 2);
+        EXPECT_THAT(dialogs->toasts, ElementsAre("uitext_save_failed"));
+        EXPECT_EQ(AllFiles(), before);
+
+        CurrencyController::AddCurrencyGold(5);
+        const std::int64_t gold = Gold();
+        Restart();
+        EXPECT_EQ(Gold(), gold);
+    }
 }
 
 TEST_F(Saves, AProcessKilledWhileSavingKeepsItsLastOrPreviousState) {
