@@ -2,6 +2,7 @@
 #include "config/tables/event_configs.h"
 #include "engine/core/whole_file.h"
 #include "player/controllers/event_controller.h"
+#include "player/controllers/game_loop_controller.h"
 #include "player/controllers/iap_controller.h"
 #include "player/controllers/shop_controller.h"
 #include "player/controllers/stage_controller.h"
@@ -78,6 +79,7 @@ TEST_F(Shop, AMidnightThatCannotBeSavedAtFirstStillOpensOneDay) {
     WriteWholeFile(saves, {});
     engine->RunFor(5);
     EXPECT_GE(std::exchange(unhandled, {}).size(), 4u) << "each tick tries again";
+    EXPECT_FALSE(GameLoopController::instance->isResetingDaily);
 
     remove(saves);
     rename(aside, saves);

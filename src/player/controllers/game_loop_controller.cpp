@@ -78,11 +78,17 @@ void GameLoopController::Run() {
 
 void GameLoopController::ResetDaily() {
     isResetingDaily = true;
-    ResetDailyAccountSpecialItem();
-    MissionController::ResetDailyReward();
-    ResetDailyMissions();
-    ShopController::ResetDailyShop();
-    CountLoginDay();
+    try {
+        ResetDailyAccountSpecialItem();
+        MissionController::ResetDailyReward();
+        ResetDailyMissions();
+        ShopController::ResetDailyShop();
+        CountLoginDay();
+    } catch (...) {
+        // A save that failed midway must not leave the badges deaf for the rest of the run.
+        isResetingDaily = false;
+        throw;
+    }
     isResetingDaily = false;
     Flip(notifyChangedDay);
 }
