@@ -253,6 +253,15 @@ TEST_F(SaveFiles, TheBodyIsXoredWithHeadAndTail) {
     StaticUtils::WriteBinaryFile("PlayerModels/CurrencyModel.bin", Raw(1, Bytes{0xF0}, 12, body, 2, Bytes{1, 2}));
     Restart();
     EXPECT_EQ(Gold(), 7);
+
+    // Each save draws a new head and tail, so that an unchanged model still gives a new file.
+    const auto saved = [] {
+        CurrencyController::AddCurrencyGold(0);
+        return StaticUtils::ReadBinaryFile("PlayerModels/CurrencyModel.bin");
+    };
+    EXPECT_NE(saved(), saved());
+    Restart();
+    EXPECT_EQ(Gold(), 7);
 }
 
 TEST_F(SaveFiles, TheBlobHoldsEveryModelInOrderAndItsFirstVersionLacksTheEvents) {
