@@ -74,10 +74,12 @@ TEST_F(ConfigFiles, AFaultySourceStopsTheBuildAndKeepsTheLastPackage) {
     const Case cases[] = {
         {"WatchAdConfig.csv", "a,b,c\nx,defeat_popup,0\ny,nowhere,0", "row 3, column 2"},
         {"WatchAdConfig.csv", "a,b,c\nx,0", "row 2, column 3"},
+        {"WatchAdConfig.csv", "a,b,c\nx,click_restart_btn", "row 2, column 3: the row has 2 cells"},
         {"WatchAdConfig.csv", "a,b,c\nx,0,0,0", "row 2, column 4"},
         {"WatchAdConfig.csv", "a,b,c,d\nx,0,0,0\ny,0,0,0", "row "},
         {"WatchAdConfig.csv", "a,b\nx,0\ny,0", "row "},
         {"WatchAdConfig.csv", "a,b,c\nx,0,0\n\ny,0,0", "row 3"},
+        {"WatchAdConfig.csv", "a,b,c\nx,0,\"0", "row 2, column 3: a quote is never closed"},
         {"GeneralConfig.csv", "key,val\nchange_name_cost,1\nmain_base_hp,7.5", "row 3, column 2"},
         {"GeneralConfig.csv", "key,val\nrandom_mode_card_init_01,canon_01", "row 2, column 2"},
         {"GeneralConfig.csv", "key,val\nsniper_critical_chance,\"1.1,,1.3\"", "row 2, column 2"},

@@ -21,11 +21,16 @@ void CheckTableSource(const std::string& path) {
     RefuseTextAfterBlankLine(path, text);
 
     CsvReader reader(text);
-    const std::size_t width = reader.ReadRecord().value_or(CsvRecord{}).size();
-    for (int row = reader.NextLineNumber(); const auto record = reader.ReadRecord(); row = reader.NextLineNumber()) {
-        if (record->size() == width) continue;
-        throw DataError(fmt::format("{}: row {}, column {}: the row has {} cells and the header {}", path, row,
-                                    std::min(record->size(), width) + 1, record->size(), width));
+    try {
+        const std::size_t width = reader.ReadRecord().value_or(CsvRecord{}).size();
+        for (int row = reader.NextLineNumber(); const auto record = reader.ReadRecord();
+             row = reader.NextLineNumber()) {
+            if (record->size() == width) continue;
+            throw DataError(fmt::format("row {}, column {}: the row has {} cells and the header {}", row,
+                                        std::min(record->size(), width) + 1, record->size(), width));
+        }
+    } catch (const DataError& error) {
+        throw DataError(path + ": " + error.what());
     }
 }
 
@@ -102,10 +107,11 @@ void RefuseTextAfterBlankLine(const std::string& path, std::string_view text) {
 }
 
 void PrepareConfigForBuild(bool isWindows, const ConfigBuildFolders& folders) {
+    // Widths first: a row that lacks a cell would otherwise be named by whichever neighbour fails to read.
     ConfigReadWriteManager tables;
-    tables.ReadConfig_editor(folders.tables);
     for (const auto& table : tables.listConfigs)
         CheckTableSource(folders.tables + "/" + ConfigReadWriteManager::SourceFileName(*table));
+    tables.ReadConfig_editor(folders.tables);
     CheckSettingsSource(folders.tables + "/" +
                         ConfigReadWriteManager::SourceFileName(tables.GetConfig<GeneralConfig>()));
 
