@@ -84,10 +84,10 @@ TEST_F(ConfigFiles, AFaultySourceStopsTheBuildAndKeepsTheLastPackage) {
         {"GeneralConfig.csv", "key,val\nrandom_mode_card_init_01,canon_01", "row 2, column 2"},
         {"GeneralConfig.csv", "key,val\nsniper_critical_chance,\"1.1,,1.3\"", "row 2, column 2"},
         {"GeneralConfig.csv", "key,val\nmain_base_hp,7\nmain_base_hp,9", "row 3, column 1"},
-        {"tilemap_layout.txt", "map 1 width=1 height=1 theme=8\n100", "map 1: 8 is no theme"},
+        {"tilemap_layout.txt", "map 1 width=1 height=1 theme=8\n100", "line 1: map 1: 8 is no theme"},
         {"tilemap_layout.txt", map + "100, 1OO", "line 2, column 2"},
-        {"tilemap_layout.txt", map + "100", "map 1, row 1, column 2"},
-        {"tilemap_layout.txt", map + "403, 100", "map 1, row 1, column 1"},
+        {"tilemap_layout.txt", map + "100", "line 2, column 2: map 1, row 1: the tile is missing"},
+        {"tilemap_layout.txt", map + "100, 100\n" + map + "403, 100", "line 4, column 1: map 2, row 1: 403"},
     };
     for (const auto& [file, text, place] : cases) {
         const std::string path = sources + "/" + file;

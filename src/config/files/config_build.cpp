@@ -79,18 +79,30 @@ bool IsTileCode(int code) {
     return 1 <= family && family <= 7;
 }
 
+/// The line, from 1, of the header of the map with that id.
+int HeaderLine(const std::vector<std::string>& lines, int mapId) {
+    int headers = 0;
+    const auto header = std::ranges::find_if(
+        lines, [&](const std::string& line) { return line.starts_with("map") && ++headers == mapId; });
+    return static_cast<int>(header - lines.begin()) + 1;
+}
+
 void CheckMapSource(const std::string& path, const MapLayoutConfig& maps) {
-    RefuseTextAfterBlankLine(path, StaticUtils::ReadTextFile(path, true));
+    const std::string text = StaticUtils::ReadTextFile(path, true);
+    RefuseTextAfterBlankLine(path, text);
+    const std::vector<std::string> lines = SplitLines(text);
     for (int id = 1; id <= std::ssize(maps.lItems); ++id) {
+        const int header = HeaderLine(lines, id);
         if (const MapTileTheme theme = maps.GetTheme(id); std::ranges::count(enumValues<MapTileTheme>, theme) == 0)
-            throw DataError(fmt::format("{}: map {}: {} is no theme", path, id, EnumNumber(theme)));
+            throw DataError(fmt::format("{}: line {}: map {}: {} is no theme", path, header, id, EnumNumber(theme)));
 
         const TileGrid& grid = maps.GetMap(id).data;
         const auto bad = std::ranges::find_if_not(grid, IsTileCode);
         if (bad == grid.end()) continue;
         const auto position = bad - grid.begin();
-        throw DataError(fmt::format("{}: map {}, row {}, column {}: {}", path, id, position / grid.Columns() + 1,
-                                    position % grid.Columns() + 1,
+        const auto row = position / grid.Columns() + 1;
+        const auto column = position % grid.Columns() + 1;
+        throw DataError(fmt::format("{}: line {}, column {}: map {}, row {}: {}", path, header + row, column, id, row,
                                     *bad < 0 ? "the tile is missing" : fmt::format("{} is no tile code", *bad)));
     }
 }
