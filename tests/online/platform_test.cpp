@@ -100,6 +100,7 @@ TEST(Reminders, AreScheduledOnceWhileAwayAndOnlyAsAllowed) {
     EXPECT_THAT(pending(), IsEmpty());
 
     GetPlayerModel<SettingModel>().noticeNight.Set(false);
+    Application::SetPaused(true);  // the background comes before the quit
     game.Close();
     EXPECT_THAT(pending(), ElementsAre("01-06 18:30", "01-09 18:30", "01-12 18:30", "01-07 19:00", "01-11 19:00",
                                        "01-15 19:00", "01-08 19:30", "01-13 19:30", "01-18 19:30", "01-05 09:00",
