@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "engine/core/enum_names.h"
+
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/stage_controller.h"
 #include "player/models/stage_model.h"
@@ -65,6 +69,30 @@ TEST(BattleByTaps, LeavingAnInfiniteRunPastTheTableKeepsItsBestWave) {
     game.Restart();
     game.UntilScene("3-menu");
     EXPECT_EQ(StageController::GetWaveHighInfinite(LeaderboardType::infinity_mode_ranking_2, -1).waveHigh, rows);
+}
+
+TEST(BattleByTaps, ClosingTheWindowMidRunKeepsTheBestWaveOfEitherEndlessMode) {
+    struct Case {
+        GameModeType mode;
+        int map;
+        std::function<int()> best;
+    };
+    for (const auto& [mode, map, best] : {
+             Case{
+                 GameModeType::infinite, 2,
+                 [] {
+                     return StageController::GetWaveHighInfinite(LeaderboardType::infinity_mode_ranking_2, -1).waveHigh;
+                 }},
+             Case{GameModeType::random, 1, [] { return StageController::GetWaveRandomComplete().Get(); }},
+         }) {
+        SCOPED_TRACE(EnumName(mode));
+        BattleGame game(mode, map);
+        game.ClearWave();
+        game.ClearWave();
+        game.Restart();
+        game.UntilScene("3-menu");
+        EXPECT_EQ(best(), 2);
+    }
 }
 
 }  // namespace
