@@ -67,6 +67,21 @@ TEST_F(Triggers, AHandlerMayRemoveWhatIsAboutToEnter) {
     EXPECT_EQ(enters, 1);
 }
 
+TEST_F(Triggers, WhatAHandlerDestroysMeetsNothingMore) {
+    const std::array<Ref<Collider>, 2> units{Circle({1, 0}, 0.1f), Circle({-1, 0}, 0.1f)};
+    const Ref<Node> zoneNode = range.GetNode();
+    int enters = 0;
+    zone.onEnter = [&](Collider& other) {
+        ++enters;
+        other.GetNode().Destroy();
+        zoneNode->Destroy();
+    };
+    for (int frame = 0; frame < 3; ++frame) engine.RunFrame(0.021);
+    EXPECT_EQ(enters, 1);
+    EXPECT_FALSE(zoneNode);
+    EXPECT_EQ(std::ranges::count(units, false, [](const auto& unit) { return static_cast<bool>(unit); }), 1);
+}
+
 TEST_F(Triggers, NobodyHearsTheExitOfAnEnterThatAHandlerCutShort) {
     CircleCollider& unit = Circle({1, 0}, 0.1f);
     const std::array listeners{&zone, &range.GetNode().Add<Zone>(), &unit.GetNode().Add<Zone>()};

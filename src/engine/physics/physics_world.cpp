@@ -152,7 +152,12 @@ void PhysicsWorld::Place(Collider& collider) {
 void PhysicsWorld::ReportChanges() {
     for (const auto& [a, b, began] : std::exchange(simulation->changes, {})) {
         if (!a.IsCurrent() || !b.IsCurrent()) continue;
-        began ? Touch(*a.collider, *b.collider) : Part(*a.collider, *b.collider);
+        if (!began) {
+            Part(*a.collider, *b.collider);
+        } else if (!a.collider->GetNode().IsDoomed() && !b.collider->GetNode().IsDoomed()) {
+            // What a handler destroyed meets nothing more: a shot that hit once cannot hit again in the same step.
+            Touch(*a.collider, *b.collider);
+        }
     }
 }
 
