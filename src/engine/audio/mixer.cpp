@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +34,25 @@ int VoicesOf(const Mix_Chunk* sound, int channelCount) {
     return voices;
 }
 
+void IgnoreSoundLibraryComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library that SDL loaded writes each failure of a missing card to the terminal itself, before SDL can
+/// report it as one reason; the game says it once.
+void SilenceSoundLibrary() {
+    if (std::string_view(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "") != "alsa") return;
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(IgnoreSoundLibraryComplaint);
+    dlclose(library);
+}
+
 }  // namespace
 
 Mixer::Mixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Fail("{}", SDL_GetError());
+    SilenceSoundLibrary();
     // Mixed as floats, the sum reaches the limiter unclipped.
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, 2, bufferFrames, nullptr, 0) != 0) {
         const std::string reason = SDL_GetError();
