@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -27,7 +28,14 @@ void AddParsed(CLI::App& app, const std::string& name, T& value, Parse parse, co
 }
 
 void AddGameOptions(CLI::App& app, GameOptions& options, ApplicationInfo& info) {
-    app.add_option("--data-dir", info.dataFolder, "Holds the player's data (default: in the user's data folder)");
+    app.add_option("--data-dir", info.dataFolder, "Holds the player's data (default: in the user's data folder)")
+        ->check(CLI::Validator(
+            [](const std::string& folder) {
+                std::error_code error;
+                std::filesystem::create_directories(folder, error);
+                return error ? "cannot make the folder \"" + folder + "\": " + error.message() : std::string();
+            },
+            "FOLDER"));
     options.serverUrl = ServerName::automatic;
     app.add_option("--server", options.serverUrl,
                    "The game server's address, \"local\", or \"\" for none (default: the settings' host, else local)");
