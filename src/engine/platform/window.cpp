@@ -15,6 +15,13 @@
 #include "engine/render/batcher.h"
 #include "engine/render/scene_drawing.h"
 
+#ifdef REDOUBT_SANITIZE
+/// The desktop's message bus, which SDL opens with the window, keeps a buffer until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace redoubt {
 namespace {
 
