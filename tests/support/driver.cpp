@@ -26,6 +26,8 @@ bool IsMerelyOffline(std::exception_ptr error) {
 
 Driver::Driver(DriverOptions given) : options(std::move(given)), monkeyRandom(options.seed) {
     if (options.dataFolder.empty()) options.dataFolder = temporaryFolder.emplace().Path();
+    // A folder that cannot be made is named here, not by the first save that fails.
+    std::filesystem::create_directories(options.dataFolder);
     StartEngine();
 }
 
