@@ -80,11 +80,12 @@ HelpPage Abilities() {
 }
 
 HelpPage Aircraft() {
-    constexpr Vec2 from{-1, 2.6f}, to{10, 2.6f}, spot{6, 2.6f}, button{1, 3.7f};
+    constexpr Vec2 from{-1, 2.6f}, to{10, 2.6f}, spot{6, 2.6f}, button{1, 3.45f};
     const auto airSwitch = [=](Tone tone) { return At(button, IconButton("plane", tone, 112)); };
     const auto fighter = [=](float column) { return Enemy({column, spot.y}, fighter_aircraft_02); };
-    return {Field(),
-            {{"menu_help_air_1", {1.15f, 3.8f}, {Airway(from, to, false), fighter(2), airSwitch(Tone::blue)}},
+    // The switch stands on open ground, clear of the bushes.
+    return {Ground(Scenery(), {"a.b....c.a", "##########", "..........", "a........c", "b.......aa"}),
+            {{"menu_help_air_1", {1.15f, 3.55f}, {Airway(from, to, false), fighter(2), airSwitch(Tone::blue)}},
              {"menu_help_air_2", spot, {Airway(from, to, true), fighter(3.5f), airSwitch(Tone::amber)}},
              {"menu_help_air_3",
               {6.8f, 3.2f},
