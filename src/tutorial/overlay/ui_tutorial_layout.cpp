@@ -11,10 +11,10 @@ constexpr float margin = 16;
 constexpr float boxWidth = 900;
 constexpr Vec2 portraitSize{225, 300};
 
-/// What the scene's own interface takes up along the edges.
+/// What the scene's own interface takes up along the edges. The menu's top bar holds the settings.
 Insets Occupied() {
     const auto battle = GamePlayManager::instance;
-    if (!battle) return {};
+    if (!battle) return {.top = 116};
     const float conveyor = battle->gameModeType == GameModeType::random ? 264 : 0;
     return {.left = 104, .top = 120, .right = 128, .bottom = conveyor};
 }
