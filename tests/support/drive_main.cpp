@@ -7,6 +7,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
+#include "framework/popup/popup_manager.h"
 #include "support/game/battle_game.h"
 #include "support/game/bot/commands.h"
 #include "support/game/editor_driving.h"
@@ -59,6 +60,16 @@ void Play(std::istream& lines, const DriverOptions& options, const GameOptions& 
     });
     script.Add("follow-hand [STEPS]", [&game](ScriptArguments& arguments) {
         FollowHand(game, static_cast<int>(arguments.Number(everyStep)));
+    });
+    script.Add("dismiss", [&game](ScriptArguments&) {
+        for (int dialogs = 0; PopupManager::countListPopupOpen() > 0; ++dialogs) {
+            if (dialogs == 20) Fail("the dialogs keep coming");
+            game.CanTap("PopupYesNoOk/btnOk") ? game.Tap("PopupYesNoOk/btnOk") : game.PressKey("Escape");
+            game.Wait(1);
+        }
+    });
+    script.Add("await-hand", [&game](ScriptArguments&) {
+        if (!AwaitHand(game)) Fail("no tutorial step will point at anything here");
     });
     AddBotCommands(script, game, std::cout);
     if (gameOptions.editor) AddEditorCommands(script, game);
