@@ -16,9 +16,17 @@ namespace {
 
 using testing::IsEmpty;
 
-/// Every pointer is on the screen, and neither it nor its target lies under the speech box.
+/// Every pointer is on the screen, and neither it nor its target lies under the speech box. The skip button leaves
+/// the settings and the gold in view.
 void ExpectClearView(const TutorialGame& game) {
     EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+    if (const Node* skip = game.Find("btnSkipTutorial")) {
+        const Rect skipArea = skip->Require<RectTransform>().ScreenRect();
+        for (const char* control : {"btnSetting", "btnPlusCoin"}) {
+            const Node* covered = game.Find(control);
+            EXPECT_FALSE(covered && covered->Require<RectTransform>().ScreenRect().Overlaps(skipArea)) << control;
+        }
+    }
     const Node* box = game.Find("spaceSoldier") ? game.Find("spaceSoldier") : game.Find("spaceSoldierLeft");
     const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
     for (const char* kind : {"Finger", "ArrowTutorial"}) {
