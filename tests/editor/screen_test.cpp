@@ -148,9 +148,26 @@ TEST(EditorScreen, DrawsEveryCellOfEveryShippedMapAndScrollsToTheLast) {
         for (const MapLayoutConfigItem& map : packaged.GetMapLayoutConfig(mode).lItems) {
             canvas.Show(map);
             EXPECT_EQ(canvas.tilemapGround->TileCount(), std::size_t(map.data.Rows() * map.data.Columns()));
+            EXPECT_THAT(canvas.unknownCodes, IsEmpty());
         }
     }
     EXPECT_THAT(editor.OverflowingTexts(), IsEmpty());
+}
+
+TEST(EditorScreen, MarksCodesThatTheThemeLacksUntilTheyAreDrawnOver) {
+    EditorSession editor("map 1 width=3 height=2 theme=space_station\n506, 506, 100\n999, 100, 100\n");
+    editor.Open();
+    const MapCanvas& canvas = *Scenes::Active().GetInChildren<MapCanvas>();
+    EXPECT_EQ(canvas.unknownCodes, (std::set<int>{506, 999}));
+    EXPECT_EQ(canvas.tilemapGround->TileCount(), 6u);
+    EXPECT_EQ(canvas.tilemapMarks->TileCount(), 3u);
+    editor.Expect("space_station has no tiles 506, 999: mend the marked cells");
+
+    editor.Tap("toggleAllowEdit");
+    for (Vec2i cell : {Vec2i{0, 0}, {1, 0}, {0, 1}}) editor.TapCell(cell);
+    EXPECT_THAT(canvas.unknownCodes, IsEmpty());
+    EXPECT_EQ(canvas.tilemapMarks->TileCount(), 0u);
+    EXPECT_EQ(Project().GridOf(1), TileGrid(2, 3, 100));
 }
 
 TEST(EditorScreen, OutlastsAMonkeyAndLeavesAProjectThatOpens) {
