@@ -14,6 +14,7 @@
 #include "framework/localization/localization_controller.h"
 #include "menu/account/popup_language.h"
 #include "menu/hub_game.h"
+#include "player/models/setting_model.h"
 #include "support/game/battle_game.h"
 
 namespace redoubt {
@@ -143,11 +144,28 @@ protected:
         game.Wait(0.6);
         EXPECT_THAT(game.OverflowingTexts(), IsEmpty()) << EnumName(GetParam()) << " at " << where;
     }
+
+    /// As the language list does.
+    void SwitchLanguage() {
+        LocalizationController::instance->LoadLocalizationData(GetParam());
+        GetPlayerModel<SettingModel>().language.Set(GetParam());
+    }
 };
 
 TEST_P(EveryScreen, FitsEveryTextInItsBox) {
     {
-        HubGame game(Veteran, {.language = GetParam()});
+        // Some languages are greeted by the terms first.
+        GameDriver start({.language = GetParam()});
+        start.Wait(3);
+        if (start.IsShown("btnAgreeAllAndStart")) LookAt(start, "terms");
+    }
+    {
+        HubGame game(Veteran);
+        game.Tap("btnSetting");
+        game.Tap("btnLanguage");
+        game.Tap("btn" + EnumName(GetParam()));
+        LookAt(game, "language");
+        game.PressKey("Escape");
         for (const char* control : {"stage2", "btnInfiniteMode", "btnNextWeek", "btnRandomMode", "btnUpgrade",
                                     "machine_gun_03", "tab_support_turret", "tab_support_ability",
                                     "sonic_strike.damage", "btnSkillCard", "sniper_reduce_cost", "btnShop"}) {
@@ -164,7 +182,8 @@ TEST_P(EveryScreen, FitsEveryTextInItsBox) {
             LookAt(game, *dialog ? dialog : "closing");
         }
     }
-    BattleGame battle(GameModeType::normal, 1, {.language = GetParam()});
+    BattleGame battle;
+    SwitchLanguage();
     LookAt(battle, "battle");
     battle.PressKey("Escape");
     LookAt(battle, "pause");
