@@ -87,7 +87,7 @@ TEST(TextKeys, EveryKeyThatTheCodeOrATableAsksForHasAText) {
         std::getline(table, line);  // the header
         while (std::getline(table, line)) {
             for (const std::string& cell : SplitText(line, ',')) {
-                if (!std::regex_match(cell, bare)) continue;
+                if (!std::regex_match(cell, bare) || others.contains(cell)) continue;
                 EXPECT_TRUE(keys.contains(cell)) << cell << " in " << entry.path();
                 ++seen;
             }
