@@ -20,6 +20,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "menu/upgrades/support_pictures.h"
 #include "menu/upgrades/upgrade_item.h"
 #include "support/game/game_driver.h"
 #include "widgets/assets/asset_manager.h"
@@ -78,6 +79,9 @@ TEST(KeysInTheCode, EachNamesAPicture) {
         {std::regex(R"re(\b(?:Glyph\(|IconButton\(|GlyphButton\([\w:]+, )"(\w+)")re"), "ui/glyph/"},
         {std::regex(R"re(BattleSprite\((?:[^",]+, )?"([^"]+)")re"), "battle/"},
         {std::regex(R"re(LoadIconColorFul\("([^"]+)")re"), "ui-sprite/icon-colorful/"},
+        {std::regex(R"re(TitleBanner\("(\w+)")re"), "ui/picture/"},
+        {std::regex(R"re(\bDirection\([\w:]+, "(\w+)")re"), "ui/glyph/"},
+        {std::regex(R"re((?:ProductCard\(|BuildCard\(|StepLook \w+\{)Tone::(\w+))re"), "ui/shop/card_"},
     };
     for (const auto& entry : std::filesystem::recursive_directory_iterator(REDOUBT_SOURCE_DIR)) {
         if (entry.path().extension() != ".cpp") continue;
@@ -94,6 +98,22 @@ TEST(KeysInTheCode, EachNamesAPicture) {
         }
     }
     for (const Spelling& spelling : spellings) EXPECT_GT(spelling.timesSeen, 0) << spelling.folder;
+}
+
+TEST(KeysInTheTexts, EachInlinePictureExists) {
+    const std::regex inline_picture(R"re(<sprite name=(\w+)>)re");
+    int seen = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(REDOUBT_SOURCE_DIR) / "../content/text")) {
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            for (std::sregex_iterator match(line.begin(), line.end(), inline_picture), end; match != end; ++match) {
+                EXPECT_PRED1(NamesAPicture, "ui-sprite/inline/" + match->str(1)) << entry.path();
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(PicturesAndSounds, EveryKindOfThingHasItsIcon) {
@@ -148,6 +168,11 @@ TEST_F(PicturesAndSounds, EverythingOnTheBattlefieldHasItsPictures) {
         for (const Template& level : levels) Instantiate(level, asleep);
     }
     for (const auto& [ability, build] : AbilityTemplates()) Instantiate(build, asleep, EnumName(ability));
+}
+
+TEST_F(PicturesAndSounds, EachSupportTurretsSceneHasItsPictures) {
+    for (ObjectType support : {ObjectType::radar_tower, ObjectType::time_warping_tower})
+        SupportPicture(support).AddTo(Scenes::Active());
 }
 
 TEST_F(PicturesAndSounds, EveryAudioKeyHasItsClip) {
