@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "config/config_manager.h"
+#include "config/tables/endless_general_config.h"
 #include "config/tables/stage_config.h"
+#include "engine/core/enum_names.h"
 #include "support/game/battle_game.h"
 #include "support/game/bot/campaign.h"
 #include "widgets/scenes/game_scenes.h"
@@ -16,8 +18,16 @@ int StageCount() {
     return ConfigManager::GetConfig<StageConfig>().GetMaxStage(GameModeType::normal);
 }
 
-// A new player's whole campaign, by taps, on the gold of its victories alone.
-TEST(Campaign, TheBotWinsEveryStageOnWhatItEarns) {
+int EndOfFirstLoop(GameModeType mode) {
+    const EndlessGeneralConfigItem* rules = mode == GameModeType::infinite
+                                                ? ConfigManager::GetConfig<InfiniteModeGeneralConfig>().GetConfig(1)
+                                                : ConfigManager::GetConfig<RandomModeGeneralConfig>().GetConfig(1);
+    return rules->GetWaveEndOfLoop(1);
+}
+
+// A new player's whole campaign, by taps, on the gold of its victories alone; then, with what it bought, the first map
+// of each endless mode.
+TEST(Campaign, TheBotWinsEveryStageOnWhatItEarnsThenOutlastsTheFirstLoopOfEachEndlessMode) {
     GameDriver game({}, {}, Tutorials::shown);
     const std::vector<StageResult> results = PlayCampaign(game);
 
@@ -25,6 +35,13 @@ TEST(Campaign, TheBotWinsEveryStageOnWhatItEarns) {
     for (const StageResult& result : results) {
         EXPECT_TRUE(result.battle.isWon) << "stage " << result.stage;
         EXPECT_GT(result.battle.baseHp, 0) << "stage " << result.stage;
+    }
+
+    for (GameModeType mode : {GameModeType::infinite, GameModeType::random}) {
+        EnterBattle(game, mode, 1);
+        const BattleResult result = PlayBattle(game);
+        EXPECT_FALSE(result.isWon) << EnumName(mode);
+        EXPECT_GT(result.wave, EndOfFirstLoop(mode)) << EnumName(mode);
     }
 }
 
