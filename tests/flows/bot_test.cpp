@@ -1,9 +1,13 @@
 #include "support/game/bot/bot.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <sstream>
 
 #include "player/controllers/stage_controller.h"
 #include "support/game/battle_game.h"
+#include "support/game/bot/commands.h"
+#include "support/script.h"
 
 namespace redoubt {
 namespace {
@@ -34,6 +38,20 @@ TEST(Bot, PlaysTheSameBattleFromTheSameSeed) {
     const auto first = play(7);
     EXPECT_EQ(play(7), first);
     EXPECT_NE(play(8), first);
+}
+
+TEST(Bot, RefusesAMannerItDoesNotKnowAndNamesTheTurretKinds) {
+    GameDriver game;
+    std::ostringstream out;
+    Script script(game, out);
+    AddBotCommands(script, game, out);
+    for (const char* line : {"bot radar", "campaign time_warper", "campaign enemy", "bot 3x"}) {
+        std::istringstream lines(line);
+        EXPECT_THAT([&] { script.Run(lines); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr("a turret kind (machine_gun_tower, ")))
+            << line;
+    }
+    EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

@@ -1,26 +1,47 @@
 #include "support/game/bot/commands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ostream>
 
+#include <fmt/ranges.h>
+
 #include "engine/core/enum_names.h"
+#include "engine/core/log.h"
 #include "support/game/bot/campaign.h"
 #include "support/script.h"
 
 namespace redoubt {
 namespace {
 
+std::optional<ObjectType> FindTurretKind(std::string_view word) {
+    const std::optional<ObjectType> kind = FindEnum<ObjectType>(word);
+    return kind && IsTower(*kind) ? kind : std::nullopt;
+}
+
+/// The manner as a number, or a failure that lists what else it may be.
+int ReadNumber(const std::string& manner, std::string_view words) {
+    if (std::ranges::all_of(manner, [](unsigned char each) { return std::isdigit(each); }))
+        return ScriptArguments(manner).Integer();
+    std::vector<std::string> kinds;
+    for (ObjectType kind : enumValues<ObjectType>) {
+        if (IsTower(kind)) kinds.push_back(EnumName(kind));
+    }
+    Fail("\"{}\" is not {}, a turret kind ({}) or a number", manner, words, fmt::join(kinds, ", "));
+}
+
 BotOptions ReadBotOptions(const std::string& manner) {
     if (manner.empty()) return {};
     if (manner == "idle") return {.isIdle = true};
-    if (const auto kind = FindEnum<ObjectType>(manner)) return {.onlyKind = kind};
-    return {.untilWave = ScriptArguments(manner).Integer()};
+    if (const auto kind = FindTurretKind(manner)) return {.onlyKind = kind};
+    return {.untilWave = ReadNumber(manner, "idle")};
 }
 
 CampaignOptions ReadCampaignOptions(const std::string& manner) {
     if (manner.empty()) return {};
     if (manner == "no-upgrades") return {.shopping = Shopping::turrets};
-    if (const auto kind = FindEnum<ObjectType>(manner)) return {.onlyKind = kind};
-    return {.lastStage = ScriptArguments(manner).Integer()};
+    if (const auto kind = FindTurretKind(manner)) return {.onlyKind = kind};
+    return {.lastStage = ReadNumber(manner, "no-upgrades")};
 }
 
 const char* Outcome(const BattleResult& result) {
