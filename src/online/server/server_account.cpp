@@ -5,6 +5,7 @@
 #include "framework/popup/transition_effect.h"
 #include "online/analytics/firebase_controller.h"
 #include "online/promotion/more_manager.h"
+#include "online/server/server_answers.h"
 #include "online/server/server_api_controller.h"
 #include "player/controllers/setting_controller.h"
 #include "player/controllers/time_menu_controller.h"
@@ -16,14 +17,6 @@
 #include "widgets/scenes/game_scenes.h"
 
 namespace redoubt {
-
-BOOST_DESCRIBE_STRUCT(PendingDeletion, (), (request_time, out_time, nickname))
-
-struct ServerAPIController::LoginAPIResponse {
-    Status result_code{};
-    std::string user_token{};
-    PendingDeletion deletion{};
-};
 
 namespace {
 
@@ -57,8 +50,8 @@ Task<ServerAPIController::LoginResult> ServerAPIController::Login(bool ignoreErr
 Task<ServerAPIController::LoginResult> ServerAPIController::TryLogin() {
     const std::string storedId = SettingController::GetUID();
     userId = storedId.empty() ? co_await FirebaseController::SignIn() : storedId;
-    const LoginAPIResponse answer = co_await LoginAPI(GenerateAuthCode(), userId);
-    const Status code = answer.result_code;
+    const ServerAnswers::LoginAnswer answer = co_await LoginAPI(GenerateAuthCode(), userId);
+    const Status code = answer.status;
 
     if (code == Status::banned_user || code == Status::deleted_user) {
         while (!IsSceneStaying()) co_await NextFrame();
@@ -71,22 +64,17 @@ Task<ServerAPIController::LoginResult> ServerAPIController::TryLogin() {
         co_return LoginResult{.restrictAccess = true, .loginStatusCode = code};
     }
     if (IsRefusal(code)) Fail("[server] login fail status={}", EnumName(code));
-    if (answer.user_token.empty()) Fail("[server] the login's answer has no token");
+    if (answer.userToken.empty()) Fail("[server] the login's answer has no token");
 
     if (code == Status::new_login) RecordInstall();
-    userTokenRx.Set(answer.user_token);
+    userTokenRx.Set(answer.userToken);
     Log::Info("[server] login success, info below");
     Log::Info("UID={}", userId);
     co_return LoginResult{.loginSuccess = true, .loginStatusCode = code};
 }
 
-Task<ServerAPIController::LoginAPIResponse> ServerAPIController::LoginAPI(std::string authCode, std::string userId) {
-    const std::string text = co_await SendForAccount("user/info", authCode, userId);
-    LoginAPIResponse answer{.result_code = StatusOf(text)};
-    const Json fields = ParseJson(text);
-    if (answer.result_code == Status::deleted_user) Populate(fields, answer.deletion);
-    if (!IsRefusal(answer.result_code)) answer.user_token = fields.value("/user_data/user_token"_json_pointer, "");
-    co_return answer;
+Task<ServerAnswers::LoginAnswer> ServerAPIController::LoginAPI(std::string authCode, std::string userId) {
+    co_return ServerAnswers::LoginOf(co_await SendForAccount("user/info", authCode, userId));
 }
 
 Task<> ServerAPIController::Logout() {
@@ -96,16 +84,17 @@ Task<> ServerAPIController::Logout() {
 
 Task<ServerAPIResponseStatus> ServerAPIController::DeleteAccount(int deleteAfterDays) {
     RequireLogin();
-    co_return StatusOf(co_await SendAsUser("user/out", {{"delay_day", std::to_string(deleteAfterDays)}}));
+    co_return ServerAnswers::StatusOf(
+        co_await SendAsUser("user/out", {{"delay_day", std::to_string(deleteAfterDays)}}));
 }
 
 Task<ServerAPIResponseStatus> ServerAPIController::CancelDeleteAccount(std::string authCode, std::string accountId) {
-    co_return StatusOf(co_await SendForAccount("user/cancel", authCode, accountId));
+    co_return ServerAnswers::StatusOf(co_await SendForAccount("user/cancel", authCode, accountId));
 }
 
 Task<ServerAPIResponseStatus> ServerAPIController::PostToChangeNickname(std::string nickname) {
     RequireLogin();
-    co_return StatusOf(co_await SendAsUser("user/nick", {{"nickname", nickname}}));
+    co_return ServerAnswers::StatusOf(co_await SendAsUser("user/nick", {{"nickname", nickname}}));
 }
 
 void ServerAPIController::ClearPlayerData() {

@@ -12,6 +12,7 @@
 #include "engine/core/task.h"
 #include "engine/net/http.h"
 #include "framework/common/scene_singleton.h"
+#include "online/server/server_answers.h"
 #include "player/ports/server_types.h"
 
 namespace redoubt {
@@ -23,8 +24,8 @@ namespace redoubt {
 class ServerAPIController : public SceneSingleton<ServerAPIController> {
 public:
     using Status = ServerAPIResponseStatus;
-    using PlayerData = OrderedMap<std::string, std::string>;
-    using Currencies = OrderedMap<std::string, std::int64_t>;
+    using PlayerData = ServerAnswers::PlayerData;
+    using Currencies = ServerAnswers::Currencies;
 
     struct LoginResult {
         bool loginSuccess = false;
@@ -78,8 +79,6 @@ public:
     static std::string EncryptString(std::string_view plainText, ByteSpan key, ByteSpan iv);
 
 private:
-    struct LoginAPIResponse;
-
     void Awake() override;
 
     void RequireLogin() const;
@@ -87,10 +86,9 @@ private:
     Task<std::string> SendAsUser(std::string action, const HttpFields& fields) const;
     Task<std::string> SendForBoard(std::string action, LeaderboardType type, const HttpFields& fields = {}) const;
     static Task<std::string> SendForAccount(std::string action, std::string authCode, std::string userId);
-    static Status StatusOf(std::string_view answer);
 
     Task<LoginResult> TryLogin();
-    static Task<LoginAPIResponse> LoginAPI(std::string authCode, std::string userId);
+    static Task<ServerAnswers::LoginAnswer> LoginAPI(std::string authCode, std::string userId);
 
     Observable<std::string> userTokenRx;
     Observable<bool> loggedIn;

@@ -3,6 +3,7 @@
 #include "framework/json/json.h"
 #include "framework/utils/calendar.h"
 #include "framework/utils/web.h"
+#include "online/server/server_answers.h"
 #include "online/server/server_api_config.h"
 #include "online/server/server_api_controller.h"
 
@@ -47,12 +48,6 @@ Task<std::string> ServerAPIController::SendForAccount(std::string action, std::s
                                            {"user_id", std::move(userId)}});
 }
 
-ServerAPIResponseStatus ServerAPIController::StatusOf(std::string_view answer) {
-    const Json envelope = ParseJson(answer);
-    if (!envelope.is_object()) Fail("[server] the answer is not an object");
-    return StaticUtils::CastJsonValue<Status>(envelope.value("result_code", Json(0)));
-}
-
 std::string ServerAPIController::GenerateAuthCode() {
     const ServerAPIConfig config = ChosenServer();
     const Bytes key = FromBase64(config.auth_key());
@@ -70,7 +65,7 @@ Task<std::optional<DateTime>> ServerAPIController::DownloadServerTime() {
         const std::string host = ServerAPIConfig::instance().timeHost;
         if (host.empty()) co_return std::nullopt;
         const HttpGetResult answer = co_await StaticUtils::GetHttpRequest(host + "/ts", true);
-        co_return StaticUtils::UnixEpochToDateTime(StaticUtils::StringToInt(answer.resultAsText));
+        co_return ServerAnswers::ServerTimeOf(answer.resultAsText);
     } catch (const std::exception& error) {
         Log::Error("[DOWNLOAD SERVER TIME] {}", error.what());
         co_return std::nullopt;

@@ -2,6 +2,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/text_tools.h"
 #include "framework/json/json.h"
+#include "online/server/server_answers.h"
 #include "online/server/server_api_controller.h"
 
 namespace redoubt {
@@ -22,16 +23,6 @@ Task<Status> FirstRefusal(std::vector<Task<Status>> requests) {
     co_return Status::success;
 }
 
-/// The map that an answer holds under `field`; the server writes an empty one as an array.
-/// No failure may read as "nothing stored", for callers then overwrite what is.
-template <class Map>
-Map StoredMap(Status status, const Json& answer, const char* field) {
-    if (IsRefusal(status)) Fail("[server] reading {} failed, status={}", field, EnumName(status));
-    if (!answer.contains(field) && !answer.contains("result_code")) Fail("[server] the answer has no {}", field);
-    const Json stored = answer.value(field, Json());
-    return stored.is_array() ? Map{} : StaticUtils::CastJsonValue<Map>(stored);
-}
-
 }  // namespace
 
 Task<Status> ServerAPIController::UploadPlayerData(PlayerData dic) {
@@ -42,19 +33,17 @@ Task<Status> ServerAPIController::UploadPlayerData(PlayerData dic) {
 }
 
 Task<Status> ServerAPIController::UploadPlayerData(std::string key, std::string val) {
-    co_return StatusOf(co_await SendAsUser("game/save", {{"game_key", key}, {"game_data", val}}));
+    co_return ServerAnswers::StatusOf(co_await SendAsUser("game/save", {{"game_key", key}, {"game_data", val}}));
 }
 
 Task<ServerAPIController::PlayerData> ServerAPIController::DownloadPlayerData(std::vector<std::string> lKeys) {
     RequireLogin();
-    const std::string answer = co_await SendAsUser("game/get", {{"game_key", JoinText(lKeys, ",")}});
-    co_return StoredMap<PlayerData>(StatusOf(answer), ParseJson(answer), "game_data");
+    co_return ServerAnswers::StoredGames(co_await SendAsUser("game/get", {{"game_key", JoinText(lKeys, ",")}}));
 }
 
 Task<ServerAPIController::Currencies> ServerAPIController::GetCurrency(std::vector<std::string> lCurrencies) {
     RequireLogin();
-    const std::string answer = co_await SendAsUser("coin/get", {{"coin_code", JoinText(lCurrencies, ",")}});
-    co_return StoredMap<Currencies>(StatusOf(answer), ParseJson(answer), "coin_data");
+    co_return ServerAnswers::StoredCoins(co_await SendAsUser("coin/get", {{"coin_code", JoinText(lCurrencies, ",")}}));
 }
 
 Task<Status> ServerAPIController::SaveCurrency(Currencies dicCurrencies) {
@@ -70,7 +59,7 @@ Task<Status> ServerAPIController::SaveCurrency(Currencies dicCurrencies) {
 Task<Status> ServerAPIController::SaveCurrency(std::string name, std::int64_t oldVal, std::int64_t newVal) {
     if (oldVal == newVal) co_return Status::success;
     const std::int64_t change = WrappingAdd(newVal, WrappingMultiply(oldVal, -1));
-    co_return StatusOf(co_await SendAsUser(
+    co_return ServerAnswers::StatusOf(co_await SendAsUser(
         "coin/save",
         {{"coin_code", name}, {"coin_amount", std::to_string(oldVal)}, {"change_coin", std::to_string(change)}}));
 }
