@@ -25,3 +25,12 @@ if(CCACHE)
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+
+# Fuzzers need every object to count the paths it takes, so the option instruments the whole build.
+option(REDOUBT_FUZZERS "Build the fuzzers of the readers (clang only)" OFF)
+if(REDOUBT_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzzers need clang's libFuzzer.")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

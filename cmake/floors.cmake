@@ -1,10 +1,10 @@
 # From the bottom up. A floor includes its own headers and those of the floors below it.
 set(REDOUBT_FLOORS engine framework config map player widgets online battle menu tutorial editor devtools app)
 
-# The sources below a folder. A `*main.cpp` belongs to a program, never to a library.
+# The sources below a folder. A `*main.cpp` belongs to a program and a `*_fuzzer.cpp` to a fuzzer, never to a library.
 function(redoubt_sources variable folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "(main|_fuzzer)\\.cpp$")
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 

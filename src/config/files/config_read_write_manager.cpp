@@ -88,7 +88,10 @@ IBaseConfig& ConfigReadWriteManager::GetConfig(const std::type_info& table) cons
 }
 
 void ConfigReadWriteManager::ReadConfig_device(const std::string& folder) {
-    const Bytes bytes = StaticUtils::ReadBinaryFile(folder + binaryFileName, true);
+    ReadConfig(StaticUtils::ReadBinaryFile(folder + binaryFileName, true));
+}
+
+void ConfigReadWriteManager::ReadConfig(ByteSpan bytes) {
     BinaryReader reader(bytes);
     FileStream_binaryReader stream(reader);
     for (const auto& table : listConfigs) LoggingFailure(*table, [&] { table->Read(stream, reader.ReadInt32()); });

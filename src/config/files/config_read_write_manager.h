@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/files/config_folders.h"
+#include "engine/core/bytes.h"
 
 namespace redoubt {
 
@@ -29,6 +30,8 @@ public:
 
     /// From all_config.bin: each table's row count and rows, back to back.
     void ReadConfig_device(const std::string& folder = PackagedConfigFolder());
+    /// The bytes of all_config.bin.
+    void ReadConfig(ByteSpan bytes);
     void WriteConfig_device(const std::string& folder = PackagedConfigFolder()) const;
 
     /// From the CSV sources. An error names the file, the row and the column.
