@@ -44,6 +44,18 @@ TEST(Hub, ANewPlayerIsToldWhatOpensEachLockedPlace) {
     EXPECT_TRUE(game.IsShown("machine_gun_01"));
 }
 
+TEST(Hub, TheInfiniteTabsPadlockFollowsTheTurretsHoweverTheyCome) {
+    HubGame game;
+    EXPECT_TRUE(game.IsShown("btnInfiniteMode/objLock"));
+    const std::vector<ObjectIndex> turrets = GetAllTurret();
+    for (const ObjectIndex turret : turrets) TowerController::UnlockTower(turret, true);
+    game.Step(1);
+    EXPECT_FALSE(game.IsShown("btnInfiniteMode/objLock"));
+    TowerController::SetTower(turrets.back(), UpgradeType::none, 0);
+    game.Step(1);
+    EXPECT_TRUE(game.IsShown("btnInfiniteMode/objLock"));
+}
+
 TEST(Hub, TheCalendarGreetsOnceInARunWhileTodayIsUnclaimed) {
     struct Case {
         bool cleared, claimed;

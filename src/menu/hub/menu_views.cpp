@@ -1,7 +1,6 @@
 #include "menu/hub/menu_views.h"
 
-#include "engine/core/stream.h"
-#include "player/controllers/currency_controller.h"
+#include "player/controllers/tower_controller.h"
 #include "player/models/stage_model.h"
 #include "player/saves/player_model_manager.h"
 
@@ -21,9 +20,10 @@ public:
 
 private:
     void Start() override {
-        // Features open with a stage that is reached, or a turret that is bought.
-        Subscribe(AnyOf(GetPlayerModel<StageModel>().lStage.CountRx(), CurrencyController::GetCurrencyGoldRx()),
-                  [this] { objLock->SetActive(!isOpen()); });
+        // Features open with a stage that is reached, or a turret that is unlocked, bought or given.
+        const auto refresh = [this] { objLock->SetActive(!isOpen()); };
+        Subscribe(GetPlayerModel<StageModel>().lStage.CountRx(), refresh);
+        for (const ObjectIndex turret : GetAllTurret()) Subscribe(TowerController::GetUnlockTower(turret), refresh);
     }
 
     std::function<bool()> isOpen;
