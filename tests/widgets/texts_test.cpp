@@ -109,6 +109,20 @@ TEST(Toasts, ALocalisedOneReplacesAllOthersAndOneThatFailsIsNotShown) {
     EXPECT_FALSE(game.IsShown("item"));
 }
 
+TEST(Toasts, LiteralOnesShownTogetherNeverCoverEachOther) {
+    KitGame game;
+    ToastManager::DisplayNoLocalizedToast("rows and columns must be from 1 to 100");
+    game.Wait(0.3);
+    ToastManager::DisplayNoLocalizedToast("the copy is map 51");
+    for (int step = 0; step < 20; ++step) {
+        const std::vector<Node*> toasts = game.FindAll("item-no-localized");
+        ASSERT_EQ(toasts.size(), 2u) << step;
+        const Rect one = RectOf(*toasts[0]).ScreenRect(), other = RectOf(*toasts[1]).ScreenRect();
+        EXPECT_FALSE(one.Overlaps(other)) << step;
+        game.Wait(0.05);
+    }
+}
+
 TEST(Tooltips, OneShowsForAsLongAsItsItemIsHeld) {
     Ref<ItemTooltipPresenter> item;
     KitGame game(View().With<ItemTooltipPresenter>().BIND(item));

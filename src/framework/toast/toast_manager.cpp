@@ -1,5 +1,8 @@
 #include "framework/toast/toast_manager.h"
 
+#include <optional>
+#include <ranges>
+
 #include "engine/ui/canvas.h"
 
 namespace redoubt {
@@ -7,6 +10,8 @@ namespace {
 
 constexpr const char* localizedToast = "item";
 constexpr const char* literalToast = "item-no-localized";
+/// Between two literal toasts on screen at once.
+constexpr float stackGap = 12;
 
 }  // namespace
 
@@ -29,9 +34,12 @@ void ToastItem::ShowLabel(bool isRichText) {
 }
 
 void ToastItem::PlayAnim(float duration) {
+    // Its height decides how far it pushes the toasts above it.
+    RectOf(GetNode()).ForceLayout();
     const auto show = [this, &group = GetNode().GetOrAdd<CanvasGroup>()](float time) {
         constexpr float fadingShare = 0.12f;
-        RectOf(GetNode()).SetAnchoredPosition({0, animDist * Eased(animEase, time)});
+        risen = animDist * Eased(animEase, time);
+        ToastManager::instance->Arrange();
         group.alpha = Clamp01((1 - time) / fadingShare);
     };
     show(0);
@@ -68,6 +76,18 @@ void ToastManager::DisplayNoLocalizedToast(const std::string& msg) {
 
 ToastItem& ToastManager::Spawn(std::string_view kind) {
     return *items.emplace_back(poolItems->Spawn<ToastItem>(kind));
+}
+
+void ToastManager::Arrange() {
+    // A newer toast starts its rise fast while an older one ends it slowly: the stack is worked out at every step.
+    std::optional<float> belowTop;
+    for (const Ref<ToastItem>& toast : std::views::reverse(items)) {
+        RectTransform& rect = RectOf(toast->GetNode());
+        const float half = rect.Height() / 2;
+        const float center = belowTop ? std::max(toast->risen, *belowTop + stackGap + half) : toast->risen;
+        rect.SetAnchoredPosition({0, center});
+        belowTop = center + half;
+    }
 }
 
 void ToastManager::Despawn(ToastItem& toast) {

@@ -24,10 +24,14 @@ public:
     Ease animEase = Ease::OutCubic;
 
 private:
+    friend class ToastManager;
+
     void ShowLabel(bool isRichText);
     void PlayAnim(float duration);
 
     Tween tween;
+    /// How far it has risen so far. A newer toast below may push it higher.
+    float risen = 0;
 };
 
 /// Shows toasts, from a pool on its node.
@@ -45,8 +49,12 @@ public:
     void Despawn(ToastItem& toast);
 
 private:
+    friend class ToastItem;
+
     void Awake() override;
     ToastItem& Spawn(std::string_view kind);
+    /// Places each toast at its rise, or higher where it would cover a newer one.
+    void Arrange();
 
     Template buildToast;
     Ref<ObjectPool> poolItems;
