@@ -89,6 +89,34 @@ TEST(Help, OpensFromThePauseDialogAndEveryStepCanBeRead) {
     EXPECT_THAT(complaints.lines, IsEmpty());
 }
 
+TEST(Help, TheWholeTappingHandOfEveryStepStaysOnThePicture) {
+    BattleGame game;
+    game.PressKey("Escape");
+    game.Tap("btnHelp");
+    game.Wait(1);
+    const auto hand = [&] {
+        for (Node* part : game.Get("PopupHelp/fingerRight").Children()) {
+            if (part->Require<Image>().GetSprite()->key == "ui/picture/hand") return RectOf(*part).ScreenRect();
+        }
+        throw std::logic_error("the finger has no hand");
+    };
+    for (const HelpPage& page : HelpPages()) {
+        for (const StepHelpObject& step : page.items) {
+            game.Until([&] { return game.Get("PopupHelp/txtDes").Require<LocalizedText>().Key() == step.keyLocalize; },
+                       step.keyLocalize, 2.2);
+            const Rect picture = RectOf(game.Get("PopupHelp/parentFinger")).ScreenRect().Expanded(0.5f);
+            // Once round its tap.
+            for (int moment = 0; moment < 10; ++moment) {
+                const Rect shown = hand();
+                EXPECT_EQ(picture.Intersection(shown), shown)
+                    << step.keyLocalize << ": the hand reaches " << shown.min.y << " below " << picture.min.y;
+                game.Wait(0.1);
+            }
+        }
+        if (game.IsShown("btnNext")) game.Tap("btnNext");
+    }
+}
+
 TEST(Help, APageGoesRoundItsStepsAndBeginsAgainWhenItIsTurnedTo) {
     HubGame game;
     const HelpPage steps{{},

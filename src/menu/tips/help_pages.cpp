@@ -13,8 +13,8 @@ using namespace Diorama;
 using enum ObjectIndex;
 
 constexpr Plan plan{"a.b....c.a", "##########", "..........", "a........c", "ba......aa"};
-/// The cell that most pages are about, and the top and bottom options of a popup around it.
-constexpr Vec2 site{5, 2.7f}, topOption{5.1f, 1.75f}, bottomOption{5.1f, 3.85f};
+/// The cell that most pages are about, and the top option of a popup around it.
+constexpr Vec2 site{5, 2.7f}, topOption{5.1f, 1.75f};
 constexpr Vec2 onRoad{3.4f, 1};
 
 /// That of the battle behind the dialog, whose pictures are loaded already.
@@ -32,9 +32,9 @@ View Wheel(Vec2 place, const std::string& folder, const std::vector<std::string>
     return At(place, OptionWheel(Each(icons, [&](const std::string& icon) { return Option(folder + icon); })));
 }
 
-View UpgradeOrSell() {
-    return At(site, Column(150, Option("ui/glyph/arrow_up", TonedSprite("round", Tone::green)),
-                           Option("sell", TonedSprite("round", Tone::red))));
+View UpgradeOrSell(Vec2 turret) {
+    return At(turret, Column(150, Option("ui/glyph/arrow_up", TonedSprite("round", Tone::green)),
+                             Option("sell", TonedSprite("round", Tone::red))));
 }
 
 HelpPage Building() {
@@ -47,11 +47,14 @@ HelpPage Building() {
 }
 
 HelpPage Upgrading() {
-    return {Field().Add(Enemy(onRoad, tank_02)),
-            {{"menu_help_upgrade_1", {5.2f, 2.9f}, {Turret(site, cannon_01)}},
-             {"menu_help_upgrade_2", topOption, {Turret(site, cannon_01), UpgradeOrSell()}},
-             {"menu_help_upgrade_3", {5.4f, 3.1f}, {At(site, Rays(340)), Firing(site, cannon_02, onRoad)}},
-             {"menu_help_upgrade_4", bottomOption, {Turret(site, cannon_02), UpgradeOrSell()}}}};
+    // The road runs along the top, so that the whole hand that taps the lower option fits below the turret.
+    constexpr Vec2 turret{5, 2.2f}, upgrade{5.1f, 1.25f}, sell{5.1f, 3.25f}, enemy{3.4f, 0};
+    return {Ground(Scenery(), {"##########", "a........b", "..........", "a........c", "ba......aa"})
+                .Add(Enemy(enemy, tank_02)),
+            {{"menu_help_upgrade_1", {5.2f, 2.4f}, {Turret(turret, cannon_01)}},
+             {"menu_help_upgrade_2", upgrade, {Turret(turret, cannon_01), UpgradeOrSell(turret)}},
+             {"menu_help_upgrade_3", {5.4f, 2.6f}, {At(turret, Rays(340)), Firing(turret, cannon_02, enemy)}},
+             {"menu_help_upgrade_4", sell, {Turret(turret, cannon_02), UpgradeOrSell(turret)}}}};
 }
 
 HelpPage Clearing() {
@@ -80,16 +83,16 @@ HelpPage Abilities() {
 }
 
 HelpPage Aircraft() {
-    constexpr Vec2 from{-1, 2.6f}, to{10, 2.6f}, spot{6, 2.6f}, button{1, 3.45f};
+    constexpr Vec2 from{-1, 2.3f}, to{10, 2.3f}, spot{6, 2.3f}, button{1, 3.15f};
     const auto airSwitch = [=](Tone tone) { return At(button, IconButton("plane", tone, 112)); };
     const auto fighter = [=](float column) { return Enemy({column, spot.y}, fighter_aircraft_02); };
-    // The switch stands on open ground, clear of the bushes.
+    // The switch stands on open ground, clear of the bushes, and high enough for the whole hand that taps it.
     return {Ground(Scenery(), {"a.b....c.a", "##########", "..........", "a........c", "b.......aa"}),
-            {{"menu_help_air_1", {1.15f, 3.55f}, {Airway(from, to, false), fighter(2), airSwitch(Tone::blue)}},
+            {{"menu_help_air_1", {1.15f, 3.25f}, {Airway(from, to, false), fighter(2), airSwitch(Tone::blue)}},
              {"menu_help_air_2", spot, {Airway(from, to, true), fighter(3.5f), airSwitch(Tone::amber)}},
              {"menu_help_air_3",
-              {6.8f, 3.2f},
-              {Airway(from, to, true), Ability(spot, sonic_strike), fighter(5.3f), Explosion({5.5f, 2.6f}),
+              {6.8f, 2.9f},
+              {Airway(from, to, true), Ability(spot, sonic_strike), fighter(5.3f), Explosion({5.5f, spot.y}),
                airSwitch(Tone::amber)}}}};
 }
 
