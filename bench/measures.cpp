@@ -29,6 +29,10 @@ double CpuWatch::ProcessMilliseconds() const {
     return Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
 }
 
+double CpuWatch::SinceProcessStart() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples.at(std::size_t(share * double(samples.size() - 1)));

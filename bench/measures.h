@@ -15,6 +15,8 @@ public:
     double ThreadMilliseconds() const;
     /// Also by the threads in which a software renderer fills the pixels.
     double ProcessMilliseconds() const;
+    /// By all threads since the program began.
+    static double SinceProcessStart();
 
 private:
     double threadStart, processStart;

@@ -29,18 +29,22 @@ void PlayUpTo(GameDriver& game, int wave) {
     PlayBattle(game, {.untilWave = wave});
 }
 
-/// Draws every frame until the scene is there and takes taps.
-void WatchUntilIn(std::string_view scene, GameDriver& game, Offscreen& screen) {
+/// Draws every frame until the scene is there and takes taps, and says how many frames that took.
+int WatchUntilIn(std::string_view scene, GameDriver& game, Offscreen& screen) {
+    int frames = 0;
     const auto hasArrived = [&] {
         screen.Draw();
+        ++frames;
         return Scenes::ActiveName() == scene && !TransitionEffect::IsBlockingInput();
     };
     game.Until(hasArrived, scene);
+    return frames;
 }
 
-void CountCpuTime(benchmark::State& state, const CpuWatch& watch) {
+void CountCpuTime(benchmark::State& state, const CpuWatch& watch, int frames) {
     state.counters["gameThreadMs"] = watch.ThreadMilliseconds();
     state.counters["allThreadsMs"] = watch.ProcessMilliseconds();
+    state.counters["frames"] = frames;
 }
 
 void EnterLastStage(GameDriver& game) {
@@ -106,8 +110,9 @@ void StartUp(benchmark::State& state) {
         const CpuWatch watch;
         GameDriver game({.size = windowSize});
         Offscreen screen;
-        WatchUntilIn(SceneName::menu, game, screen);
-        CountCpuTime(state, watch);
+        CountCpuTime(state, watch, WatchUntilIn(SceneName::menu, game, screen));
+        // Run first and alone, this also holds what loading the program took.
+        state.counters["sinceProcessStartMs"] = CpuWatch::SinceProcessStart();
     }
 }
 
@@ -120,8 +125,7 @@ void BattleEntry(benchmark::State& state) {
     for (auto _ : state) {
         const CpuWatch watch;
         Scenes::Load(SceneName::gameplay);
-        WatchUntilIn(SceneName::gameplay, game, screen);
-        CountCpuTime(state, watch);
+        CountCpuTime(state, watch, WatchUntilIn(SceneName::gameplay, game, screen));
     }
 }
 
