@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
+#include <span>
+
 #include "engine/platform/display.h"
 #include "engine/platform/screen.h"
 #include "engine/render/batcher.h"
@@ -32,6 +35,21 @@ void Offscreen::Draw() {
 
 double Offscreen::DrawCalls() const {
     return double(PlanDrawCalls(list.Batches()).size());
+}
+
+double Offscreen::ScreensFilled() const {
+    const std::span vertices = list.Vertices();
+    double pixels = 0;
+    for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+        // Twice the signed area, corner by corner around the quad.
+        double twice = 0;
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            const Vec2 a = vertices[quad + corner].position, b = vertices[quad + (corner + 1) % 4].position;
+            twice += double(a.x) * b.y - double(b.x) * a.y;
+        }
+        pixels += std::abs(twice) / 2;
+    }
+    return pixels / (double(Screen::Width()) * Screen::Height());
 }
 
 double Offscreen::TextureMegabytes() const {

@@ -18,6 +18,8 @@ public:
 
     /// Of the last frame.
     double DrawCalls() const;
+    /// How many times over its quads would cover the screen, overlaps and see-through pixels counted in full.
+    double ScreensFilled() const;
     double TextureMegabytes() const;
 
 private:

@@ -29,22 +29,29 @@ void PlayUpTo(GameDriver& game, int wave) {
     PlayBattle(game, {.untilWave = wave});
 }
 
-/// Draws every frame until the scene is there and takes taps, and says how many frames that took.
-int WatchUntilIn(std::string_view scene, GameDriver& game, Offscreen& screen) {
+struct Watched {
     int frames = 0;
+    double screensFilled = 0;
+};
+
+/// Draws every frame until the scene is there and takes taps.
+Watched WatchUntilIn(std::string_view scene, GameDriver& game, Offscreen& screen) {
+    Watched watched;
     const auto hasArrived = [&] {
         screen.Draw();
-        ++frames;
+        ++watched.frames;
+        watched.screensFilled += screen.ScreensFilled();
         return Scenes::ActiveName() == scene && !TransitionEffect::IsBlockingInput();
     };
     game.Until(hasArrived, scene);
-    return frames;
+    return watched;
 }
 
-void CountCpuTime(benchmark::State& state, const CpuWatch& watch, int frames) {
+void CountCpuTime(benchmark::State& state, const CpuWatch& watch, const Watched& watched) {
     state.counters["gameThreadMs"] = watch.ThreadMilliseconds();
     state.counters["allThreadsMs"] = watch.ProcessMilliseconds();
-    state.counters["frames"] = frames;
+    state.counters["frames"] = watched.frames;
+    state.counters["screensFilledPerFrame"] = watched.screensFilled / watched.frames;
 }
 
 void EnterLastStage(GameDriver& game) {
@@ -83,12 +90,14 @@ void LateWaveDrawn(benchmark::State& state) {
     GameDriver game({.size = windowSize});
     EnterLastStage(game);
     Offscreen screen;
-    double mostCalls = 0;
+    double mostCalls = 0, mostFilled = 0;
     TimeLastWave(state, game, [&] {
         screen.Draw();
         mostCalls = std::max(mostCalls, screen.DrawCalls());
+        mostFilled = std::max(mostFilled, screen.ScreensFilled());
     });
     state.counters["mostDrawCalls"] = mostCalls;
+    state.counters["mostScreensFilled"] = mostFilled;
 }
 
 /// What the menu costs while nobody touches it, without GL.
