@@ -7,6 +7,7 @@
 #include "player/controllers/shop_controller.h"
 #include "player/controllers/stage_controller.h"
 #include "player/controllers/time_menu_controller.h"
+#include "player/models/event_models.h"
 #include "player/models/shop_model.h"
 #include "player/models/statistic_model.h"
 #include "player/player_fixture.h"
@@ -92,6 +93,8 @@ TEST_F(Shop, AnEventIsOpenWithinItsDatesFromItsStageUntilItSellsOut) {
     const auto isOpen = [] { return EventController::IsCanOpenEventOffer(EventIndex::black_friday_offer); };
     PassHours(12);
     EXPECT_FALSE(isOpen());
+    // A locked event still keeps a record of each offer from its first look.
+    EXPECT_FALSE(GetPlayerModel<EventOfferModel>().offerItems.empty());
     StageController::UnlockStage(2);
     EXPECT_TRUE(isOpen());
     for (auto [hours, open] : {std::pair{-1, false}, {25, false}, {-1, true}}) {

@@ -62,9 +62,12 @@ struct Ledger {
         return std::ranges::none_of(Products().GetItems(event), [&](const EventProduct* row) { return IsLeft(*row); });
     }
 
+    /// Asks all three, so that the event's records exist from the first look, whatever the answer.
     bool IsCanOpen(EventIndex event) const {
-        return StageController::IsUnlockStage(EventRow(event).stage_require, GameModeType::normal) &&
-               IsAvailable(event) && !IsCompleted(event);
+        const bool isReached = StageController::IsUnlockStage(EventRow(event).stage_require, GameModeType::normal);
+        const bool isRunning = IsAvailable(event);
+        const bool isSoldOut = IsCompleted(event);
+        return isReached && isRunning && !isSoldOut;
     }
 };
 
