@@ -100,5 +100,23 @@ TEST_F(Badges, TheDailyRewardLightsAgainEachDay) {
     }
 }
 
+TEST_F(Badges, EachHalfOfTodaysRewardHasItsOwnBadge) {
+    StageController::UnlockStage(3, true);
+    StageController::UnlockStage(4);
+    const DailyRewardModelItem& today = MissionController::GetDailyReward(1);
+    auto& free = Add<ReddotDailyRewardPersenter>();
+    free.SetDataDailyRewardItem(today, false);
+    auto& bonus = Add<ReddotDailyRewardPersenter>();
+    bonus.SetDataDailyRewardItem(today, true);
+    const auto lit = [&] { return std::pair{IsLit(free), IsLit(bonus)}; };
+
+    EXPECT_EQ(lit(), std::pair(true, false));
+    const DailyRewardConfigItem& row = *ConfigManager::GetConfig<DailyRewardConfig>().GetDailyRewardConfig(1);
+    MissionController::ClaimDailyReward(row, false);
+    EXPECT_EQ(lit(), std::pair(false, true));
+    MissionController::ClaimDailyReward(row, true);
+    EXPECT_EQ(lit(), std::pair(false, false));
+}
+
 }  // namespace
 }  // namespace redoubt

@@ -57,7 +57,8 @@ void ReddotDailyRewardPersenter::FollowToday() {
 
 void ReddotDailyRewardPersenter::SetDataDailyRewardItem(const DailyRewardModelItem& day, bool isAdPart) {
     disposables.Clear();
-    disposables.Subscribe(AnyOf(isAdPart ? day.isClaimedAds : day.isClaimed, StagesReached(), dayReceviedRx),
+    // The part behind the ad opens when the free part is claimed, so both flags move either badge.
+    disposables.Subscribe(AnyOf(day.isClaimed, day.isClaimedAds, StagesReached(), dayReceviedRx),
                           [this, isAdPart] { UpdateReddot(isAdPart).Forget(); });
 }
 
