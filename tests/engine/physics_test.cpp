@@ -53,6 +53,33 @@ TEST_F(Triggers, FollowMovesAndRadiiAndExitAtOnceWhenDisabled) {
     EXPECT_EQ(Inside(), 0);
 }
 
+TEST_F(Triggers, BothSidesHearTheExitWhicheverSideGoes) {
+    const std::vector<std::pair<const char*, std::function<void(Collider & zoneSide, Collider & unitSide)>>> ways{
+        {"unit disabled", [](Collider&, Collider& unit) { unit.SetEnabled(false); }},
+        {"unit hidden", [](Collider&, Collider& unit) { unit.GetNode().SetActive(false); }},
+        {"zone disabled", [](Collider& zone, Collider&) { zone.SetEnabled(false); }},
+        {"zone hidden", [](Collider& zone, Collider&) { zone.GetNode().SetActive(false); }},
+    };
+    for (const auto& [way, part] : ways) {
+        CircleCollider& unit = Circle({1, 0}, 0.5f);
+        Zone& unitZone = unit.GetNode().Add<Zone>();
+        EXPECT_EQ(Inside(), 1) << way;
+        EXPECT_EQ(unitZone.inside, 1) << way;
+        part(range, unit);
+        EXPECT_EQ(zone.inside, 0) << way;
+        EXPECT_EQ(unitZone.inside, 0) << way;
+        unit.GetNode().Destroy();
+        range.SetEnabled(true);
+        range.GetNode().SetActive(true);
+    }
+    CircleCollider& unit = Circle({1, 0}, 0.5f);
+    const Zone& unitZone = unit.GetNode().Add<Zone>();
+    EXPECT_EQ(Inside(), 1);
+    range.GetNode().Destroy();
+    engine.RunFrame(0.021);
+    EXPECT_EQ(unitZone.inside, 0);
+}
+
 TEST_F(Triggers, AHandlerMayRemoveWhatIsAboutToEnter) {
     const std::array<Ref<Collider>, 2> units{Circle({1, 0}, 0.1f), Circle({-1, 0}, 0.1f)};
     int enters = 0;
