@@ -42,6 +42,21 @@ TEST_F(UiDrawing, AFilledImageShowsItsShare) {
     }
 }
 
+TEST_F(UiDrawing, GreyingGoesByItsAmountAndTheGreyerOfImageAndGroupHolds) {
+    Node& half = AddBox(square, "half", {100, 200});
+    auto& image = half.Add<Image>(red);
+    square.Add<Image>(red);
+    auto& group = square.Add<CanvasGroup>();
+    std::vector<std::vector<int>> seen;
+    for (const auto& [own, inherited] : {std::pair{0.f, 0.f}, {0.5f, 0.f}, {1.f, 0.f}, {0.5f, 1.f}, {0.f, 0.5f}}) {
+        image.grayscale = own;
+        group.grayscale = inherited;
+        seen.push_back(Quarters());
+    }
+    EXPECT_EQ(seen, (std::vector<std::vector<int>>{
+                        {10, 10, 10, 10}, {7, 10, 7, 10}, {3, 10, 3, 10}, {3, 3, 3, 3}, {7, 7, 7, 7}}));
+}
+
 TEST_F(UiDrawing, ANestedCanvasKeepsTheFadeButLeavesTheMask) {
     Node& window = AddBox(square, "window", {100, 200});
     window.Add<RectMask>();
