@@ -13,8 +13,10 @@ struct Zone : Component {
         if (onEnter) onEnter(other);
     }
     void OnTriggerExit(Collider&) override { --inside; }
+    void OnTriggerStay(Collider&) override { ++stays; }
 
     int inside = 0;
+    int stays = 0;
     std::function<void(Collider&)> onEnter;
 };
 
@@ -78,6 +80,24 @@ TEST_F(Triggers, BothSidesHearTheExitWhicheverSideGoes) {
     range.GetNode().Destroy();
     engine.RunFrame(0.021);
     EXPECT_EQ(unitZone.inside, 0);
+}
+
+TEST_F(Triggers, StaysComeEachFixedStepToBothSidesWhoseLayersAdmitEachOther) {
+    CircleCollider& unit = Circle({1, 0}, 0.5f, 4);
+    Zone& unitZone = unit.GetNode().Add<Zone>();
+    CircleCollider& shunned = Circle({-1, 0}, 0.5f, 5);
+    const Zone& shunnedZone = shunned.GetNode().Add<Zone>();
+    range.touchesLayers = ~MaskOf(5);
+    engine.RunFrame(0.061);
+    EXPECT_EQ(zone.inside, 1);
+    EXPECT_EQ(zone.stays, 3);
+    EXPECT_EQ(unitZone.stays, 3);
+    EXPECT_EQ(shunnedZone.inside + shunnedZone.stays, 0);
+
+    unitZone.SetEnabled(false);
+    engine.RunFrame(0.021);
+    EXPECT_EQ(zone.stays, 4);
+    EXPECT_EQ(unitZone.stays, 3);
 }
 
 TEST_F(Triggers, AHandlerMayRemoveWhatIsAboutToEnter) {
