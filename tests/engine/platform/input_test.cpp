@@ -56,6 +56,25 @@ TEST(Input, AutoRepeatEditsTextButIsNoNewPress) {
     }
 }
 
+TEST(Input, EachButtonModifierAndWheelTurnIsHeardOnItsOwn) {
+    Engine engine;
+    Input::Post(WheelTurned{{0, -2}});
+    Input::Post(ButtonChanged{MouseButton::Right, true});
+    Input::Post(ButtonChanged{MouseButton::Middle, true});
+    Input::Post(KeyChanged{Key::RightShift, true});
+    engine.RunFrame();
+    EXPECT_EQ(Input::Wheel(), (Vec2{0, -2}));
+    for (int frame = 0; frame < 2; ++frame) engine.RunFrame();
+    EXPECT_TRUE(Input::Held(MouseButton::Right) && Input::Held(MouseButton::Middle) && Input::Held(Key::RightShift));
+    EXPECT_FALSE(Input::Held(left) || Input::Held(Key::LeftShift) || Input::Down(MouseButton::Right));
+
+    Input::Post(ButtonChanged{MouseButton::Right, false});
+    engine.RunFrame();
+    EXPECT_TRUE(Input::Up(MouseButton::Right) && Input::Held(MouseButton::Middle));
+    EXPECT_FALSE(Input::Up(MouseButton::Middle) || Input::Held(MouseButton::Right));
+    EXPECT_EQ(Input::Wheel(), (Vec2{}));
+}
+
 TEST(Input, NamesKeysInAnyCase) {
     EXPECT_EQ(KeyNamed("escape"), Key::Escape);
     EXPECT_EQ(KeyNamed("S"), Key::S);
