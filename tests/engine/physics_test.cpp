@@ -143,12 +143,21 @@ TEST_F(Triggers, ARayMeetsItsLayersNearestFirstAlsoAroundItsStart) {
     const CircleCollider& around = Circle({0.5f, 0}, 1, 3);
     Circle({4, 3}, 1, 3);
     Circle({30, 0}, 1, 3);
+    Circle({0, 0}, 1, 4);
+    Node& diamond = Scenes::Active().AddChild();
+    diamond.SetPosition({5, 0});
+    diamond.SetRotation(45);
+    diamond.layer = 3;
+    const BoxCollider& box = diamond.Add<BoxCollider>(Vec2{1, 1});
 
     const std::vector<RaycastHit> hits = RaycastAll({0, 0}, {2, 0}, 10, MaskOf(3));
-    ASSERT_EQ(hits.size(), 2);
+    ASSERT_EQ(hits.size(), 3);
     EXPECT_EQ(hits[0].collider.Get(), &around);
-    EXPECT_EQ(hits[1].collider.Get(), &far);
-    EXPECT_NEAR(hits[1].distance, 7, 1e-4);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[1].collider.Get(), &box);
+    EXPECT_NEAR(hits[1].distance, 5 - std::sqrt(0.5f), 1e-3);
+    EXPECT_EQ(hits[2].collider.Get(), &far);
+    EXPECT_NEAR(hits[2].distance, 7, 1e-4);
 }
 
 }  // namespace
