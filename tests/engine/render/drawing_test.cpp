@@ -94,6 +94,19 @@ TEST_F(Drawing, PaintsAddGreyAndScroll) {
     EXPECT_EQ(Seen({0.5f, 0.5f}), red);
 }
 
+TEST_F(Drawing, AnOutlineRimsThePictureAtItsGivenSize) {
+    SpriteRenderer& square = Square({0, 1, 0});
+    square.size = {1, 1};
+    square.outlineColor = {1, 0, 0};
+    square.outlineWidth = 0.2f;
+    EXPECT_EQ(Seen({0, 0}), green);
+    EXPECT_EQ(Seen({0.6f, 0}), red);
+    EXPECT_EQ(Seen({0, -0.6f}), red);
+    EXPECT_EQ(Seen({0.8f, 0}), black);
+    square.outlineColor.a = 0;
+    EXPECT_EQ(Seen({0.6f, 0}), black);
+}
+
 TEST_F(Drawing, ATileIsMirroredAndThenTurned) {
     struct Case {
         float rotation;
