@@ -123,6 +123,22 @@ TEST_F(Drawing, ATileIsMirroredAndThenTurned) {
     }
 }
 
+TEST_F(Drawing, AnAnimatedTileShowsItsFramesInTurnAndACellChangesAlone) {
+    auto& layer = Make<TileLayer>();
+    const auto solid = [](Pixel pixel) { return Sprite::FromBitmap(Bitmap({4, 4}, pixel)); };
+    layer.SetTile({0, 0}, {.frames = {solid(red), solid(green)}, .framesPerSecond = 2});
+    layer.SetTile({-1, 0}, {.sprite = solid(blue)});
+    std::vector<Pixel> seen{Seen({0.5f, 0.5f})};
+    for (int turn = 0; turn < 2; ++turn) {
+        engine.RunFor(0.6);
+        seen.push_back(Seen({0.5f, 0.5f}));
+    }
+    EXPECT_EQ(seen, (std::vector{red, green, red}));
+    layer.RemoveTile({0, 0});
+    EXPECT_EQ(Seen({0.5f, 0.5f}), black);
+    EXPECT_EQ(Seen({-0.5f, 0.5f}), blue);
+}
+
 TEST_F(Drawing, BakedTilesLeaveNoSeamAtAnyZoom) {
     const std::vector<std::string> keys = Catalogue::SpriteKeys("tile/");
     const auto solid = std::ranges::find_if(keys, [](const std::string& key) { return Sprite(key)->opaque; });
