@@ -10,11 +10,7 @@ endfunction()
 
 # A library of `sources`, which share the precompiled standard headers.
 function(redoubt_library name)
-  if(NOT ARGN)
-    add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
-  else()
-    add_library(${name} STATIC ${ARGN})
-  endif()
+  add_library(${name} STATIC ${ARGN})
   redoubt_precompile(${name} redoubt_precompiled)
 endfunction()
 
