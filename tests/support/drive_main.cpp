@@ -71,6 +71,7 @@ void Play(std::istream& lines, const DriverOptions& options, const GameOptions& 
     script.Add("await-hand", [&game](ScriptArguments&) {
         if (!AwaitHand(game)) Fail("no tutorial step will point at anything here");
     });
+    script.Add("leave", [&game](ScriptArguments&) { game.ReturnToMenu(); });
     AddBotCommands(script, game, std::cout);
     if (gameOptions.editor) AddEditorCommands(script, game);
     script.Run(lines);

@@ -72,7 +72,7 @@ public:
     /// One key or a chord: "Escape", "LeftControl+s".
     void PressKey(std::string_view names);
     void Type(std::string text);
-    /// Random taps, drags, turns of the wheel and keys. It stops early if the game quits.
+    /// Random taps, drags, turns of the wheel and keys. Whenever the game quits, it starts it again.
     void Monkey(int actions);
 
     /// Null if none is shown.

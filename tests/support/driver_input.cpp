@@ -128,7 +128,9 @@ void Driver::Monkey(int actions) {
     const auto anywhere = [this] {
         return static_cast<Vec2>(Screen::Size()) * Vec2{monkeyRandom.Value(), monkeyRandom.Value()};
     };
-    for (; actions > 0 && !Application::IsQuitRequested(); --actions) {
+    for (; actions > 0; --actions) {
+        // A player who quits starts the game again.
+        if (Application::IsQuitRequested()) Restart();
         const int roll = monkeyRandom.Range(0, 100);
         const Vec2 point = anywhere();
         if (roll < 55) {

@@ -30,6 +30,10 @@ public:
     /// Taps a cell of the running battle's map, once no tile popup is closing over it. A cell that is out of view, or
     /// covered by the interface, is a failure.
     void TapCell(int column, int row);
+    /// Leaves whatever is shown as a player would, by the back key and the ways out of the battle's dialogs, until the
+    /// menu stands with no dialog over it. A screen that keeps the player in is a failure. A running tutorial is
+    /// ended first, since it holds the player on purpose.
+    void ReturnToMenu();
 
 private:
     void Launch() final;
