@@ -196,6 +196,24 @@ TEST_F(Saves, AProcessKilledWhileSavingKeepsItsLastOrPreviousState) {
     }
 }
 
+TEST_F(Saves, HalfWrittenFilesOfAKilledGameAreRemovedAtTheNextStart) {
+    namespace fs = std::filesystem;
+    const auto draft = [](const std::string& name, fs::file_time_type::duration age) {
+        const fs::path path = StaticUtils::GetAbsolutePath("PlayerModels/" + name);
+        StaticUtils::WriteBinaryFile(path, Bytes(9, 1), true);
+        fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+        return path;
+    };
+    const fs::path abandoned = draft("CurrencyModel.bin.4001.tmp", std::chrono::minutes(5));
+    const fs::path besideGoodCopy = draft("Good/StageModel.bin.4002.tmp", std::chrono::minutes(5));
+    const fs::path beingWritten = draft("SettingModel.bin.4003.tmp", {});
+    Restart();
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_FALSE(fs::exists(besideGoodCopy));
+    EXPECT_TRUE(fs::exists(beingWritten));
+    EXPECT_EQ(StaticUtils::GetFilesUnderFolder("PlayerModels", "bin").size(), 16u);
+}
+
 TEST_F(Saves, ClearedModelsAreNotWrittenBackUnlessAskedFor) {
     CurrencyController::SetCurrencyGold(77);
     auto& oldPurse = GetPlayerModel<CurrencyModel>();

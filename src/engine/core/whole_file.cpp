@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
+constexpr const char* draftEnd = ".tmp";
+
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
@@ -42,12 +44,22 @@ Bytes ReadWholeFile(const fs::path& path) {
 
 void WriteWholeFile(const fs::path& path, ByteSpan bytes) {
     // Named after the process, so that two programs that write one file never mix their bytes.
-    const fs::path draft = path.string() + '.' + std::to_string(getpid()) + ".tmp";
+    const fs::path draft = path.string() + '.' + std::to_string(getpid()) + draftEnd;
     std::error_code error = WriteInPlace(draft, bytes);
     if (!error) fs::rename(draft, path, error);
     if (!error) return;
     std::remove(draft.c_str());
     throw fs::filesystem_error("cannot write", path, error);
+}
+
+void RemoveAbandonedDrafts(const fs::path& folder, fs::file_time_type::duration age) {
+    std::error_code error;
+    const auto before = fs::file_time_type::clock::now() - age;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        const bool isDraft = entry->path().extension() == draftEnd && entry->is_regular_file(ignored);
+        if (isDraft && entry->last_write_time(ignored) < before) fs::remove(entry->path(), ignored);
+    }
 }
 
 }  // namespace redoubt

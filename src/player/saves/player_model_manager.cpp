@@ -24,6 +24,7 @@ PlayerModelManager::PlayerModelManager(std::unique_ptr<IPlayerModelFile> modelFi
 void PlayerModelManager::LoadAllModels() {
     StopSaving();
     recovery = SaveRecovery::none;
+    folder.RemoveDrafts();
 
     // Everything is read before anything is written, so that a save from a newer release is left untouched.
     std::vector<FoundSave> found;

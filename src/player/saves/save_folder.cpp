@@ -1,6 +1,7 @@
 #include "player/saves/save_folder.h"
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "framework/utils/files.h"
 
 #include <filesystem>
@@ -10,6 +11,7 @@ namespace redoubt {
 namespace {
 
 constexpr const char* damagedFolder = "PlayerModels/Damaged";
+constexpr const char* goodFolder = "PlayerModels/Good";
 
 }  // namespace
 
@@ -22,7 +24,7 @@ std::string SaveFolder::PathOf(const ModelKind& kind) const {
 }
 
 std::string SaveFolder::GoodCopyOf(const ModelKind& kind) const {
-    return "PlayerModels/Good/" + FileNameOf(kind);
+    return fmt::format("{}/{}", goodFolder, FileNameOf(kind));
 }
 
 FoundSave SaveFolder::Read(const ModelKind& kind) const {
@@ -77,6 +79,10 @@ void SaveFolder::SetAside(const ModelKind& kind) const {
 void SaveFolder::Delete(const ModelKind& kind) const {
     StaticUtils::DeleteFile(GoodCopyOf(kind));
     StaticUtils::DeleteFile(PathOf(kind));
+}
+
+void SaveFolder::RemoveDrafts() const {
+    for (const char* folder : {"PlayerModels", goodFolder}) RemoveAbandonedDrafts(StaticUtils::GetAbsolutePath(folder));
 }
 
 }  // namespace redoubt

@@ -41,6 +41,8 @@ public:
     void SetAside(const ModelKind& kind) const;
     /// The file and its good copy.
     void Delete(const ModelKind& kind) const;
+    /// Removes what a game that was killed while it saved left half written beside the files.
+    void RemoveDrafts() const;
 
 private:
     std::string FileNameOf(const ModelKind& kind) const;
