@@ -152,6 +152,17 @@ TEST(Abilities, AnEmpPlacedInAPauseBurnsOnceTheBattleGoesOn) {
     EXPECT_FLOAT_EQ(enemy.Hp(), enemy.maxHp * (1 - RowOf(emp_bomb).GetDebuff(DebuffType::burn_dmg)));
 }
 
+TEST(Abilities, TheGasCloudShowsForASecondOfBattleAndThenAMomentOfRealTime) {
+    Arena arena;
+    arena.Battle().speedUp.Set(SpeedUpType::speedX3);
+    Abilities().SpawnAbility(gas, {});
+    // A third of a second runs the cloud's second out; three tenths more of real time let it go.
+    arena.Wait(0.55);
+    EXPECT_EQ(Abilities().abilitysOnMap.size(), 1);
+    arena.Wait(0.15);
+    EXPECT_TRUE(Abilities().abilitysOnMap.empty());
+}
+
 TEST(Abilities, NoneRunsOutWhileTheTutorialHoldsThem) {
     struct Holding : TutorialPort {
         bool IsCooldownAbility() const override { return false; }
