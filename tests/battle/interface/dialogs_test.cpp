@@ -11,6 +11,7 @@
 #include "framework/popup/popup_manager.h"
 #include "player/controllers/currency_controller.h"
 #include "player/models/buff_model.h"
+#include "support/game/journals.h"
 
 namespace redoubt {
 namespace {
@@ -161,6 +162,41 @@ TEST(ResultDialogs, ThoseOfTheEndlessModesShowTheirWaves) {
     game.Expect("Waves cleared: 12");
     game.Tap("btnOk");
     game.UntilScene("3-menu");
+}
+
+/// The results of the random runs that analytics have heard of since the last call.
+std::vector<std::string> RandomResults(const Driver& game) {
+    std::vector<std::string> results;
+    for (const Json& entry : TakeJournal(game, "analytics")) {
+        if (entry["event"] == "RandomResult") results.push_back(entry["parameters"]["play_result"]);
+    }
+    return results;
+}
+
+TEST(ResultDialogs, EachWayOutOfARandomRunIsRecordedAndNoOtherRun) {
+    for (const GameModeType mode : {GameModeType::random, GameModeType::normal}) {
+        EquippedBattle game(mode);
+        RandomResults(game);
+        game.Tap("btnSetting");
+        game.Tap("btnRestart");
+        game.UntilGone("PopupPause");
+        game.LoseBase();
+        game.Tap("btnRestart");
+        game.UntilGone("PopupDefeat");
+        game.LoseBase();
+        game.Tap("btnQuit");
+        game.UntilScene("3-menu");
+        const std::vector<std::string> expected = mode == GameModeType::random
+                                                      ? std::vector<std::string>{"restart", "lose", "lose"}
+                                                      : std::vector<std::string>{};
+        EXPECT_EQ(RandomResults(game), expected) << EnumName(mode);
+    }
+    EquippedBattle game(GameModeType::random);
+    RandomResults(game);
+    game.Tap("btnSetting");
+    game.Tap("btnExit");
+    game.UntilScene("3-menu");
+    EXPECT_THAT(RandomResults(game), testing::ElementsAre("exit"));
 }
 
 }  // namespace
