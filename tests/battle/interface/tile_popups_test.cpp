@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "battle/abilities/ability_manager.h"
 #include "battle/field/map_controller.h"
@@ -8,6 +8,7 @@
 #include "battle/tile_popups/popup_place_ability.h"
 #include "battle/tile_popups/popup_place_turret.h"
 #include "framework/common/time_controller.h"
+#include "support/game/journals.h"
 #include "widgets/ports/tutorial_port.h"
 
 namespace redoubt {
@@ -203,6 +204,61 @@ TEST(TilePopups, DuringATutorialOnlyTheNamedButtonActs) {
     game.Step(5);
     EXPECT_EQ(lesson.stepsEnded, 1);
     EXPECT_EQ(TowerManager::instance->lTurret.at(0)->objectType, ObjectType::cannon_tower);
+}
+
+/// One parameter of each event of that name that analytics have heard of since the last call.
+std::vector<std::string> Reported(const Driver& game, std::string_view event, const char* parameter) {
+    std::vector<std::string> values;
+    for (const Json& entry : TakeJournal(game, "analytics")) {
+        if (entry["event"] == event) values.push_back(entry["parameters"][parameter].dump());
+    }
+    return values;
+}
+
+std::vector<std::string> FunnelSteps(const Driver& game) {
+    return Reported(game, "funnel", "funnel_step");
+}
+
+TEST(TilePopups, TheFirstTurretsUpgradeAndAbilitiesAreStepsOfTheFunnelAndEachItemUseIsHeard) {
+    EquippedBattle game;
+    Pause(game);
+    game.Battle().SetCurrency(10'000);
+    const MapData& map = *MapController::instance->mapData;
+    std::vector<Vec2i> grounds;
+    for (int row = 3; row <= 7; ++row) {
+        for (int column = 4; column <= 9; ++column) {
+            if (map.FamilyAt({column, row}) == TileCode::GROUND) grounds.push_back({column, row});
+        }
+    }
+    ASSERT_GE(grounds.size(), 4u);
+    FunnelSteps(game);
+    for (const Vec2i cell : std::span(grounds).first(4)) {
+        game.TapCell(cell);
+        game.Tap("build_machine_gun_tower");
+        game.Wait(0.5);
+    }
+    EXPECT_THAT(FunnelSteps(game),
+                testing::ElementsAre(R"("First_Turret")", R"("First_Turret2")", R"("First_Turret3")"));
+
+    for (const Vec2i cell : std::span(grounds).first(2)) {
+        game.TapCell(cell);
+        game.Tap("btnUpgrade");
+        game.Wait(0.5);
+    }
+    for (const AbilityIndex ability : {AbilityIndex::teleport, AbilityIndex::mine}) {
+        AbilityManager::instance->FinishCooldown(ability);
+        game.TapCell(road);
+        game.Tap("place_" + std::string(EnumName(ability)));
+        game.Wait(0.5);
+    }
+    EXPECT_THAT(FunnelSteps(game),
+                testing::ElementsAre(R"("First_Turret_Upgrade")", R"("First_Wormhole")", R"("First_Bomb")"));
+
+    game.ClearFirstStages();
+    game.TapCell(road);
+    game.Tap("place_gas");
+    game.Wait(0.5);
+    EXPECT_THAT(Reported(game, "resource", "resource_delta"), testing::ElementsAre(R"("-1")"));
 }
 
 }  // namespace
