@@ -12,6 +12,8 @@
 
 #include "player/controllers/time_menu_controller.h"
 #include "player/models/mission_model.h"
+#include "player/models/setting_model.h"
+#include "player/saves/player_model_manager.h"
 #include "widgets/ports/dialogs_port.h"
 
 namespace redoubt {
@@ -98,6 +100,16 @@ TEST(Hub, LooksForATutorialWithEachNewStageUnlessToldNotTo) {
     PopupMissionList::SetSkipFindTutorial(true);
     StageController::AddStage();
     EXPECT_EQ(game.tutorial->searches, 2);
+}
+
+TEST(Hub, TheFirstMenuOfANewPlayerIsTheirFirstRunOnlyOnce) {
+    bool wasFirst = false;
+    HubGame game([&] { wasFirst = GetPlayerModel<SettingModel>().isFirstTimePlay; });
+    EXPECT_TRUE(wasFirst);
+    EXPECT_FALSE(GetPlayerModel<SettingModel>().isFirstTimePlay);
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    EXPECT_FALSE(GetPlayerModel<SettingModel>().isFirstTimePlay);
 }
 
 TEST(Hub, ShowsGatheredSubscriptionRewardsOnce) {
