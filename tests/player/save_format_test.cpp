@@ -1,13 +1,22 @@
+#include "config/config_manager.h"
+#include "config/tables/daily_reward_config.h"
+#include "config/tables/shop_configs.h"
 #include "engine/net/crypto.h"
+#include "engine/platform/application.h"
 #include "framework/stream/binary_stream.h"
 #include "framework/utils/files.h"
 #include "framework/utils/text.h"
+#include "player/models/mission_model.h"
+#include "player/models/setting_model.h"
+#include "player/models/shop_model.h"
+#include "player/models/tutorial_model.h"
 #include "player/player_fixture.h"
 
 namespace redoubt {
 namespace {
 
 using Long = std::int64_t;
+using testing::ElementsAre, testing::Pair;
 
 constexpr Long day2 = 86'400;
 
@@ -278,6 +287,45 @@ TEST_F(SaveFiles, TheBlobHoldsEveryModelInOrderAndItsFirstVersionLacksTheEvents)
 
     Restart();
     EXPECT_EQ(Gold(), 5'000'000'000);
+}
+
+TEST_F(SaveFiles, LoadingCompletesAModelFromTheTablesAndKeepsWhatItHolds) {
+    auto& shop = GetPlayerModel<ShopModel>();
+    shop.shopDailyItems.front().amountCanBuy.Set(0);
+    shop.Save();
+    GetPlayerModel<MissionModel>().dailyRewardModels.front().isClaimed.Set(true);
+    GetPlayerModel<MissionModel>().Save();
+    GetPlayerModel<TutorialModel>().isCompleteTutorial.Set(true);
+    GetPlayerModel<TutorialModel>().Save();
+
+    RestartUnloaded();
+    auto& gems = ConfigManager::GetConfig<ShopConfig>().listConfigItems.emplace_back();
+    gems.index = "gems_ad";
+    gems.buy_limit = BuyLimit::daily;
+    gems.buy_limit_count = 4;
+    ConfigManager::GetConfig<DailyRewardConfig>().listConfigItems.emplace_back().day = 4;
+    Load();
+
+    std::vector<std::pair<std::string, int>> stock;
+    for (const ShopDailyItem& item : GetPlayerModel<ShopModel>().shopDailyItems)
+        stock.emplace_back(item.index, item.amountCanBuy.Get());
+    EXPECT_THAT(stock, ElementsAre(Pair("gold_ad", 0), Pair("gems_ad", 4)));
+    std::vector<std::pair<int, bool>> calendar;
+    for (const DailyRewardModelItem& day : GetPlayerModel<MissionModel>().dailyRewardModels)
+        calendar.emplace_back(day.day, day.isClaimed.Get());
+    EXPECT_THAT(calendar, ElementsAre(Pair(1, true), Pair(2, false), Pair(3, false), Pair(4, false)));
+    EXPECT_TRUE(GetPlayerModel<TutorialModel>().isCompleteTutorialGameplay.Get());
+}
+
+TEST_F(SaveFiles, ANewPlayerSpeaksTheDevicesLanguageWhenTheGameHasIt) {
+    using enum SystemLanguage;
+    for (const auto [device, spoken] : {std::pair(French, French), {Korean, Korean}, {Unknown, English}}) {
+        StaticUtils::DeleteFile("PlayerModels/SettingModel.bin");
+        RestartUnloaded();
+        Application::Info().language = device;
+        Load();
+        EXPECT_EQ(GetPlayerModel<SettingModel>().language.Get(), spoken) << EnumName(device);
+    }
 }
 
 }  // namespace
