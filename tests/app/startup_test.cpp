@@ -33,6 +33,16 @@ TEST(StartUp, AReloadRunsItAllAgainWithNewManagersAndTheSavedVolumes) {
     EXPECT_EQ(Audio::MusicVolume(), 0.25f);
 }
 
+TEST(StartUp, TheBarRisesAtItsOwnPace) {
+    GameDriver game;
+    game.UntilScene(SceneName::loading);
+    game.Until("txtPercent");
+    const auto percent = [&] { return std::stoi(game.TextOf("txtPercent")); };
+    const int start = percent();
+    game.Wait(0.3);
+    EXPECT_NEAR(percent() - start, 30, 2) << "the loading bar rises by its end value each second";
+}
+
 TEST(StartUp, TellsOfADamagedSaveAndGoesOnHoweverTheNoticeIsClosed) {
     GameDriver game;
     game.UntilScene(SceneName::menu);
@@ -63,6 +73,7 @@ TEST(StartUp, AStepThatFailsStopsItAndIsShown) {
     EXPECT_THAT(game.CollectErrors([&] { game.Wait(3); }), testing::SizeIs(1));
     EXPECT_EQ(Scenes::ActiveName(), SceneName::loading);
     EXPECT_THAT(game.TextOf("txtFailure"), testing::HasSubstr("PlayerModels"));
+    EXPECT_EQ(game.TextOf("txtPercent"), "100%");
 }
 
 }  // namespace
