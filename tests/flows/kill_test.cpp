@@ -103,7 +103,13 @@ TEST(Kill, AtAnyMomentLosesNothingButWhatWasNotYetSaved) {
             GameDriver game({.dataFolder = data});
             game.Wait(5);
         }
-        EXPECT_EQ(SavesIn(saves / "Good"), left) << "kill " << round;
+        // A kill while a new player's saves were first being written leaves some of them unmade; the start makes
+        // those afresh, and must keep every one that was left as it lay.
+        const Files kept = SavesIn(saves / "Good");
+        for (const auto& [name, bytes] : left) {
+            const auto found = kept.find(name);
+            EXPECT_TRUE(found != kept.end() && found->second == bytes) << "kill " << round << ": " << name;
+        }
         EXPECT_FALSE(fs::exists(saves / "Damaged")) << "kill " << round;
     }
 }
