@@ -134,7 +134,9 @@ DateTime DateTime::ToUniversalTime() const {
 }
 
 std::int64_t DateTime::ToUnixSeconds() const {
-    return (ticks - unixEpochTicks) / TimeSpan::ticksPerSecond;
+    // Taken as a double, so far from 1970 a reading just short of a whole second counts as that second.
+    const double seconds = static_cast<double>(ticks - unixEpochTicks) / TimeSpan::ticksPerSecond;
+    return static_cast<std::int64_t>(seconds);
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {

@@ -106,7 +106,7 @@ public:
     DateTime ToLocalTime() const;
     DateTime ToUniversalTime() const;
 
-    /// Whole seconds from 1970 to this reading, whatever its kind, truncated toward zero.
+    /// Whole seconds from 1970 to this reading, whatever its kind: the seconds as a double, truncated toward zero.
     std::int64_t ToUnixSeconds() const;
 
     /// By a pattern of yyyy, yy, MMMM, MMM, MM, M, dddd, ddd, dd, d, HH, H, hh, h, mm, m, ss, s, f to fffffff, tt, K

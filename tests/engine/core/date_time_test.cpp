@@ -16,6 +16,8 @@ TEST(DateTime, CountsUnixSecondsTowardZeroOverItsWholeRange) {
     EXPECT_EQ(DateTime::FromUnixSeconds(-62'135'596'800), DateTime());
     EXPECT_EQ(DateTime::FromUnixSeconds(253'402'300'799).ToString("s"), "9999-12-31T23:59:59");
     EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59).AddSeconds(0.5).ToUnixSeconds(), 0);
+    // The seconds are a double: one tick past year 1 is too fine for it and rounds back onto the second.
+    EXPECT_EQ(DateTime(DateTime().Ticks() + 1, DateTimeKind::Utc).ToUnixSeconds(), -62'135'596'800);
     for (const std::int64_t outside : {-62'135'596'801L, 253'402'300'800L, INT64_MAX, INT64_MIN}) {
         EXPECT_THROW(DateTime::FromUnixSeconds(outside), std::out_of_range);
     }
