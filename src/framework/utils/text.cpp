@@ -70,7 +70,7 @@ std::string RandomAnUID(int length, bool hasNumber, bool hasLowercase, bool hasU
 
 Bytes RandomAByteArray(int length) {
     Bytes bytes(std::max(length, 0));
-    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(Random::Cosmetic().Range(0, 256));
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(Random::Shared().Range(0, 256));
     return bytes;
 }
 

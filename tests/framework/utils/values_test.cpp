@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/random.h"
 #include "framework/utils/calendar.h"
 #include "framework/utils/maths.h"
 #include "framework/utils/members.h"
@@ -64,6 +65,21 @@ TEST(Scrambling, RepeatsTheKeyAndRefusesAnEmptyOne) {
     EXPECT_ANY_THROW(XorByteArray(Bytes{1}, {}));
     EXPECT_THAT(RandomAnUID(80, false, true, true), testing::MatchesRegex("[a-zA-Z]{80}"));
     EXPECT_ANY_THROW(RandomAnUID(1, false, false, false));
+}
+
+TEST(Scrambling, RandomBytesComeFromTheSharedSourceSoASeedReplaysThem) {
+    auto draws = [](bool throughBytes) {
+        Random::Seed(7);
+        std::vector<int> drawn;
+        if (throughBytes) {
+            for (std::uint8_t byte : RandomAByteArray(8)) drawn.push_back(byte);
+        } else {
+            for (int i = 0; i < 8; ++i) drawn.push_back(Random::Shared().Range(0, 256));
+        }
+        drawn.push_back(Random::Shared().Range(0, 256));
+        return drawn;
+    };
+    EXPECT_EQ(draws(true), draws(false));
 }
 
 TEST(Maths, ShapesCurvesAndDigits) {
