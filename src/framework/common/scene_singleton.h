@@ -14,16 +14,19 @@ namespace redoubt {
 /// An override of either hook calls this one first.
 template <class T>
 class SceneSingleton : public Component {
+    static inline Ref<T> registered;
+
 public:
-    static inline Ref<T> instance;
+    /// Only this base sets it.
+    static inline const Ref<T>& instance = registered;
 
 protected:
     void Awake() override {
-        if (instance) throw std::logic_error("there are more than 1 instance of type " + TypeName<T>());
-        instance = static_cast<T*>(this);
+        if (registered) throw std::logic_error("there are more than 1 instance of type " + TypeName<T>());
+        registered = static_cast<T*>(this);
     }
 
-    void OnDestroy() override { instance = nullptr; }
+    void OnDestroy() override { registered = nullptr; }
 };
 
 }  // namespace redoubt

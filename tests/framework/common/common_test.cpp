@@ -21,6 +21,8 @@ using testing::ElementsAre;
 
 class Referee : public SceneSingleton<Referee> {};
 
+static_assert(!std::is_assignable_v<decltype((Referee::instance)), Ref<Referee>>, "only the base registers");
+
 TEST(SceneSingleton, RefusesASecondUntilTheFirstIsDestroyed) {
     Engine engine;
     std::vector<std::string> errors;
