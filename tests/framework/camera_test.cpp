@@ -38,14 +38,17 @@ TEST_F(MapCamera, KeepsTheMapUnderThePointerAndTheViewInsideIt) {
     EXPECT_EQ(pan.LimitCameraPos({2, 0}).x, -2);
 }
 
-TEST_F(MapCamera, TheWheelStaysBetweenAPositiveSizeAndTheFit) {
-    driver.Wheel(100);
-    EXPECT_EQ(camera.orthographicSize, CameraZoomConfig().minSize);
+TEST_F(MapCamera, TheWheelZoomsPastTheFitWithoutMovingThePanButNeverToZero) {
+    driver.Wheel(5);
+    EXPECT_NEAR(camera.orthographicSize, 3, 1e-5);
     driver.Drag({900, 250}, {100, 250});
-    EXPECT_GT(node.Position().x, 1);
+    const float x = node.Position().x;
+    EXPECT_GT(x, 1);
     driver.Wheel(-100);
-    EXPECT_EQ(camera.orthographicSize, 5);
-    EXPECT_EQ(node.Position().x, 0);
+    EXPECT_NEAR(camera.orthographicSize, 43, 1e-4);
+    EXPECT_EQ(node.Position().x, x);
+    driver.Wheel(200);
+    EXPECT_NEAR(camera.orthographicSize, 43, 1e-4);
 }
 
 TEST_F(MapCamera, StaysStillWhileAnyGateIsShut) {
@@ -61,16 +64,28 @@ TEST_F(MapCamera, StaysStillWhileAnyGateIsShut) {
     EXPECT_GT(node.Position().y, 1);
 }
 
-TEST_F(MapCamera, APressThatBeganBehindAGateDoesNotMakeItLeap) {
-    driver.TapAt({500, 450});
+TEST_F(MapCamera, APressHeldAcrossAShutGateFollowsItsWholeMovementOnceItOpens) {
+    driver.MovePointer({500, 300});
+    driver.SetButton(true);
     controller.SetValDictAllowUpdateCam("popup", false);
-    driver.MovePointer({500, 150});
+    driver.MovePointer({500, 200});
+    EXPECT_EQ(node.Position(), Vec2{});
+    controller.SetValDictAllowUpdateCam("popup", true);
+    driver.Step();
+    EXPECT_NEAR(node.Position().y, 2, 1e-4);
+    driver.SetButton(false);
+
+    // A press that began behind the gate counts from the one before it, which began at y 350.
+    node.SetPosition({});
+    driver.TapAt({500, 350});
+    controller.SetValDictAllowUpdateCam("popup", false);
+    driver.MovePointer({500, 250});
     driver.SetButton(true);
     controller.SetValDictAllowUpdateCam("popup", true);
     driver.Step();
-    EXPECT_EQ(node.Position(), Vec2{});
-    driver.MovePointer({500, 100});
-    EXPECT_NEAR(node.Position().y, 1, 1e-4);
+    EXPECT_NEAR(node.Position().y, 2, 1e-4);
+    driver.MovePointer({500, 200});
+    EXPECT_NEAR(node.Position().y, 3, 1e-4);
 }
 
 TEST_F(MapCamera, RefitsOnceForEachResize) {

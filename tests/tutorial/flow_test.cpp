@@ -98,13 +98,20 @@ TEST(TutorialFlow, TheHandFollowsAResizedWindow) {
     }
 }
 
-TEST(TutorialFlow, TheCameraStaysOnTheMap) {
-    for (const TutorialType type : {TutorialType::basic_aircraft, TutorialType::random}) {
+TEST(TutorialFlow, TheCameraTakesTheTutorialsHeightWhateverThePanLimitSays) {
+    struct Case {
+        TutorialType type;
+        float y;
+    };
+    for (const auto [type, y] : {Case{TutorialType::basic_aircraft, 1.0625f},
+                                 {TutorialType::multi_base, -0.31f},
+                                 {TutorialType::random, -1.12f}}) {
         TutorialGame game(type);
         game.Enter();
         ASSERT_TRUE(AwaitHand(game));
-        const Rect view = Camera::Main()->ViewRect();
-        EXPECT_EQ(view.Intersection(MapController::instance->mapData->viewport().Expanded(0.01f)), view);
+        const Vec2 camera = Camera::Main()->GetNode().Position();
+        EXPECT_FLOAT_EQ(camera.y, y) << EnumName(type);
+        EXPECT_FLOAT_EQ(camera.x, MapController::instance->mapData->viewport().Center().x) << EnumName(type);
     }
 }
 

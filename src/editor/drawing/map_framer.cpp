@@ -35,7 +35,7 @@ void MapFramer::LateUpdate() {
 void AddEditorCamera(Node& scene) {
     Node& node = scene.AddChild("camera");
     node.Add<CameraController>(node.Add<Camera>(), CameraPanConfig{.panWithMouse = panButton},
-                               CameraZoomConfig{.scrollSpeed = 0.8f, .maxSize = 100});
+                               CameraZoomConfig{.scrollSpeed = 0.8f});
 }
 
 }  // namespace redoubt

@@ -48,18 +48,15 @@ void CameraComponent_pan::ResetPanX() {
     SetCameraPosition(LimitCameraPos({initialCamPos.x, CameraPosition().y}));
 }
 
-void CameraComponent_pan::LoseOldGrip() {
-    if (Input::Down(config.panWithMouse) || !Input::Held(config.panWithMouse)) hasGrip = false;
-}
-
 void CameraComponent_pan::Update() {
-    LoseOldGrip();
-    if (!Input::Held(config.panWithMouse)) return;
-    // A press that began behind a gate, or before the scene, grips the map where it is now.
-    if (!std::exchange(hasGrip, true)) {
+    // A press that was already held when the component was made grips the map where it is then.
+    const bool isFirst = Input::Held(config.panWithMouse) && !hasSeenPress;
+    if (Input::Down(config.panWithMouse) || isFirst) {
+        hasSeenPress = true;
         cacheCamPos = CameraPosition();
         cacheMousePos = Input::PointerPosition();
     }
+    if (!Input::Held(config.panWithMouse)) return;
 
     const float unitsPerPixel = 2 * controller.mainCamera->orthographicSize / static_cast<float>(Screen::Height());
     SetCameraPosition(LimitCameraPos(cacheCamPos - (Input::PointerPosition() - cacheMousePos) * unitsPerPixel));
@@ -80,11 +77,8 @@ void CameraComponent_zoom::Update() {
     const float notches = Input::Wheel().y;
     if (notches == 0) return;
 
-    const float widest = controller.sizeCamera > 0 ? std::max(controller.sizeCamera, CameraZoom()) : config.maxSize;
-    SetCameraZoom(std::min(std::max(CameraZoom() - notches * config.scrollSpeed, config.minSize), widest));
-    if (auto* pan = controller.GetCameraComponent<CameraComponent_pan>()) {
-        pan->SetCameraPosition(pan->LimitCameraPos(pan->CameraPosition()));
-    }
+    // A size of zero or less would turn the view inside out.
+    if (const float size = CameraZoom() - notches * config.scrollSpeed; size > 0) SetCameraZoom(size);
 }
 
 }  // namespace redoubt

@@ -20,9 +20,6 @@ struct CameraPanConfig : BaseCameraConfig {
 struct CameraZoomConfig : BaseCameraConfig {
     /// Orthographic size for each notch of the wheel.
     float scrollSpeed = 0.4f;
-    /// How far the wheel goes.
-    float minSize = 2;
-    float maxSize = 60;
 };
 
 /// One way in which the player moves the camera.
@@ -32,8 +29,6 @@ public:
     virtual ~BaseCameraComponent() = default;
 
     virtual void Update() {}
-    /// In place of `Update` while a gate is shut.
-    virtual void Skip() {}
 
 protected:
     CameraController& controller;
@@ -57,22 +52,20 @@ public:
     /// Back to the x where it began, within the limit.
     void ResetPanX();
 
+    /// Follows the press that it last saw begin, also one that a shut gate kept from it since.
     void Update() override;
-    void Skip() override { LoseOldGrip(); }
 
 private:
-    void LoseOldGrip();
-
     CameraPanConfig config;
     Vec2 initialCamPos;
-    /// The two positions below are those of the press that is held now.
-    bool hasGrip = false;
+    /// Where the camera and the pointer were when the last press that this component saw began.
+    bool hasSeenPress = false;
     Vec2 cacheCamPos;
     Vec2 cacheMousePos;
     std::optional<Rect> viewport;
 };
 
-/// Follows the wheel, which never zooms out past the fit size once there is one.
+/// Follows the wheel as far as it goes, short of a size of zero.
 class CameraComponent_zoom final : public BaseCameraComponent {
 public:
     CameraComponent_zoom(CameraController& controller, CameraZoomConfig config);

@@ -14,7 +14,8 @@ void CameraController::Awake() {
 
 void CameraController::Update() {
     const bool isOpen = std::ranges::all_of(dictAllowUpdateCamera, [](const auto& gate) { return gate.second; });
-    for (const auto& component : lComponents) isOpen ? component->Update() : component->Skip();
+    if (!isOpen) return;
+    for (const auto& component : lComponents) component->Update();
 }
 
 void CameraController::ResetZoom(int precent) {
@@ -24,12 +25,6 @@ void CameraController::ResetZoom(int precent) {
 void CameraController::SetPosMainCamera(float x, float y) {
     Node& camera = mainCamera->GetNode();
     camera.SetPosition({x == 0 ? camera.Position().x : x, y == 0 ? camera.Position().y : y});
-}
-
-void CameraController::MoveToHeight(float y) {
-    SetPosMainCamera(0, y);
-    if (auto* pan = GetCameraComponent<CameraComponent_pan>())
-        pan->SetCameraPosition(pan->LimitCameraPos(pan->CameraPosition()));
 }
 
 }  // namespace redoubt

@@ -34,10 +34,8 @@ public:
     void SetValDictAllowUpdateCam(const std::string& key, bool val) { dictAllowUpdateCamera[key] = val; }
     /// To a percentage of the fit size.
     void ResetZoom(int precent);
-    /// A coordinate of exactly 0 stays as it is.
+    /// A coordinate of exactly 0 stays as it is. The pan limit does not hold the camera back.
     void SetPosMainCamera(float x, float y);
-    /// The same for y alone, and only as far as the pan limit allows.
-    void MoveToHeight(float y);
 
     const Ref<Camera> mainCamera;
     const CameraPanConfig panConfig;

@@ -138,7 +138,7 @@ Task<> TutorialManager::RunTutorial() {
 
 void TutorialManager::MoveCamera() const {
     if (!IsOtherBasic() || !IsTutorialForGameplay() || !CameraController::instance) return;
-    CameraController::instance->MoveToHeight(CameraHeightFor(tutorialType));
+    CameraController::instance->SetPosMainCamera(0, CameraHeightFor(tutorialType));
 }
 
 // No cooldown runs while a step is shown, so the ability that it asks for must be ready before.

@@ -39,7 +39,7 @@ GamePlayModeRandomManager::GamePlayModeRandomManager()
 
 void GamePlayModeRandomManager::Start() {
     GamePlayEndlessManager::Start();
-    if (Tutorial().isProgressTutorial()) CameraController::instance->MoveToHeight(tutorialCameraY);
+    if (Tutorial().isProgressTutorial()) CameraController::instance->SetPosMainCamera(0, tutorialCameraY);
     WatchCardSelection();
     Subscribe(From(currency).Skip(1), [this](std::int64_t balance) { AutoPurchaseAbility(balance); });
 }
