@@ -11,6 +11,7 @@
 #include "editor/screen/ui_tile_map_editor.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
+#include "framework/assets/asset_manager.h"
 #include "framework/localization/localization_controller.h"
 #include "widgets/kit/screen.h"
 #include "widgets/kit/theme.h"
@@ -49,6 +50,7 @@ void StartEditor(const std::string& projectFolder, bool livePreview) {
 
     Node& managers = Scenes::Active().AddChild("managers");
     Scenes::KeepAlive(managers);
+    managers.Add<AssetManager>();
     managers.Add<LocalizationController>().LoadLocalizationData(SystemLanguage::English);
     managers.Add<ConfigManager>();
     managers.Add<TileMapDataManager>(projectFolder);

@@ -20,10 +20,10 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "framework/assets/asset_manager.h"
 #include "menu/upgrades/support_pictures.h"
 #include "menu/upgrades/upgrade_item.h"
 #include "support/game/game_driver.h"
-#include "widgets/assets/asset_manager.h"
 #include "widgets/audio/audio_controller.h"
 #include "widgets/kit/surfaces.h"
 

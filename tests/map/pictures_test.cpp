@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/scenes.h"
+#include "framework/assets/asset_manager.h"
 #include "map/pictures/aircraft_path_render.h"
 #include "map/pictures/camera_render.h"
 #include "map/pictures/render_tile_map.h"
@@ -26,6 +27,7 @@ protected:
     }
 
     Engine engine;
+    AssetManager& assets = Scenes::Active().AddChild("assets").Add<AssetManager>();
     Node& pictures = Instantiate(BuildMapPictures, Scenes::Active());
     RenderTileMap& render = *RenderTileMap::instance;
     CameraRender& camera = *CameraRender::instance;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
+#include "framework/assets/asset_manager.h"
 #include "map/sketch.h"
 #include "map/tiles/map_view.h"
 #include "map/tiles/tile_shapes.h"
@@ -14,12 +15,13 @@ class Tiles : public testing::Test {
 protected:
     /// What a cell shows: the end of its sprite's key, after a minus if it is mirrored.
     static std::string Shown(const MapData& map, Vec2i cell) {
-        const TileData tile = LoadTileByType(MapTileTheme::settlement).GetTileData(map, cell);
+        const TileData tile = AssetManager::LoadTileByType<MapTile>(MapTileTheme::settlement).GetTileData(map, cell);
         const std::string key(tile.sprite.Key());
         return (tile.flipX ? "-" : "") + key.substr(key.rfind('/') + 1);
     }
 
     Engine engine;
+    AssetManager& assets = Scenes::Active().AddChild("assets").Add<AssetManager>();
 };
 
 TEST_F(Tiles, RoadsOpenTowardsExactlyTheNeighboursThatTheyJoin) {
@@ -109,12 +111,23 @@ TEST_F(Tiles, TheViewLayersAMapAndRedrawsADestroyedObstacle) {
     EXPECT_EQ(at(view.tilemapGround, {4, 0})->sprite.Key(), "tile/settlement/ground_hole");
 }
 
+TEST_F(Tiles, AThemesTilesAreLoadedByTheAssetManagerUnderTheThemesName) {
+    AssetManager::LoadTileByType<MapTile>(MapTileTheme::arctic_outpost);
+    AssetManager::LoadOverlayTile<OverlayTile>(MapTileTheme::arctic_outpost);
+    EXPECT_ANY_THROW(AssetManager::LoadTile<MapTile>("tile", "map-tile-moon"));
+    std::vector<std::string> keys;
+    for (const AssetHandle& handle : assets.assetGroup.Handles()) keys.push_back(handle.key);
+    EXPECT_THAT(keys,
+                testing::ElementsAre("tile/map-tile-arctic_outpost.asset",
+                                     "tile/main-base/overlay-tile-arctic_outpost.asset", "tile/map-tile-moon.asset"));
+}
+
 TEST_F(Tiles, EveryThemeAndObstacleCodeHasItsArt) {
     std::vector<std::string> complaints;
     Log::Listen([&](Log::Level, std::string_view line) { complaints.emplace_back(line); });
     for (MapTileTheme theme : enumValues<MapTileTheme>) {
-        const MapTile tile = LoadTileByType(theme);
-        const OverlayTile overlay = LoadOverlayTile(theme);
+        const MapTile tile = AssetManager::LoadTileByType<MapTile>(theme);
+        const OverlayTile overlay = AssetManager::LoadOverlayTile<OverlayTile>(theme);
         EXPECT_GT(tile.sprGround.size(), 1u);
         for (const auto& picture : {tile.sprTownhall, tile.sprTownhallPath, tile.sprOverlapLandingZone,
                                     overlay.sprOverlapTownhall, overlay.sprOverlapLandingZone}) {

@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "framework/assets/asset_manager.h"
 #include "framework/localization/localization_controller.h"
 #include "player/controllers/notification_controller.h"
 #include "player/controllers/stage_controller.h"
@@ -61,6 +62,7 @@ TEST_F(Stages, EachModeHasItsOwnTutorial) {
 }
 
 TEST_F(Stages, NoticesTellWhatTheNewestStageBrought) {
+    Scenes::Active().Add<AssetManager>();
     Scenes::Active().Add<LocalizationController>().LoadLocalizationData(SystemLanguage::English);
     const auto clearAndConfirm = [&](int stage) {
         StageController::SetAmountStar(stage, 1);

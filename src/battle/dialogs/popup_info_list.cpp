@@ -1,7 +1,7 @@
 #include "battle/dialogs/popup_info_list.h"
 
 #include "battle/hud/random/card_face.h"
-#include "widgets/assets/asset_manager.h"
+#include "framework/assets/asset_manager.h"
 #include "widgets/kit.h"
 #include "widgets/localization/localize_helper.h"
 

@@ -1,7 +1,7 @@
 #include "battle/dialogs/popup_select_attack_turret.h"
 
 #include "battle/modes/random/game_play_mode_random_manager.h"
-#include "widgets/assets/asset_manager.h"
+#include "framework/assets/asset_manager.h"
 #include "widgets/audio/audio_controller.h"
 #include "widgets/kit.h"
 #include "widgets/localization/localize_helper.h"

@@ -18,7 +18,7 @@ ExplosionObject& ExplosionManager::SpawnExplosionSonicStrike(Vec2 pos, float sca
 }
 
 ExplosionObject& ExplosionManager::Spawn(std::string_view key, Vec2 pos, float scale, int numberOrder, bool isAir) {
-    auto& explosion = poolExplosion.Spawn<ExplosionObject>(key);
+    auto& explosion = *poolExplosion.Spawn<ExplosionObject>(key);
     explosion.GetNode().SetPosition(pos);
     explosion.SetAirborne(isAir);
     explosion.areaScale->SetLocalScale(ExplosionObject::scaleNormal * scale);

@@ -47,7 +47,7 @@ void ImpactObject::RunVfx(Vec2 pos, float size, int count) {
 }
 
 ImpactObject& ImpactManager::SpawnImpact(ObjectType type, Vec2 pos, float size) {
-    auto& impact = poolImpact.Spawn<ImpactObject>(PoolKeyOf(type));
+    auto& impact = *poolImpact.Spawn<ImpactObject>(PoolKeyOf(type));
     impact.SetSize(pos, size);
     return impact;
 }

@@ -35,7 +35,7 @@ void TraceObject::RunVfx(Vec2 position, float angle, int count) {
 }
 
 TraceObject& TraceManager::SpawnTrack(const EnemyObject& enemy) {
-    auto& trace = poolTrace.Spawn<TraceObject>(enemy.IsAir() ? "aircraft" : enemy.isVehicle ? "vehicle" : "soldier");
+    auto& trace = *poolTrace.Spawn<TraceObject>(enemy.IsAir() ? "aircraft" : enemy.isVehicle ? "vehicle" : "soldier");
     trace.SetData(enemy);
     return trace;
 }

@@ -109,7 +109,7 @@ EnemyObject& EnemyManager::SpawnEnemy(const EnemySpawn& spawn, const LandingZone
 }
 
 EnemyObject& EnemyManager::SpawnEnemy(const EnemySpawn& spawn, std::span<const PositionInfo> path) {
-    auto& enemy = poolEnemy.Spawn<EnemyObject>(EnemyPoolKey(spawn.objCfg->index));
+    auto& enemy = *poolEnemy.Spawn<EnemyObject>(EnemyPoolKey(spawn.objCfg->index));
     enemy.OnSpawn(path, spawn);
     enemyObjects.emplace_back(enemy);
     IncreaseSpawnEnemy(enemy.objectIndex, 1);

@@ -14,7 +14,7 @@
 namespace redoubt {
 
 Hightlight& OtherObjectManager::SpawnItemSelect(Vec2 pos, Vec2i cell, int size, bool isYellow, bool isFill) {
-    Hightlight& highlight = pool.Spawn<Hightlight>("highlight");
+    Hightlight& highlight = *pool.Spawn<Hightlight>("highlight");
     highlight.GetNode().SetPosition(pos);
     highlight.SetData(size, cell, isYellow, isFill);
     itemSelects.emplace_back(highlight);

@@ -4,9 +4,9 @@
 #include "battle/hud/hud_look.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/stream.h"
+#include "framework/assets/asset_manager.h"
 #include "player/controllers/ability_controller.h"
 #include "player/controllers/condition_controller.h"
-#include "widgets/assets/asset_manager.h"
 #include "widgets/kit.h"
 
 namespace redoubt {

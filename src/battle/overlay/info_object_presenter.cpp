@@ -22,7 +22,7 @@ void InfoObjectPresenter::Awake() {
 }
 
 HpBar& InfoObjectPresenter::TakeHpBar(bool isEnemy) {
-    HpBar& bar = poolUI->Spawn<HpBar>("hp");
+    HpBar& bar = *poolUI->Spawn<HpBar>("hp");
     if (isEnemy) hpBarForEnemy.emplace_back(bar);
     return bar;
 }
@@ -52,31 +52,31 @@ void InfoObjectPresenter::DespawnAllHpEnemy() {
 }
 
 TextCooldownFire& InfoObjectPresenter::SpawnCooldownFire(Vec2 posTarget, float radiusCollider) {
-    auto& readOut = poolUI->Spawn<TextCooldownFire>("cooldown_fire");
+    auto& readOut = *poolUI->Spawn<TextCooldownFire>("cooldown_fire");
     readOut.SetData(posTarget, radiusCollider);
     return readOut;
 }
 
 Critical& InfoObjectPresenter::SpawnCritle(Vec2 pos) {
-    auto& mark = poolUI->Spawn<Critical>("critical");
+    auto& mark = *poolUI->Spawn<Critical>("critical");
     mark.GetNode().SetPosition(pos);
     mark.OnSpawn();
     return mark;
 }
 
 TimeLifeTurret& InfoObjectPresenter::SpawnTimeLife(Vec2 pos, Vec2i cell) {
-    auto& life = poolUI->Spawn<TimeLifeTurret>("time-life");
+    auto& life = *poolUI->Spawn<TimeLifeTurret>("time-life");
     life.GetNode().SetPosition(pos);
     life.OnSpawn(cell);
     return life;
 }
 
 void InfoObjectPresenter::SpawnRewardDestroy(Vec2 pos, float value) {
-    poolUI->Spawn<RewardDestroy>("reward").SetData(pos, value);
+    poolUI->Spawn<RewardDestroy>("reward")->SetData(pos, value);
 }
 
 IconBuffHero& InfoObjectPresenter::SpawnBuffHeroAsync(Vec2 pos) {
-    auto& icon = poolUI->Spawn<IconBuffHero>("fire-hero");
+    auto& icon = *poolUI->Spawn<IconBuffHero>("fire-hero");
     icon.OnSpawn();
     icon.GetNode().SetPosition(pos);
     return icon;
@@ -95,7 +95,7 @@ void InfoObjectPresenter::DestroyArrowObstacle() {
 void InfoObjectPresenter::SpawnArrowPointSpawnEnemy(Vec2 posTarget) {
     ArrowPointSpawnEnemy* arrow = GetArrowPointSpawnEnemy(posTarget);
     if (!arrow) {
-        arrow = &poolUI->Spawn<ArrowPointSpawnEnemy>("arrow-point-spawn-enemy");
+        arrow = &*poolUI->Spawn<ArrowPointSpawnEnemy>("arrow-point-spawn-enemy");
         arrowPointSpawnEnemies.emplace_back(arrow);
     }
     arrow->SetData(posTarget);

@@ -27,7 +27,7 @@ BulletObject& BulletManager::SpawnBulletObject(const BulletInfo& info) {
 }
 
 BulletObject& BulletManager::GetBullet(ObjectType type) {
-    return poolBulletGun.Spawn<BulletObject>(PoolKeyOf(type));
+    return *poolBulletGun.Spawn<BulletObject>(PoolKeyOf(type));
 }
 
 void BulletManager::DespawnBulletObject(BulletObject& bullet) {

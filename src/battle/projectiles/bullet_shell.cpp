@@ -35,7 +35,7 @@ void BulletShellObject::RunVfx(Vec2 posStart, Vec2 posEnd, int count) {
 }
 
 BulletShellObject& BulletShellManager::SpawnBulletShell(ObjectType type, Vec2 pos, Vec2 posEnd) {
-    auto& shell = poolBulletShell.Spawn<BulletShellObject>(PoolKeyOf(type));
+    auto& shell = *poolBulletShell.Spawn<BulletShellObject>(PoolKeyOf(type));
     shell.SetData(pos, posEnd);
     return shell;
 }

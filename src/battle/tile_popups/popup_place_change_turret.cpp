@@ -7,7 +7,7 @@
 #include "config/tables/turret_config.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/stream.h"
-#include "widgets/assets/asset_manager.h"
+#include "framework/assets/asset_manager.h"
 #include "widgets/kit.h"
 #include "widgets/ports/tutorial_port.h"
 

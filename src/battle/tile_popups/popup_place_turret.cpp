@@ -9,9 +9,9 @@
 #include "config/tables/stage_config.h"
 #include "config/tables/turret_config.h"
 #include "engine/core/enum_names.h"
+#include "framework/assets/asset_manager.h"
 #include "online/analytics/firebase_controller.h"
 #include "player/controllers/tower_controller.h"
-#include "widgets/assets/asset_manager.h"
 #include "widgets/kit.h"
 #include "widgets/ports/tutorial_port.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/palette/tile_map_editor_sprite_config.h"
+#include "framework/assets/asset_manager.h"
 #include "map/model/cell_block.h"
 #include "map/model/tile_code.h"
 #include "map/routes/path_codes.h"
@@ -16,7 +17,10 @@ namespace {
 class Joiner {
 public:
     Joiner(const MapLayoutConfigItem& map, const TileMapEditorSpriteConfig& spriteCfg)
-        : map(map), spriteCfg(spriteCfg), art(LoadTileByType(map.theme)), tiles(bounds.Cells().size()) {}
+        : map(map),
+          spriteCfg(spriteCfg),
+          art(AssetManager::LoadTileByType<MapTile>(map.theme)),
+          tiles(bounds.Cells().size()) {}
 
     std::vector<TileData> Join() && {
         for (Vec2i cell : bounds.Cells()) {

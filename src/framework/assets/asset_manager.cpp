@@ -1,4 +1,4 @@
-#include "widgets/assets/asset_manager.h"
+#include "framework/assets/asset_manager.h"
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
@@ -21,15 +21,19 @@ Sprite AssetManager::LoadSprite(std::string_view parentPath, std::string_view as
     return instance->assetGroup.LoadSprite(parentPath, assetName);
 }
 
-const std::string& AssetManager::LoadText(std::string_view parentPath, std::string_view assetName) {
+std::string AssetManager::LoadText(std::string_view parentPath, std::string_view assetName) {
     return instance->assetGroup.LoadText(parentPath, assetName);
 }
 
-const Template& AssetManager::LoadTemplate(std::string_view parentPath, std::string_view assetName) {
+FontSet AssetManager::LoadLabelFont(std::string_view parentPath, std::string_view assetName) {
+    return instance->assetGroup.LoadLabelFont(parentPath, assetName);
+}
+
+Template AssetManager::LoadTemplate(std::string_view parentPath, std::string_view assetName) {
     return instance->assetGroup.LoadTemplate(parentPath, assetName);
 }
 
-const Template& AssetManager::LoadTemplate(const std::string& assetRef) {
+Template AssetManager::LoadTemplate(const std::string& assetRef) {
     return instance->assetGroup.LoadTemplate(assetRef);
 }
 
@@ -39,18 +43,6 @@ Sprite AssetManager::LoadAbilityIcon(std::string_view name) {
 
 Sprite AssetManager::LoadItemIcon(std::string_view name) {
     return name == "gold" || name == "energy" ? LoadSprite("ui-sprite/item-icon", name) : LoadAbilityIcon(name);
-}
-
-Sprite AssetManager::LoadTowerClassIcon(ObjectType type) {
-    return LoadSprite("ui-sprite/tower-class-icon", EnumName(type));
-}
-
-Sprite AssetManager::LoadIconTurret(ObjectIndex index) {
-    return LoadSprite("ui-sprite/tower-avatar", EnumName(index));
-}
-
-Sprite AssetManager::LoadIconStat(UpgradeType stat) {
-    return LoadSprite("ui-sprite/tower-stat", EnumName(stat));
 }
 
 Sprite AssetManager::LoadIconColorFul(std::string_view name) {
@@ -89,11 +81,11 @@ Sprite AssetManager::LoadRankIcon(int rank) {
     return LoadSprite("ui-sprite/rank", fmt::format("top_{}", rank));
 }
 
-const Template& AssetManager::LoadTip(std::string_view name) {
+Template AssetManager::LoadTip(std::string_view name) {
     return LoadTemplate("PopupGameTip/tips", name);
 }
 
-const Template& AssetManager::LoadSceneObj(std::string_view name) {
+Template AssetManager::LoadSceneObj(std::string_view name) {
     return LoadTemplate("scene-object", name);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text_tools.h"
-#include "framework/assets/asset_group.h"
+#include "framework/assets/asset_manager.h"
 #include "framework/localization/localization_config.h"
 
 namespace redoubt {
@@ -45,7 +45,7 @@ FormatArg TextParam::Resolve() const {
 }
 
 void LocalizationController::LoadLocalizationData(SystemLanguage language) {
-    const FontSet font = LabelFontOf(language);
+    const FontSet font = AssetManager::LoadLabelFont("localization/font", EnumName(LabelFontOf(language)));
     dicLocalizationText = PairTables(ReadDataFile("_key"), ReadDataFile(EnumName(language)));
     fontAsset = font;
     Fonts::SetPreferred(font);
@@ -64,7 +64,7 @@ std::string LocalizationController::Localize(const std::string& key, const TextP
 }
 
 std::vector<std::string> LocalizationController::ReadDataFile(std::string_view filename) {
-    return SplitTable(AssetGroup().LoadText("localization/text", filename));
+    return SplitTable(AssetManager::LoadText("localization/text", filename));
 }
 
 std::vector<std::string> LocalizationController::SplitTable(std::string_view table) {

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "framework/assets/asset_manager.h"
 
 namespace redoubt {
 
+Template ObjectPoolTemplateCfg::GetTemplate() const {
+    return useAssetRef ? AssetManager::LoadTemplate(assetRef) : build;
+}
+
 void ObjectPool::Start() {
     for (const auto& entry : templateCfgs) {
-        for (int made = 0; made < entry.preSpawnedAmount; ++made) MakeCopy(entry, false);
+        if (entry.preSpawnedAmount <= 0) continue;
+        const Template build = entry.GetTemplate();
+        for (int made = 0; made < entry.preSpawnedAmount; ++made) MakeCopy(entry.name, build, false);
     }
 }
 
@@ -16,12 +23,16 @@ Node& ObjectPool::Spawn(std::string_view name) {
     const auto entry = std::ranges::find(templateCfgs, name, &ObjectPoolTemplateCfg::name);
     if (entry == templateCfgs.end()) Fail("the pool {} has no entry \"{}\"", GetNode().Path(), name);
 
-    const auto& copies = dicPool[entry->name];
-    const auto free = std::ranges::find_if(copies, [](const Ref<Node>& copy) { return copy && !copy->IsActive(); });
-    Node& object = free != copies.end() ? **free : MakeCopy(*entry, true);
-    object.SetActive(true);
-    if (entry->lifeTimeInSecs > 0) WaitToDespawn(object, entry->lifeTimeInSecs).Forget();
-    return object;
+    Node* object = nullptr;
+    if (const auto copies = dicPool.find(name); copies != dicPool.end()) {
+        const auto isFree = [](const Ref<Node>& copy) { return copy && !copy->IsActive(); };
+        if (const auto free = std::ranges::find_if(copies->second, isFree); free != copies->second.end())
+            object = free->Get();
+    }
+    if (!object) object = &MakeCopy(entry->name, entry->GetTemplate(), true);
+    object->SetActive(true);
+    if (entry->lifeTimeInSecs > 0) WaitToDespawn(*object, entry->lifeTimeInSecs).Forget();
+    return *object;
 }
 
 void ObjectPool::DespawnAll() {
@@ -34,13 +45,13 @@ void ObjectPool::DespawnAll() {
     tokenCancelWaitToDespawn.Cancel();
 }
 
-Node& ObjectPool::MakeCopy(const ObjectPoolTemplateCfg& entry, bool active) {
-    const auto build = [&](Node& node) {
-        entry.GetTemplate()(node);
+Node& ObjectPool::MakeCopy(const std::string& name, const Template& build, bool active) {
+    const auto buildCopy = [&](Node& node) {
+        build(node);
         node.SetActive(active);
     };
-    Node& copy = Instantiate(build, GetNode(), entry.name);
-    dicPool[entry.name].emplace_back(copy);
+    Node& copy = Instantiate(buildCopy, GetNode(), name);
+    dicPool[name].emplace_back(copy);
     return copy;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/assets/catalogue.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "framework/assets/asset_manager.h"
 #include "map/model/map_data.h"
 #include "map/tiles/deco_tiles.h"
 #include "map/tiles/tile_shapes.h"
@@ -39,6 +41,14 @@ TileData DecoratorTile(const MapData& map, Vec2i cell) {
     const auto decoTile = LoadDecoratorArt(map.GetTileTypeByArrCoord(cell)).decoTile;
     const SceneryMap scenery{map.Bounds(), [&map](Vec2i other) { return map.IsInsideDecorator(other); }};
     return decoTile ? decoTile->GetTile(scenery, cell) : TileData{};
+}
+
+/// The theme whose tiles the catalogue files under this key.
+template <class KeyOf>
+std::optional<MapTileTheme> ThemeFiledUnder(std::string_view key, KeyOf keyOf) {
+    const auto& themes = enumValues<MapTileTheme>;
+    const auto found = std::ranges::find_if(themes, [&](MapTileTheme theme) { return keyOf(theme) == key; });
+    return found != themes.end() ? std::optional(*found) : std::nullopt;
 }
 
 TileData LandingTile(const AnimSpriteTileConfig& picture, const MapData& map, Vec2i cell, std::string_view layerName) {
@@ -84,10 +94,12 @@ TileData OverlayTile::GetTileData(const MapData& map, Vec2i cell) const {
     return isCorner ? TileData{} : sprOverlapTownhall.Piece(index, Townhall::side);
 }
 
-MapTile LoadTileByType(MapTileTheme theme) {
-    auto sprite = [theme](std::string_view name) { return Sprite(TileKey(theme, name)); };
-    return {
-        .sprGround = Catalogue::Frames(TileKey(theme, "ground_")),
+std::optional<MapTile> AssetSource<MapTile>::Find(std::string_view key) {
+    const std::optional<MapTileTheme> theme = ThemeFiledUnder(key, AssetManager::TileKeyByType<MapTileTheme>);
+    if (!theme) return std::nullopt;
+    auto sprite = [theme = *theme](std::string_view name) { return Sprite(TileKey(theme, name)); };
+    return MapTile{
+        .sprGround = Catalogue::Frames(TileKey(*theme, "ground_")),
         .sprGroundInDeco = sprite("ground_in_deco"),
         .sprGroundHole = sprite("ground_hole"),
         .sprGroundHoleIndeco = sprite("ground_hole_in_deco"),
@@ -95,16 +107,18 @@ MapTile LoadTileByType(MapTileTheme theme) {
         .sprPathTurn = sprite("path_turn"),
         .sprPathJunction3 = sprite("path_junction3"),
         .sprPathJunction4 = sprite("path_junction4"),
-        .sprTownhall = LoadTilePicture(TileKey(theme, "townhall")),
-        .sprTownhallPath = LoadTilePicture(TileKey(theme, "townhall_open")),
-        .sprOverlapLandingZone = LoadTilePicture(TileKey(theme, "landing"), landingLightsAnimSpeed),
+        .sprTownhall = LoadTilePicture(TileKey(*theme, "townhall")),
+        .sprTownhallPath = LoadTilePicture(TileKey(*theme, "townhall_open")),
+        .sprOverlapLandingZone = LoadTilePicture(TileKey(*theme, "landing"), landingLightsAnimSpeed),
     };
 }
 
-OverlayTile LoadOverlayTile(MapTileTheme theme) {
-    return {
-        .sprOverlapTownhall = LoadTilePicture(TileKey(theme, "townhall_overlay")),
-        .sprOverlapLandingZone = LoadTilePicture(TileKey(theme, "landing_overlay"), landingLightsAnimSpeed),
+std::optional<OverlayTile> AssetSource<OverlayTile>::Find(std::string_view key) {
+    const std::optional<MapTileTheme> theme = ThemeFiledUnder(key, AssetManager::OverlayTileKey<MapTileTheme>);
+    if (!theme) return std::nullopt;
+    return OverlayTile{
+        .sprOverlapTownhall = LoadTilePicture(TileKey(*theme, "townhall_overlay")),
+        .sprOverlapLandingZone = LoadTilePicture(TileKey(*theme, "landing_overlay"), landingLightsAnimSpeed),
     };
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "framework/assets/asset_group.h"
 #include "map/tiles/tile_art.h"
 
 namespace redoubt {
@@ -38,7 +41,16 @@ struct OverlayTile {
     AnimSpriteTileConfig sprOverlapLandingZone;
 };
 
-MapTile LoadTileByType(MapTileTheme theme);
-OverlayTile LoadOverlayTile(MapTileTheme theme);
+/// A theme's tiles are assembled from its pictures: "tile/map-tile-<theme>.asset" is its `MapTile`.
+template <>
+struct AssetSource<MapTile> {
+    static std::optional<MapTile> Find(std::string_view key);
+};
+
+/// "tile/main-base/overlay-tile-<theme>.asset" is its `OverlayTile`.
+template <>
+struct AssetSource<OverlayTile> {
+    static std::optional<OverlayTile> Find(std::string_view key);
+};
 
 }  // namespace redoubt

@@ -1,6 +1,7 @@
 #include "map/tiles/map_view.h"
 
 #include "engine/scene/node.h"
+#include "framework/assets/asset_manager.h"
 #include "map/model/map_data.h"
 
 namespace redoubt {
@@ -29,14 +30,14 @@ void MapView::Show(const MapData& map, MapTileTheme theme) {
 void MapView::CreateTileMap(const MapData& map, MapTileTheme theme) {
     tilemapGround->Clear();
     tilemap->Clear();
-    tile = LoadTileByType(theme);
+    tile = AssetManager::LoadTileByType<MapTile>(theme);
     for (Vec2i cell : map.Bounds().Cells()) RefreshTile(map, cell);
 }
 
 void MapView::CreateTileOverlay(const MapData& map, MapTileTheme theme) {
     tilemapLandingZone->Clear();
     tilemapMainBase->Clear();
-    const OverlayTile overlay = LoadOverlayTile(theme);
+    const OverlayTile overlay = AssetManager::LoadOverlayTile<OverlayTile>(theme);
     for (Vec2i cell : map.Bounds().Cells()) {
         TileData data = overlay.GetTileData(map, cell);
         if (!data.sprite) continue;

@@ -4,11 +4,11 @@
 #include "config/tables/daily_reward_config.h"
 #include "engine/core/stream.h"
 #include "engine/ui/canvas.h"
+#include "framework/assets/asset_manager.h"
 #include "menu/missions/claim_buttons.h"
 #include "online/ads/watch_ads_manager.h"
 #include "player/controllers/mission_controller.h"
 #include "player/models/mission_model.h"
-#include "widgets/assets/asset_manager.h"
 #include "widgets/rewards/popup_info.h"
 
 namespace redoubt {

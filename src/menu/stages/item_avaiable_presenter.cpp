@@ -3,7 +3,7 @@
 #include "config/config_manager.h"
 #include "config/tables/stage_config.h"
 #include "config/tables/turret_config.h"
-#include "widgets/assets/asset_manager.h"
+#include "framework/assets/asset_manager.h"
 #include "widgets/kit.h"
 
 namespace redoubt {

@@ -9,8 +9,8 @@
 #include "config/tables/row_tools.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "framework/assets/asset_manager.h"
 #include "menu/tips/book_views.h"
-#include "widgets/assets/asset_manager.h"
 #include "widgets/tabs/tab_views.h"
 
 namespace redoubt {
@@ -97,9 +97,9 @@ void PopupGameTip::ShowTip(int index) {
     const int number = index + 1;
     const GameTipConfigItem& tip = Required(Tips().GetGameTip(number), "there is no tip {}", number);
     if (std::ranges::find(lLayoutTip, number, &ObjTip::noTip) == lLayoutTip.end()) {
-        const Template* page = LoadTip(tip.resource);
+        const Template page = LoadTip(tip.resource);
         if (!page) return;
-        lLayoutTip.push_back({number, Instantiate(*page, *parentTip, tip.resource)});
+        lLayoutTip.push_back({number, Instantiate(page, *parentTip, tip.resource)});
     }
     for (const auto& [noTip, layoutTip] : lLayoutTip) layoutTip->SetActive(noTip == number);
     for (const auto& button : categoryButtons) {
@@ -115,12 +115,12 @@ void PopupGameTip::SetDes(const GameTipConfigItem& gameTipCfg) {
     txtDes->SetKeyAndParameters(gameTipCfg.tip_text, ParametersOf(gameTipCfg.index));
 }
 
-const Template* PopupGameTip::LoadTip(const std::string& resource) {
+Template PopupGameTip::LoadTip(const std::string& resource) {
     try {
-        return &AssetManager::LoadTip(resource);
+        return AssetManager::LoadTip(resource);
     } catch (const std::exception&) {
         Log::Error("Load tip fail {}", resource);
-        return nullptr;
+        return {};
     }
 }
 

@@ -29,7 +29,7 @@ private:
     void ShowTip(int index);
     void SetDes(const GameTipConfigItem& gameTipCfg);
     /// Null, and logged, for a page that does not exist.
-    static const Template* LoadTip(const std::string& resource);
+    static Template LoadTip(const std::string& resource);
 
     /// In the order of `CategoryGameTipType`.
     std::vector<Ref<Button>> categoryButtons;

@@ -9,11 +9,11 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/time.h"
 #include "engine/ui/graphics/ui_particles.h"
+#include "framework/assets/asset_manager.h"
 #include "menu/skill_cards/tab_info_skill_card_presenter.h"
 #include "menu/upgrades/level_stars.h"
 #include "player/controllers/skill_card_controller.h"
 #include "player/controllers/upgrade_controller.h"
-#include "widgets/assets/asset_manager.h"
 #include "widgets/kit.h"
 #include "widgets/localization/localize_helper.h"
 

@@ -4,6 +4,7 @@
 #include "config/tables/general_config.h"
 #include "config/tables/objects_upgrade_config.h"
 #include "config/tables/turret_config.h"
+#include "framework/assets/asset_manager.h"
 #include "menu/upgrades/details_panel.h"
 #include "player/controllers/condition_controller.h"
 #include "player/controllers/required.h"
@@ -11,7 +12,6 @@
 #include "player/controllers/upgrade_controller.h"
 #include "player/models/stage_model.h"
 #include "player/saves/player_model_manager.h"
-#include "widgets/assets/asset_manager.h"
 #include "widgets/localization/localize_helper.h"
 
 namespace redoubt {

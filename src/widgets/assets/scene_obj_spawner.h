@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "widgets/assets/asset_manager.h"
+#include "framework/assets/asset_manager.h"
 
 namespace redoubt {
 

@@ -5,7 +5,7 @@
 #include "config/tables/general_config.h"
 #include "config/tables/turret_config.h"
 #include "engine/core/enum_names.h"
-#include "widgets/assets/asset_manager.h"
+#include "framework/assets/asset_manager.h"
 #include "widgets/kit.h"
 #include "widgets/localization/localize_helper.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
-#include "widgets/assets/asset_manager.h"
+#include "framework/assets/asset_manager.h"
 #include "widgets/kit.h"
 
 namespace redoubt {
