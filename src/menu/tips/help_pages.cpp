@@ -3,6 +3,7 @@
 #include "battle/modes/game_play_manager.h"
 #include "battle/tile_popups/option_panel.h"
 #include "config/config_manager.h"
+#include "framework/assets/asset_manager.h"
 #include "map/tiles/tile_art.h"
 #include "menu/tips/diorama.h"
 
@@ -28,8 +29,9 @@ View Field() {
     return Ground(Scenery(), plan);
 }
 
-View Wheel(Vec2 place, const std::string& folder, const std::vector<std::string>& icons) {
-    return At(place, OptionWheel(Each(icons, [&](const std::string& icon) { return Option(folder + icon); })));
+template <class Name, class LoadIcon>
+View Wheel(Vec2 place, const std::vector<Name>& names, LoadIcon load) {
+    return At(place, OptionWheel(Each(names, [&](Name name) { return Option(std::string(load(name).Key())); })));
 }
 
 View UpgradeOrSell(Vec2 turret) {
@@ -38,8 +40,8 @@ View UpgradeOrSell(Vec2 turret) {
 }
 
 HelpPage Building() {
-    const View choice = Wheel(site, "ui-sprite/tower-avatar/",
-                              {"machine_gun_01", "cannon_01", "sniper_01", "time_warping_01", "radar_01"});
+    const View choice = Wheel(site, std::vector{machine_gun_01, cannon_01, sniper_01, time_warping_01, radar_01},
+                              AssetManager::LoadIconTurret<ObjectIndex>);
     return {Field().Add(Enemy(onRoad, jeep), Enemy({1.8f, 1}, soldier_02)),
             {{"menu_help_build_1", site, {Marked(site)}},
              {"menu_help_build_2", topOption, {Marked(site), choice}},
@@ -73,7 +75,8 @@ HelpPage Clearing() {
 
 HelpPage Abilities() {
     constexpr Vec2 spot{6, 2};
-    const View choice = Wheel(spot, "ui-sprite/ability-icon/", {"mine", "teleport", "gas", "emp_bomb", "barricade"});
+    const View choice = Wheel(spot, std::vector<std::string_view>{"mine", "teleport", "gas", "emp_bomb", "barricade"},
+                              AssetManager::LoadAbilityIcon);
     return {Ground(Scenery(), {"a.b......a", "..........", "##########", "..........", "ca......ab"}),
             {{"menu_help_ability_1", spot, {Enemy({2, 2}, tank_03), Marked(spot)}},
              {"menu_help_ability_2", {6.1f, 1.05f}, {Enemy({3, 2}, tank_03), choice}},

@@ -5,6 +5,7 @@
 #include "config/config_manager.h"
 #include "config/tables/general_config.h"
 #include "config/tables/random_mode_item_configs.h"
+#include "framework/assets/asset_manager.h"
 #include "menu/tips/diorama.h"
 #include "menu/tips/tip_presenters.h"
 
@@ -204,7 +205,7 @@ View Teleport() {
 
 View Bag() {
     const auto tool = [](const std::string& name) {
-        return Column(Gap::Tiny, ItemSlot(Picture("ui-sprite/ability-icon/" + name), {}, 140),
+        return Column(Gap::Tiny, ItemSlot(Picture(std::string(AssetManager::LoadAbilityIcon(name).Key())), {}, 140),
                       Label("uitext_random_mode_" + name + "_card", TextStyle::Small))
             .AlignItems(Align::Center)
             .Width(190);
@@ -271,7 +272,8 @@ View RandomBox() {
 View AutomaticPurchase() {
     const int price = ConfigManager::GetConfig<RandomModeShopConfig>().listConfigItems.at(0).purchasePrice;
     const auto slot = [](const std::string& name, const char* count) {
-        return ItemSlot(Picture("ui-sprite/ability-icon/" + name), Value(count, TextStyle::Heading), 124);
+        return ItemSlot(Picture(std::string(AssetManager::LoadAbilityIcon(name).Key())),
+                        Value(count, TextStyle::Heading), 124);
     };
     const View bar = Panel(Row(Gap::Small, slot("mine", "1"), slot("barricade", "0"), slot("teleport", "0")));
     return Scene(settlement, {"a........a", "..........", "..........", "##########", "c.a....b.a"},

@@ -52,13 +52,13 @@ Views TimeWarperAtWork() {
 }
 
 Views RadarAtWork() {
-    const auto helped = [](Vec2 place, const std::string& name) {
-        return Views{At(place, "ui-sprite/tower-avatar/" + name, 1.15f),
+    const auto helped = [](Vec2 place, ObjectIndex turret) {
+        return Views{At(place, std::string(AssetManager::LoadIconTurret(turret).Key()), 1.15f),
                      Pulsing(At(place + Vec2{0.35f, 0.4f}, "battle/mark/range_buff", 0.42f), 1.2f)};
     };
     return Flatten(Field({0, -0.8f}, 3.2f, radarColor), SpinningTurret({0, -0.8f}, "radar_02"),
-                   helped({-1, -0.2f}, "machine_gun_02"), helped({1, -0.2f}, "cannon_02"), Enemy(0.2f, "tank_01"),
-                   Enemy(-1.4f, "jeep"));
+                   helped({-1, -0.2f}, ObjectIndex::machine_gun_02), helped({1, -0.2f}, ObjectIndex::cannon_02),
+                   Enemy(0.2f, "tank_01"), Enemy(-1.4f, "jeep"));
 }
 
 }  // namespace
