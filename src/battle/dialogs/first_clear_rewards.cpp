@@ -1,6 +1,7 @@
 #include "battle/dialogs/first_clear_rewards.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/core/log.h"
 #include "widgets/kit.h"
 
 namespace redoubt {
@@ -16,8 +17,12 @@ View FirstClearRewardPresenter::Build() {
 
 void FirstClearRewardPresenter::SetData(const StageConfigItem::FirstClearReward& reward) {
     txtAmount->SetText("x" + std::to_string(reward.count));
-    if (const Sprite icon = Sprite::Find("ui-sprite/ability-icon/" + std::string(EnumName(reward.objectIndex))))
-        img->SetSprite(icon);
+    // A reward without an icon keeps an empty slot; the missing picture is only logged.
+    try {
+        img->SetSprite(AssetManager::LoadAbilityIcon(EnumName(reward.objectIndex)));
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
 }
 
 View GroupFirstClearRewardPresenter::Build() {
