@@ -88,6 +88,19 @@ TEST_F(MapCamera, APressHeldAcrossAShutGateFollowsItsWholeMovementOnceItOpens) {
     EXPECT_NEAR(node.Position().y, 3, 1e-4);
 }
 
+TEST(MapCameraStart, APressHeldSinceBeforeTheCameraGripsTheMapWhereItIs) {
+    Driver driver{{.size = {1000, 500}}};
+    driver.MovePointer({500, 300});
+    driver.SetButton(true);
+    Node& node = Scenes::Active().AddChild("camera");
+    CameraController& controller = node.Add<CameraController>(node.Add<Camera>());
+    controller.GetCameraComponent<CameraComponent_pan>()->SetLimit(Rect::Around({0, 0}, {20, 20}));
+    driver.Step();
+    EXPECT_EQ(node.Position(), Vec2{});
+    driver.MovePointer({500, 200});
+    EXPECT_NEAR(node.Position().y, 2, 1e-4);
+}
+
 TEST_F(MapCamera, RefitsOnceForEachResize) {
     int refits = 0;
     controller.Subscribe(From(node.Add<ResolutionController>().notifyChangedResolutionRx).Skip(1), [&] {
