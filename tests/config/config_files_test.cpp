@@ -3,6 +3,7 @@
 #include "config/files/config_build.h"
 #include "config/files/config_read_write_manager.h"
 #include "config/files/map_layout_read_write_manager.h"
+#include "config/tables/general_config.h"
 #include "config/tables/turret_config.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -98,6 +99,16 @@ TEST_F(ConfigFiles, AFaultySourceStopsTheBuildAndKeepsTheLastPackage) {
         WriteTextFile(path, sound, true);
     }
     EXPECT_FALSE(PackagedTables().empty());
+}
+
+TEST_F(ConfigFiles, TheLongSettingsTakeSixtyFourBitValues) {
+    const std::string path = sources + "/GeneralConfig.csv";
+    const std::string key = "\nad_unlock_in_game_double_speed_stage_multiplier,";
+    WriteTextFile(path, ReplaceAll(ReadTextFile(path, true), key + "2", key + "5000000000"), true);
+    Bake();
+    ConfigReadWriteManager tables;
+    tables.ReadConfig_device(packaged);
+    EXPECT_EQ(tables.GetConfig<GeneralConfig>().ad_unlock_in_game_double_speed_stage_multiplier(), 5'000'000'000);
 }
 
 TEST_F(ConfigFiles, ACutOrDamagedPackageIsAnErrorThatNamesItsTable) {

@@ -47,6 +47,20 @@ TEST_F(EndlessTables, FiltersSelectUnitsAndTheirFactorsMultiply) {
     EXPECT_TRUE(rules.IsApplyIncreaseMoveSpeed(tank_04));
     EXPECT_FALSE(rules.IsApplyIncreaseMoveSpeed(tank_05));
     EXPECT_EQ(rules.inscreaseHps.size(), 1u);
+
+    struct Case {
+        const char* filter;
+        ObjectIndex unit;
+        bool applies;
+    };
+    for (auto [filter, unit, applies] : {Case{"jeep,tank_02", tank_02, true},
+                                         {"jeep, tank_02", tank_02, false},
+                                         {"Jeep", jeep, false},
+                                         {"tank_01,9", tank_01, true},
+                                         {"9", static_cast<ObjectIndex>(9), false},
+                                         {"nothing", none, true}}) {
+        EXPECT_EQ(EndlessGeneralConfigItem::IsApply(filter, unit), applies) << filter;
+    }
 }
 
 TEST_F(EndlessTables, WavesFallIntoLoopsUntilTheyRepeat) {

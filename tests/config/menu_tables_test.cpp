@@ -100,7 +100,7 @@ TEST_F(MenuTables, TutorialStepsWaitForTheTableAndSkipDisabledRows) {
     EXPECT_THAT(tutorials.GetAllTutorialOtherNormalBasic(), ElementsAre(TutorialType::skill_card));
 
     EXPECT_THAT([] { Fill<TutorialConfig>({Step("build,normal,basic", "3")}); },
-                testing::ThrowsMessage<DataError>(testing::StartsWith("row 2, column 14")));
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("\"3\" is neither none nor x,y")));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(Leaderboard, AMapsSlotIsItsBoard) {
               LeaderboardType::random_mode_ranking_1);
 }
 
-TEST_F(Leaderboard, AResultThatCannotBePostedIsKeptOnDisk) {
+TEST_F(Leaderboard, AResultThatCannotBePostedIsKeptUntilEveryModelIsWritten) {
     struct Case {
         bool isLoggedIn, isReachable;
         int wave, kept;
@@ -43,9 +43,15 @@ TEST_F(Leaderboard, AResultThatCannotBePostedIsKeptOnDisk) {
         server->isReachable = isReachable;
         server->status = ServerAPIResponseStatus::leaderboard_didnot_save_score;
         Finish(LeaderboardController::SetMyLeaderboard(board, wave, 500, 7));
-        Restart();
         EXPECT_EQ(LocalWave(), kept);
     }
+    Restart();
+    EXPECT_EQ(LeaderboardController::GetMyLeaderboardLocal(board), nullptr);
+
+    LeaderboardController::SetMyLeaderboardLocal(board, 13, 0, 7);
+    Manager().WriteAllModel();
+    Restart();
+    EXPECT_EQ(LocalWave(), 13);
 }
 
 TEST_F(Leaderboard, LocalBestsArePostedInTheirRoundAndDroppedAfterIt) {
@@ -59,7 +65,6 @@ TEST_F(Leaderboard, LocalBestsArePostedInTheirRoundAndDroppedAfterIt) {
     server->round = 7;
     Finish(LeaderboardController::SetLocalToServer());
     EXPECT_THAT(server->scores, ElementsAre(12'000'003'400));
-    Restart();
     EXPECT_EQ(LocalWave(), 0);
     EXPECT_EQ(LocalWave(LeaderboardType::random_mode_ranking_1), 0);
 }

@@ -6,9 +6,13 @@
 #include "framework/stream/binary_stream.h"
 #include "framework/utils/files.h"
 #include "framework/utils/text.h"
+#include "player/controllers/skill_card_controller.h"
+#include "player/controllers/tower_controller.h"
 #include "player/models/mission_model.h"
 #include "player/models/setting_model.h"
 #include "player/models/shop_model.h"
+#include "player/models/skill_card_model.h"
+#include "player/models/tower_model.h"
 #include "player/models/tutorial_model.h"
 #include "player/player_fixture.h"
 
@@ -315,6 +319,22 @@ TEST_F(SaveFiles, LoadingCompletesAModelFromTheTablesAndKeepsWhatItHolds) {
         calendar.emplace_back(day.day, day.isClaimed.Get());
     EXPECT_THAT(calendar, ElementsAre(Pair(1, true), Pair(2, false), Pair(3, false), Pair(4, false)));
     EXPECT_TRUE(GetPlayerModel<TutorialModel>().isCompleteTutorialGameplay.Get());
+}
+
+TEST_F(SaveFiles, ASaveThatLacksATurretOrCardGetsItAsANewPlayerWould) {
+    auto& towers = GetPlayerModel<TowerModel>();
+    towers.dTowerItems.erase(ObjectIndex::machine_gun_01);
+    towers.dTowerItems.erase(ObjectIndex::cannon_01);
+    towers.Save();
+    auto& cards = GetPlayerModel<SkillCardModel>();
+    cards.dSkillCardItems.erase(SkillCardIndex::machine_gun_increase_attack);
+    cards.dSkillCardItems.erase(SkillCardIndex::cannon_increase_attack);
+    cards.Save();
+    Restart();
+    EXPECT_TRUE(TowerController::IsUnlockTower(ObjectIndex::machine_gun_01));
+    EXPECT_FALSE(TowerController::IsUnlockTower(ObjectIndex::cannon_01));
+    EXPECT_TRUE(SkillCardController::IsSkillCardUnlockRx(SkillCardIndex::machine_gun_increase_attack).Get());
+    EXPECT_FALSE(SkillCardController::IsSkillCardUnlockRx(SkillCardIndex::cannon_increase_attack).Get());
 }
 
 TEST_F(SaveFiles, ANewPlayerSpeaksTheDevicesLanguageWhenTheGameHasIt) {

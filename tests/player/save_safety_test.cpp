@@ -51,10 +51,8 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndItsGoodCopyUsed) {
     CurrencyController::SetCurrencyGold(77);
     Restart();
     const Bytes sound = StaticUtils::ReadBinaryFile(goldFile);
-    Bytes longer = sound;
-    longer.push_back(0);
     const Bytes damaged[] = {
-        {}, {sound.begin(), sound.end() - 1}, longer, Bytes(12, 0), Bytes(64, 0xFF), WithVersionFlipped(sound, 0xA4)};
+        {}, {sound.begin(), sound.end() - 1}, Bytes(12, 0), Bytes(64, 0xFF), WithVersionFlipped(sound, 0xA4)};
 
     int number = 0;
     for (const Bytes& file : damaged) {
@@ -82,18 +80,46 @@ TEST_F(Saves, WithoutAGoodCopyOnlyTheDamagedModelStartsAfresh) {
     EXPECT_EQ(Manager().TakeRecovery(), SaveRecovery::startedAfresh);
 }
 
-TEST_F(Saves, ANewerSaveStopsTheLoadAndNothingTouchesTheFiles) {
-    const std::string lastFile = "PlayerModels/EventOfferModel.bin";
-    StaticUtils::WriteBinaryFile(lastFile, WithVersionFlipped(StaticUtils::ReadBinaryFile(lastFile), 1 ^ 2));
+TEST_F(Saves, BytesAfterTheTailLeaveTheLatestProgress) {
+    CurrencyController::SetCurrencyGold(77);
+    Restart();
+    CurrencyController::SetCurrencyGold(88);
+    Bytes longer = StaticUtils::ReadBinaryFile(goldFile);
+    longer.insert(longer.end(), {0, 7});
+    StaticUtils::WriteBinaryFile(goldFile, longer);
+    Restart();
+    EXPECT_EQ(Gold(), 88);
+    EXPECT_EQ(Manager().TakeRecovery(), SaveRecovery::none);
+    EXPECT_FALSE(StaticUtils::CheckFolderExist("PlayerModels/Damaged"));
+}
+
+TEST_F(Saves, ANewerSaveEndsTheLoadAtItsModelAndLeavesItAndTheLaterOnesAlone) {
+    CurrencyController::SetCurrencyGold(77);
+    Restart();
+    StaticUtils::WriteBinaryFile("PlayerModels/StageModel.bin",
+                                 WithVersionFlipped(StaticUtils::ReadBinaryFile("PlayerModels/StageModel.bin"), 4 ^ 9));
     StaticUtils::WriteTextFile(goldFile, "damaged");
     StaticUtils::DeleteFile("PlayerModels/TowerModel.bin");
-    const auto before = AllFiles();
+    const auto untouched = [] {
+        auto files = AllFiles();
+        for (const char* earlier : {"TowerModel", "AbilityModel", "CurrencyModel"}) {
+            std::erase_if(files, [&](const auto& file) { return file.first.find(earlier) != std::string::npos; });
+        }
+        return files;
+    };
+    const auto before = untouched();
 
     RestartUnloaded(48);
     EXPECT_THROW(Manager().LoadAllModels(), SaveFromNewerVersion);
-    engine->RunFor(125);
+    EXPECT_FALSE(PlayerModelManager::IsLoaded());
+    EXPECT_TRUE(StaticUtils::CheckFileExist("PlayerModels/TowerModel.bin"));
+    EXPECT_EQ(Gold(), 77);
+    EXPECT_EQ(CurrencyController::GetCurrencyEnery().Get(), 5);
+    EXPECT_EQ(Manager().TakeRecovery(), SaveRecovery::restoredGoodCopy);
     CurrencyController::AddCurrencyGold(5);
-    EXPECT_EQ(AllFiles(), before);
+    EXPECT_ANY_THROW(GetPlayerModel<SettingModel>().Save());
+    engine->RunFor(125);
+    EXPECT_EQ(untouched(), before);
 }
 
 /// Makes the next saves fail, and undoes that when it goes.
@@ -214,26 +240,37 @@ TEST_F(Saves, HalfWrittenFilesOfAKilledGameAreRemovedAtTheNextStart) {
     EXPECT_EQ(StaticUtils::GetFilesUnderFolder("PlayerModels", "bin").size(), 16u);
 }
 
-TEST_F(Saves, ClearedModelsAreNotWrittenBackUnlessAskedFor) {
+TEST_F(Saves, ClearingDeletesTheFilesAndLeavesTheModelsAsTheyAre) {
     CurrencyController::SetCurrencyGold(77);
-    auto& oldPurse = GetPlayerModel<CurrencyModel>();
+    StageController::UnlockStage(3);
+    auto& purse = GetPlayerModel<CurrencyModel>();
     Manager().ClearAllModels();
-    oldPurse.Save();
-    engine->RunFor(125);
     EXPECT_TRUE(AllFiles().empty());
+    EXPECT_EQ(Gold(), 77);
+    EXPECT_TRUE(StageController::IsUnlockLastStage(3));
 
-    server->isLoggedIn = true;
-    EXPECT_TRUE(IsRefusal(PlayerModelManager::UploadPlayerData().Result()));
-    auto& settings = GetPlayerModel<SettingModel>();
-    settings.needToLogin = true;
-    Manager().ResumeSaving(settings);
-    settings.Save();
-
-    Load();
-    oldPurse.Save();
+    purse.Save();
+    EXPECT_THAT(AllFiles(), ElementsAre(testing::Key(testing::EndsWith(goldFile))));
     Restart();
-    EXPECT_EQ(Gold(), 1000);
-    EXPECT_TRUE(GetPlayerModel<SettingModel>().needToLogin);
+    EXPECT_EQ(Gold(), 77);
+    EXPECT_FALSE(StageController::IsUnlockLastStage(3));
+}
+
+TEST_F(Saves, LoadsAndRestoresReadIntoTheHeldModelsAndKeepTheEnergy) {
+    auto& purse = GetPlayerModel<CurrencyModel>();
+    CurrencyController::SetCurrencyGold(77);
+    purse.currencyEnergy.amount.Set(2);
+    Manager().LoadAllModels();
+    Manager().Decode(Manager().Encode());
+    EXPECT_EQ(&GetPlayerModel<CurrencyModel>(), &purse);
+    EXPECT_EQ(Gold(), 77);
+    EXPECT_EQ(purse.currencyEnergy.amount.Get(), 2);
+
+    purse.currencyGold.Set(90);
+    purse.Save();
+    Restart();
+    EXPECT_EQ(Gold(), 90);
+    EXPECT_EQ(CurrencyController::GetCurrencyEnery().Get(), 5);
 }
 
 TEST_F(Saves, AnUploadTellsWhatBecameOfIt) {

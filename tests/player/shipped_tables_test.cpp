@@ -11,6 +11,7 @@
 #include "player/controllers/iap_controller.h"
 #include "player/controllers/mission_controller.h"
 #include "player/controllers/notification_controller.h"
+#include "player/controllers/shop_controller.h"
 #include "player/controllers/skill_card_controller.h"
 #include "player/controllers/stage_controller.h"
 #include "player/controllers/upgrade_controller.h"
@@ -77,6 +78,16 @@ TEST_F(ShippedTables, EveryProductAndDailyRewardCanBeGranted) {
     buyAll(ConfigManager::GetConfig<EventEndlessRewardConfig>());
     for (const auto& day : ConfigManager::GetConfig<DailyRewardConfig>().listConfigItems)
         EXPECT_NO_THROW(MissionController::ClaimDailyReward(day)) << day.day;
+}
+
+TEST_F(ShippedTables, TheEnergyPackageUnlimitsEnergyForGood) {
+    EXPECT_FALSE(ShopController::IsUnlimitEnergy());
+    const auto* row = ConfigManager::GetConfig<ShopConfig>().GetShopItemFromIndex("energy_package");
+    ASSERT_NE(row, nullptr);
+    IAPController::instance->RewardPlayer(row->productId());
+    EXPECT_TRUE(ShopController::IsUnlimitEnergy());
+    Restart();
+    EXPECT_TRUE(ShopController::IsUnlimitEnergy());
 }
 
 }  // namespace

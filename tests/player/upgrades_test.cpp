@@ -38,7 +38,9 @@ TEST_F(Upgrades, EachLevelCostsItsOwnPriceAndPurchasedGoldGoesFirst) {
     EXPECT_EQ(Gold(), 400);
     EXPECT_EQ(GetPlayerModel<StatisticModel>().goldUsed.Get(), 600);
     EXPECT_TRUE(UpgradeController::IsMaxLv(gun, machine_gun_01, attack_range));
-    EXPECT_EQ(UpgradeController::GetCost(gun, machine_gun_01, attack_range, 3), 300);
+    // The last level's price stays on show, even for a level that the table has since lost.
+    for (const auto [level, price] : {std::pair(0, 100), {2, 300}, {3, 300}, {4, 300}})
+        EXPECT_EQ(UpgradeController::GetCost(gun, machine_gun_01, attack_range, level), price) << level;
     EXPECT_FALSE(UpgradeController::IsBuyed(gun, machine_gun_01, damage));
 }
 
@@ -119,6 +121,14 @@ TEST_F(Upgrades, StarsFollowTheStagesAndTheCards) {
     EXPECT_EQ(Stars(), 4);
     EXPECT_TRUE(SkillCardController::IsBuyed(firstCard));
     EXPECT_EQ(SkillCardController::GetCost(firstCard, 2).gold, 600);
+
+    // Locking a card counts again too, and so finds a star price that changed meanwhile.
+    ConfigManager::GetConfig<SkillCardUpgradeConfig>()
+        .listConfigItems[0]
+        .skillCardUpgrades[0]
+        .skill_card_upgrade_star_cost = 4;
+    SkillCardController::IsSkillCardUnlockRx(firstCard).Set(false);
+    EXPECT_EQ(Stars(), 2);
 }
 
 TEST_F(Upgrades, ConditionsAskForATurretAStatOrAStage) {

@@ -34,7 +34,7 @@ void CheckTableSource(const std::string& path) {
     }
 }
 
-/// Throws unless the value is of the kind that the game reads under that key. Most are whole numbers.
+/// Throws unless the value is of the kind that the game reads under that key. Most are 32-bit whole numbers.
 void CheckSetting(const GeneralConfigItem& setting) {
     const auto keyHas = [&](std::initializer_list<std::string_view> parts) {
         return std::ranges::any_of(parts, [&](std::string_view part) { return setting.key.find(part) != part.npos; });
@@ -43,6 +43,8 @@ void CheckSetting(const GeneralConfigItem& setting) {
 
     if (keyHas({"_critical_chance"})) {
         for (const std::string& chance : SplitText(setting.val, ',')) StaticUtils::StringToDouble(chance);
+    } else if (keyHas({"_gold_from_kill_object_add", "_double_speed_stage_multiplier"})) {
+        setting.LongVal();
     } else if (keyHas({"_card_init_0", "_card_popup_0", "_item_in_order_"})) {
         setting.EnumVal<ObjectIndex>();
     } else if (keyHas({"_critical_damage", "resurrect_health_", "adjust_zoom_", "decrease_stage_clear_", "cool_down_",

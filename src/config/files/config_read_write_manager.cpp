@@ -49,11 +49,7 @@ void LoggingFailure(const IBaseConfig& table, auto read) {
 }
 
 void ReadRows(IBaseConfig& table, FileStream_csvReader stream, int count) {
-    try {
-        table.Read(stream, count);
-    } catch (const std::logic_error& refusedByTheRow) {
-        throw DataError(stream.LastCell() + ": " + refusedByTheRow.what());
-    }
+    table.Read(stream, count);
     stream.ExpectItemsRead(count);
 }
 

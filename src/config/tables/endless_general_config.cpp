@@ -63,7 +63,10 @@ bool Rules::IsApply(std::string_view filter, ObjectIndex unit) {
 }
 
 bool Rules::IsApplyUnits(std::string_view names, ObjectIndex unit) {
-    return std::ranges::count(ParseEnumList<ObjectIndex>(names), unit) > 0;
+    // Exact names only: a piece that names no unit stands for none.
+    return std::ranges::any_of(SplitText(names, ','), [unit](const std::string& name) {
+        return FindEnum<ObjectIndex>(name).value_or(ObjectIndex::none) == unit;
+    });
 }
 
 bool Rules::IsApplyDescreaseHpInit(ObjectIndex unit) const {

@@ -28,9 +28,10 @@ namespace redoubt {
 /// The order of the fields is the stored layout, and a field's type chooses its encoding. A field may be
 ///  - a bool, int32, int64, float, double, string, `DateTime`, described enumeration or masked integer;
 ///  - a nested object (see `IFileStreamObject`), by value or in a `shared_ptr` or `unique_ptr`;
-///  - an `Observable` of a simple value, which reading sets;
+///  - an `Observable` of a simple value;
 ///  - a `vector`, `deque`, `list` or `ObservableList` of those, or an `OrderedMap` of nested objects.
-/// A list or map is replaced only once all of it has been read. Bad data throws `DataError`.
+/// Reading puts a new observable, list, map or object in each field, so that nothing subscribed before hears of it.
+/// A list or map is replaced only once all of it has been read, a nested object at once. Bad data throws `DataError`.
 class IFileStream {
 public:
     virtual ~IFileStream() = default;
@@ -149,18 +150,23 @@ private:
         Through<Int>(value, [&](Int& plain) { Field(plain); });
     }
 
+    // Reading gives the field a new observable: what listened to the old one hears nothing of a half-read model, and
+    // subscribes again once the model is loaded.
     template <class T>
     void Field(Observable<T>& observable) {
         T value = observable.Get();
         Field(value);
-        if (IsReading()) observable.Set(std::move(value));
+        if (IsReading()) stored::Replace(observable, Observable<T>(std::move(value)));
     }
 
     template <class T>
     void Field(ObservableList<T>& list) {
         std::vector<T> items = list.Items();
         Field(items);
-        if (IsReading()) list.Assign(std::move(items));
+        if (!IsReading()) return;
+        ObservableList<T> fresh;
+        fresh.Assign(std::move(items));
+        stored::Replace(list, std::move(fresh));
     }
 
     template <stored::List List>

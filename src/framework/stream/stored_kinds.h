@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace redoubt {
 class IFileStream;
@@ -43,13 +44,22 @@ auto& Target(T& holder) {
     }
 }
 
-/// Puts a new object in the field. One held by value that cannot be assigned stays in place.
+/// Puts `fresh` where `holder` is. The old object is ended rather than assigned, so whatever listens to it hears
+/// nothing of the change; a reference to the place reaches the new one.
+/// Only a lack of memory can stop the move, and that ends the program rather than leave no object in the place.
+template <class T>
+void Replace(T& holder, T&& fresh) noexcept {
+    std::destroy_at(std::addressof(holder));
+    std::construct_at(std::addressof(holder), std::move(fresh));
+}
+
+/// Puts a new object in the field.
 template <class T>
 void Renew(T& holder) {
     if constexpr (Pointer<T>) {
         holder = std::make_unique<typename T::element_type>();
-    } else if constexpr (std::is_move_assignable_v<T>) {
-        holder = T{};
+    } else {
+        Replace(holder, T{});
     }
 }
 

@@ -106,7 +106,6 @@ void ServerAPIController::ClearPlayerData() {
     settings.isChangeNameFirstTime = false;
     settings.needToLogin = true;
     settings.UID.clear();
-    PlayerModelManager::instance->ResumeSaving(settings);
     settings.Save();
 }
 

@@ -11,7 +11,8 @@ void CurrencySpecialController::Init() {
     modelChanges.Clear();
     modelChanges.Subscribe(GetPlayerModel<StageModel>().lStage.CountRx(), [this] { FollowStages(); });
     for (auto& [index, card] : GetPlayerModel<SkillCardModel>().dSkillCardItems) {
-        modelChanges.Subscribe(From(card.lvRx).Skip(1), [this] { Recount(); });
+        const auto unlockAndLevel = CombineLatest(card.isUnlockRx, card.lvRx, [](bool, int) { return Unit{}; });
+        modelChanges.Subscribe(unlockAndLevel.Skip(1), [this] { Recount(); });
     }
 }
 

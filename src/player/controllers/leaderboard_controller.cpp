@@ -49,9 +49,9 @@ LeaderboardItemExtraData MyExtraData() {
             .country = Port<StorePort>::Get().CurrencyCode()};
 }
 
+/// Not saved: the local bests reach the disk when every model is written, and travel with the cloud upload.
 void StoreLocal(const LeaderboardModelItem& result) {
     FindOrAddRecord(Model().lbRank, &LeaderboardModelItem::type, result.type) = result;
-    Model().Save();
 }
 
 }  // namespace

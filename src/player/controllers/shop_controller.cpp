@@ -13,7 +13,8 @@ namespace redoubt {
 
 namespace {
 
-constexpr const char* unlimitedEnergyProduct = "energy_package";
+/// The shop row of unlimited energy. Its purchases are recorded under the row's product id.
+constexpr const char* unlimitedEnergyIndex = "energy_package";
 
 ShopModel& Model() {
     return GetPlayerModel<ShopModel>();
@@ -42,6 +43,11 @@ Record& PurchaseRecord(std::deque<Record>& records, std::string Record::* key, c
     Record& record = AddRecord(records, key, value);
     record.timeLastPurchase = TimeMenuController::UtcNow();
     return record;
+}
+
+std::string UnlimitedEnergyProduct() {
+    const ShopConfigItem* row = Shop().GetShopItemFromIndex(unlimitedEnergyIndex);
+    return row ? row->productId() : unlimitedEnergyIndex;
 }
 
 }  // namespace
@@ -177,11 +183,11 @@ Observable<bool>& ShopController::GetNotifyBuyCashItem(const std::string& produc
 }
 
 bool ShopController::IsUnlimitEnergy() {
-    return GetShopCashItem(unlimitedEnergyProduct).buyCount > 0;
+    return GetShopCashItem(UnlimitedEnergyProduct()).buyCount > 0;
 }
 
 Observable<bool>& ShopController::GetNotifyUnlimitEnergyItem() {
-    return GetNotifyBuyCashItem(unlimitedEnergyProduct);
+    return GetNotifyBuyCashItem(UnlimitedEnergyProduct());
 }
 
 ShopGoldItem& ShopController::GetShopGoldItem(const std::string& index) {

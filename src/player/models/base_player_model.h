@@ -14,7 +14,7 @@ class IFileStream;
 ///
 /// A model and its records describe their stored form once, in `ReadOrWrite`, for every version that was ever written:
 /// append fields under a new version and never reorder. `BOOST_DESCRIBE_STRUCT` lists the fields of the cloud copy.
-/// Records live in containers that never move them, so a caller may hold one for as long as the model lives.
+/// Records live in containers that never move them, so a caller may hold one until the model is read again.
 class BasePlayerModel {
 public:
     virtual ~BasePlayerModel() = default;

@@ -18,13 +18,16 @@ void SkillCardModel::ReadOrWrite(IFileStream& stream, int version) {
 
 void SkillCardModel::OnModelInitializing() {
     for (const auto* row : ConfigManager::GetConfig<SkillCardConfig>().GetItemsSkillCardOwned()) {
-        dSkillCardItems[row->index].isUnlockRx.Set(true);
+        if (const auto [item, isNew] = dSkillCardItems.try_emplace(row->index); isNew)
+            item->second.isUnlockRx.Set(true);
     }
 }
 
 void SkillCardModel::OnModelLoaded() {
-    const auto& cards = ConfigManager::GetConfig<SkillCardConfig>();
-    for (const auto* row : cards.GetAllSkillCard()) dSkillCardItems.try_emplace(row->index);
+    // A card that the tables give from the start, but that the save lacks, is owned as a new player's would be.
+    OnModelInitializing();
+    for (const auto* row : ConfigManager::GetConfig<SkillCardConfig>().GetItemsSkillCardNonOwned())
+        dSkillCardItems.try_emplace(row->index);
 }
 
 }  // namespace redoubt

@@ -19,13 +19,15 @@ void TowerModel::ReadOrWrite(IFileStream& stream, int version) {
 
 void TowerModel::OnModelInitializing() {
     for (const auto* row : ConfigManager::GetConfig<ObjectsUnlockConfig>().GetItemsTowerOwned()) {
-        dTowerItems[row->index].isUnlockRx.Set(true);
+        if (const auto [item, isNew] = dTowerItems.try_emplace(row->index); isNew) item->second.isUnlockRx.Set(true);
     }
 }
 
 void TowerModel::OnModelLoaded() {
-    const auto& unlocks = ConfigManager::GetConfig<ObjectsUnlockConfig>();
-    for (const auto* row : unlocks.GetItemsTower()) dTowerItems.try_emplace(row->index);
+    // A turret that the tables give from the start, but that the save lacks, is owned as a new player's would be.
+    OnModelInitializing();
+    for (const auto* row : ConfigManager::GetConfig<ObjectsUnlockConfig>().GetItemsTowerNonOwned())
+        dTowerItems.try_emplace(row->index);
 }
 
 }  // namespace redoubt

@@ -43,7 +43,6 @@ void PlayerModelFile_binary::ReadModel(const std::string& filepath, BasePlayerMo
     const ByteSpan body = ReadBlock(frame);
     const ByteSpan tail = ReadBlock(frame);
     if (head.empty() || tail.empty()) throw DataError("the file's head or tail is empty");
-    if (frame.Remaining() != 0) throw DataError("the file is longer than its lengths say");
 
     const Bytes plain = XorWithBoth(body, head, tail);
     BinaryReader reader(plain);

@@ -22,38 +22,26 @@ PlayerModelManager::PlayerModelManager(std::unique_ptr<IPlayerModelFile> modelFi
 }
 
 void PlayerModelManager::LoadAllModels() {
-    StopSaving();
+    isLoaded = false;
     recovery = SaveRecovery::none;
     folder.RemoveDrafts();
-
-    // Everything is read before anything is written, so that a save from a newer release is left untouched.
-    std::vector<FoundSave> found;
-    for (const ModelKind& kind : ModelKinds()) found.push_back(folder.Read(kind));
-    for (std::size_t i = 0; i < found.size(); ++i) Load(ModelKinds()[i], std::move(found[i]));
+    for (std::size_t i = 0; i < lModels.size(); ++i) Load(lModels[i], ModelKinds()[i]);
     isLoaded = true;
 }
 
-void PlayerModelManager::Load(const ModelKind& kind, FoundSave found) {
-    const bool isNew = !found.model;
-    if (found.isDamaged) {
+void PlayerModelManager::Load(Slot& slot, const ModelKind& kind) {
+    BasePlayerModel& model = *slot.model;
+    const SaveSource source = folder.Read(kind, model);
+    if (source == SaveSource::goodCopy || source == SaveSource::lost) {
         folder.SetAside(kind);
-        recovery = std::max(recovery, isNew ? SaveRecovery::startedAfresh : SaveRecovery::restoredGoodCopy);
+        recovery = std::max(recovery,
+                            source == SaveSource::lost ? SaveRecovery::startedAfresh : SaveRecovery::restoredGoodCopy);
     }
-    if (isNew) {
-        found.model = kind.create();
-        found.model->OnModelInitializing();
-    }
-    BasePlayerModel& model = Install(std::move(found.model));
-    if (isNew || found.isDamaged) WriteModel(model);
+    slot.isLoaded = true;
+    if (source == SaveSource::none || source == SaveSource::lost) model.OnModelInitializing();
+    if (source != SaveSource::file) WriteModel(model);
     folder.KeepGoodCopy(kind);
     model.OnModelLoaded();
-}
-
-BasePlayerModel& PlayerModelManager::Install(std::unique_ptr<BasePlayerModel> model) {
-    Slot& slot = lModels[IndexOf(KindOf(*model).name)];
-    retired.push_back(std::exchange(slot.model, std::move(model)));
-    slot.isWritable = true;
-    return *slot.model;
 }
 
 bool PlayerModelManager::IsLoaded() {
@@ -85,9 +73,9 @@ std::string PlayerModelManager::GetModelFilePath(const BasePlayerModel& model) c
 }
 
 void PlayerModelManager::WriteModel(BasePlayerModel& model) {
-    const auto isItsSlot = [&](const Slot& slot) { return slot.model.get() == &model && slot.isWritable; };
-    if (std::ranges::none_of(lModels, isItsSlot))
-        return Log::Debug("[save] this {} is not the player's, and is not written", KindOf(model).name);
+    const auto slot = std::ranges::find(lModels, &model, [](const Slot& held) { return held.model.get(); });
+    if (slot == lModels.end()) Fail("this {} is not the player's, and is not written", KindOf(model).name);
+    if (!slot->isLoaded) Fail("{} is not loaded yet, and is not written over its file", slot->name);
 
     try {
         folder.Write(model);
@@ -103,18 +91,8 @@ void PlayerModelManager::WriteAllModel() {
     for (Slot& slot : lModels) WriteModel(*slot.model);
 }
 
-void PlayerModelManager::StopSaving() {
-    isLoaded = false;
-    for (Slot& slot : lModels) slot.isWritable = false;
-}
-
 void PlayerModelManager::ClearAllModels() {
-    StopSaving();
     for (const ModelKind& kind : ModelKinds()) folder.Delete(kind);
-}
-
-void PlayerModelManager::ResumeSaving(const BasePlayerModel& model) {
-    lModels[IndexOf(KindOf(model).name)].isWritable = true;
 }
 
 Task<ServerAPIResponseStatus> PlayerModelManager::UploadPlayerData() {
@@ -142,10 +120,9 @@ std::unique_ptr<BasePlayerModel> PlayerModelManager::CopyOf(std::string_view nam
 
 void PlayerModelManager::Decode(const OrderedMap<std::string, std::string>& dicModel,
                                 const OrderedMap<std::string, std::int64_t>& dicCurrency) {
-    std::vector<std::unique_ptr<BasePlayerModel>> models;
-    for (const auto& [name, json] : dicModel) PopulateModel(json, *models.emplace_back(CopyOf(name)));
-
-    for (auto& model : models) Install(std::move(model));
+    // Tried on copies first, so that one bad entry changes nothing.
+    for (const auto& [name, json] : dicModel) PopulateModel(json, *CopyOf(name));
+    for (const auto& [name, json] : dicModel) PopulateModel(json, GetPlayerModel(name));
     GetPlayerModel<CurrencyModel>().SetDicCurrency(dicCurrency);
     WriteAllModel();
 }
@@ -161,13 +138,15 @@ std::string PlayerModelManager::Encode() const {
 
 void PlayerModelManager::Decode(std::string_view blob) {
     const Bytes bytes = FromBase64(blob);
-    BinaryReader reader(bytes);
-    FileStream_binaryReader stream(reader);
-    std::vector<std::unique_ptr<BasePlayerModel>> models;
-    for (const ModelKind& kind : GetModelOrder(reader.ReadInt32()))
-        ReadOrWriteVersioned(stream, *models.emplace_back(CopyOf(kind.name)));
-
-    for (auto& model : models) Install(std::move(model));
+    const auto readInto = [&](const auto& modelOf) {
+        BinaryReader reader(bytes);
+        FileStream_binaryReader stream(reader);
+        for (const ModelKind& kind : GetModelOrder(reader.ReadInt32())) ReadOrWriteVersioned(stream, modelOf(kind));
+    };
+    // Tried on copies first, so that a damaged text changes nothing.
+    std::vector<std::unique_ptr<BasePlayerModel>> copies;
+    readInto([&](const ModelKind& kind) -> BasePlayerModel& { return *copies.emplace_back(CopyOf(kind.name)); });
+    readInto([&](const ModelKind& kind) -> BasePlayerModel& { return GetPlayerModel(kind.name); });
     WriteAllModel();
 }
 

@@ -18,8 +18,9 @@ enum class SaveRecovery { none, restoredGoodCopy, startedAfresh };
 
 /// Owns the sixteen save models, and moves them to and from their files and the cloud.
 ///
-/// Loading and restoring put new models in the place of the old. An old model stays in memory for whoever still looks
-/// at it, but is never written again; nor is one that was never loaded, or whose file was cleared.
+/// It makes one model of each class and keeps it for its whole life: loading and restoring read into the same objects,
+/// so a reference to a model stays the player's. A read gives every observable, list and record of the model a new
+/// instance, so subscribe once the models are loaded. A model that no load has reached yet is never written.
 class PlayerModelManager : public SceneSingleton<PlayerModelManager> {
 public:
     static constexpr int modelOrderVersion = 2;
@@ -27,10 +28,11 @@ public:
     explicit PlayerModelManager(
         std::unique_ptr<IPlayerModelFile> modelFile = std::make_unique<PlayerModelFile_binary>());
 
-    /// Reads every model. One without a file starts as a new player's; one with a damaged file falls back on its good
-    /// copy. Throws `SaveFromNewerVersion` before it has changed anything.
+    /// Reads each model in turn and runs its loaded hook before the next is read. One without a file starts as a new
+    /// player's; one with a damaged file falls back on its good copy. An error ends the load there, with the models
+    /// before it loaded: `SaveFromNewerVersion` leaves that model's file and the later ones as they are.
     void LoadAllModels();
-    /// Whether there is a manager whose models are the player's: loaded, and not cleared since.
+    /// Whether there is a manager whose models have all been loaded.
     static bool IsLoaded();
     /// What the last load recovered from. Only the first call tells.
     SaveRecovery TakeRecovery();
@@ -46,21 +48,20 @@ public:
     /// A failure is shown to the player, once until saving works again, and thrown.
     void WriteModel(BasePlayerModel& model);
     void WriteAllModel();
-    /// Deletes every file. The models in memory keep their state, but saving them does nothing from now on.
+    /// Deletes every file. The models in memory keep their state; the caller reloads the game or overwrites them.
     void ClearAllModels();
-    /// Lets one model be saved again after `ClearAllModels`, once the caller has made it fit for the next player.
-    void ResumeSaving(const BasePlayerModel& model);
 
     /// Sends every model and then the currencies. Yields the first refusal, else success; while logged out it sends
     /// nothing and yields `invalid_user_token`.
     static Task<ServerAPIResponseStatus> UploadPlayerData();
-    /// Applies a cloud copy and writes it; the game must then reload. With one bad entry it throws and changes nothing.
+    /// Applies a cloud copy to the models and writes them; the game must then reload. With one bad entry it throws and
+    /// changes nothing.
     void Decode(const OrderedMap<std::string, std::string>& dicModel,
                 const OrderedMap<std::string, std::int64_t>& dicCurrency);
 
     /// The whole save as one Base64 text.
     std::string Encode() const;
-    /// Applies such a text, as a cloud copy is applied.
+    /// Reads such a text into the models and writes them, whole or not at all, as a cloud copy is applied.
     void Decode(std::string_view blob);
     /// The models that a text of that version holds.
     static std::span<const ModelKind> GetModelOrder(int version);
@@ -69,18 +70,15 @@ private:
     struct Slot {
         std::string_view name;
         std::unique_ptr<BasePlayerModel> model;
-        bool isWritable = false;
+        bool isLoaded = false;  ///< Until then it holds no player's state, and writing it would wipe the file.
     };
 
     std::size_t IndexOf(std::string_view name) const;
-    void Load(const ModelKind& kind, FoundSave found);
-    BasePlayerModel& Install(std::unique_ptr<BasePlayerModel> model);
+    void Load(Slot& slot, const ModelKind& kind);
     std::unique_ptr<BasePlayerModel> CopyOf(std::string_view name) const;
-    void StopSaving();
 
     SaveFolder folder;
     std::vector<Slot> lModels;
-    std::vector<std::unique_ptr<BasePlayerModel>> retired;
     SaveRecovery recovery = SaveRecovery::none;
     bool isLoaded = false;
     bool isFailingToSave = false;

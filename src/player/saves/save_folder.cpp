@@ -27,17 +27,21 @@ std::string SaveFolder::GoodCopyOf(const ModelKind& kind) const {
     return fmt::format("{}/{}", goodFolder, FileNameOf(kind));
 }
 
-FoundSave SaveFolder::Read(const ModelKind& kind) const {
-    if (!StaticUtils::CheckFileExist(PathOf(kind))) return {};
-    if (auto model = TryRead(kind, PathOf(kind))) return {.model = std::move(model)};
-    return {.model = TryRead(kind, GoodCopyOf(kind)), .isDamaged = true};
+SaveSource SaveFolder::Read(const ModelKind& kind, BasePlayerModel& model) const {
+    if (!StaticUtils::CheckFileExist(PathOf(kind))) return SaveSource::none;
+    for (const auto& [path, source] :
+         {std::pair(PathOf(kind), SaveSource::file), {GoodCopyOf(kind), SaveSource::goodCopy}}) {
+        if (!IsReadable(kind, path)) continue;
+        modelFile->ReadModel(path, model);
+        return source;
+    }
+    return SaveSource::lost;
 }
 
-std::unique_ptr<BasePlayerModel> SaveFolder::TryRead(const ModelKind& kind, const std::string& path) const {
+bool SaveFolder::IsReadable(const ModelKind& kind, const std::string& path) const {
     try {
-        auto model = kind.create();
-        modelFile->ReadModel(path, *model);
-        return model;
+        modelFile->ReadModel(path, *kind.create());
+        return true;
     } catch (const std::exception& error) {
         const auto* version = dynamic_cast<const InvalidModelVersion*>(&error);
         if (version && version->IsNewer()) {
@@ -45,7 +49,7 @@ std::unique_ptr<BasePlayerModel> SaveFolder::TryRead(const ModelKind& kind, cons
                 fmt::format("{} was written by a newer version of the game: {}", path, error.what()));
         }
         Log::Warning("[save] {} cannot be read: {}", path, error.what());
-        return nullptr;
+        return false;
     }
 }
 

@@ -18,10 +18,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// What the disk holds of one model.
-struct FoundSave {
-    std::unique_ptr<BasePlayerModel> model;  ///< Null when nothing could be read.
-    bool isDamaged = false;                  ///< The file cannot be read; `model`, if any, is its good copy.
+/// What a model was read from.
+enum class SaveSource {
+    none,      ///< There is no file: a new player.
+    file,      ///< Its file.
+    goodCopy,  ///< The file is damaged, and its good copy was read.
+    lost,      ///< The file is damaged and has no good copy; the model is as it was.
 };
 
 /// The save files on disk: "PlayerModels/<Model>.bin", each one's good copy from its last successful load in
@@ -32,8 +34,9 @@ public:
 
     std::string PathOf(const ModelKind& kind) const;
 
-    /// Changes nothing on disk. Throws `SaveFromNewerVersion`.
-    FoundSave Read(const ModelKind& kind) const;
+    /// Reads into `model` what the disk holds of it, and changes nothing on disk. A file that cannot be read leaves
+    /// `model` as it was. Throws `SaveFromNewerVersion`.
+    SaveSource Read(const ModelKind& kind, BasePlayerModel& model) const;
     void Write(BasePlayerModel& model) const;
     /// A failure is only logged: the file itself is sound.
     void KeepGoodCopy(const ModelKind& kind) const;
@@ -47,7 +50,8 @@ public:
 private:
     std::string FileNameOf(const ModelKind& kind) const;
     std::string GoodCopyOf(const ModelKind& kind) const;
-    std::unique_ptr<BasePlayerModel> TryRead(const ModelKind& kind, const std::string& path) const;
+    /// Whether the file reads, tried on a model of its own.
+    bool IsReadable(const ModelKind& kind, const std::string& path) const;
 
     std::unique_ptr<IPlayerModelFile> modelFile;
 };

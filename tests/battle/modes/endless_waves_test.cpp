@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "config/config_manager.h"
 #include "config/tables/enemy_config.h"
+#include "engine/engine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 
 namespace redoubt {
 namespace {
@@ -114,6 +118,37 @@ TEST_F(EndlessRun, OnlyTheFilteredUnitsSpeedUpWithTheLoopsAndOnlyTheyAreCapped) 
     rules.increase_move_speed_for_unit_type = "all_tank";
     rules.limit_max_move_speed_for_unit_value = 0.5;
     EXPECT_THAT(Speeds(4), ElementsAre(1, 2, 2, 2));
+}
+
+TEST_F(EndlessRun, AWavesTotalAddsUpItsGroupsAlsoForAKindThatComesLate) {
+    const Engine engine;
+    Scenes::Active().AddChild().Add<ConfigManager>();
+    order.waveObjects[2].lGroupHaveEnemy.push_back({ObjectIndex::truck, 7, 1, 0, 2});
+    auto& truck = inits.init_objects.emplace_back();
+    truck.unit_type = ObjectIndex::truck;
+    truck.unit_num_init = 50;
+    truck.unit_num_add = 5;
+    ConfigManager::GetConfig<InfiniteModeEnemySpawnInitConfig>().listConfigItems = {inits};
+
+    for (auto [growsFromTableAt, totals] :
+         {std::pair(0, std::vector{100, 110, 170, 130, 195}), {4, std::vector{2, 3, 11, 14, 36}}}) {
+        rules.wave_auto_increase_unit_number_and_delay_time_for_rest_wave = growsFromTableAt;
+        std::vector<int> counted;
+        std::vector<int> spawned;
+        waves.SetTables(rules, order, inits);
+        waves.Reset();
+        for (int row = 1; std::ssize(counted) < 5;) {
+            waves.BeginWave();
+            counted.push_back(waves.GetAmountAllEnemy(row));
+            spawned.push_back(0);
+            for (const auto& group : waves.GroupsOf(row)) spawned.back() += waves.GetUnitNum(group);
+            waves.CountAppearances(row, 1);
+            row = row < waves.LastConfigWave() ? row + 1 : waves.FirstRepeatedWave();
+            waves.NextLoopWave();
+        }
+        EXPECT_EQ(counted, totals);
+        EXPECT_EQ(spawned, totals);
+    }
 }
 
 TEST_F(EndlessRun, StarsComeWithTheFirstLoopAndAfterWaves50And100) {

@@ -104,6 +104,48 @@ TEST(BinaryStream, DamageIsAnErrorThatLeavesTheCollectionAsItWas) {
     EXPECT_TRUE(names.empty());
 }
 
+struct Purse {
+    int ModelVersion() const { return 1; }
+    void ReadOrWrite(IFileStream& stream, int) { stream.ReadOrWrite(gold, coins); }
+
+    Observable<int> gold;
+    ObservableList<int> coins;
+};
+
+TEST(BinaryStream, ReadingGivesNewObservablesThatEarlierSubscribersDoNotHear) {
+    Observable<int> level(1);
+    ObservableList<int> counts;
+    counts.Add(4);
+    Purse purse;
+    std::vector<std::string> heard;
+    Subscriptions subscriptions;
+    const auto listen = [&](const auto& source, const char* name) {
+        subscriptions.Subscribe(source, [&heard, name] { heard.emplace_back(name); });
+    };
+    listen(level, "level");
+    listen(counts.onAdded, "added");
+    listen(counts.onCleared, "cleared");
+    listen(counts.CountRx(), "count");
+    listen(purse.gold, "gold");
+    listen(purse.coins.onAdded, "coin");
+    heard.clear();
+
+    Purse stored;
+    stored.gold.Set(30);
+    stored.coins.Add(5);
+    Read(Written(Observable(2), std::vector{7, 8}, stored), level, counts, purse);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(level.Get(), 2);
+    EXPECT_THAT(counts.Items(), ElementsAre(7, 8));
+    EXPECT_EQ(counts.CountRx().Get(), 2);
+    EXPECT_EQ(purse.gold.Get(), 30);
+    EXPECT_THAT(purse.coins.Items(), ElementsAre(5));
+
+    listen(level, "new level");
+    level.Set(3);
+    EXPECT_THAT(heard, ElementsAre("new level", "new level"));
+}
+
 TEST(Csv, QuotingSurvivesARoundTrip) {
     const CsvRecord record = {"plain", "", "a,b", "say \"hi\"", "two\n\nlines", ""};
     std::ostringstream text;

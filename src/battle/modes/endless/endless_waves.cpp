@@ -69,6 +69,18 @@ int EndlessWaves::Appearances(ObjectIndex unit) const {
     return rules.IsUsedAmountFromCfg() && enemyCfg.GetAmountUnitLast(unit) != 0 ? 1 : 0;
 }
 
+int EndlessWaves::GetAmountAllEnemy(int configWave) const {
+    const auto& row = RowOf(configWave);
+    // The table's count needs every kind of the wave, those that have not come yet included.
+    CountByUnit appearances;
+    CountByUnit lastAmounts;
+    for (ObjectIndex unit : row.GetObjectIndexs()) {
+        appearances[unit] = Appearances(unit);
+        lastAmounts[unit] = enemyCfg.GetAmountUnitLast(unit);
+    }
+    return row.GetAmountAllEnemy(rules, enemyCfg.stage, appearances, displayedWave.Get(), amountLoopWave, lastAmounts);
+}
+
 int EndlessWaves::GetUnitNum(const Group& group) const {
     const ObjectIndex unit = group.unit_type;
     if (rules.IsApplyAmountFromCfg(displayedWave.Get())) return group.unit_num;

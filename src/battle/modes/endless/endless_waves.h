@@ -39,6 +39,8 @@ public:
     /// The wave has been cleared.
     void NextLoopWave();
 
+    /// How many enemies the config wave brings, as the sizes of its groups add up.
+    int GetAmountAllEnemy(int configWave) const;
     int GetUnitNum(const Group& group) const;
     float GetSpawnEnemyDelayTime(const Group& group) const;
     double GetValHp(const EnemyConfigItem& enemy) const;

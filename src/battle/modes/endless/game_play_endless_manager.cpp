@@ -100,9 +100,7 @@ void GamePlayEndlessManager::SetEnemyCfg() {
 
 void GamePlayEndlessManager::SetInitWave() {
     waves.BeginWave();
-    int total = 0;
-    for (const auto& group : waves.GroupsOf(waveCurrent.Get())) total += AutoPlay::GroupSize(waves.GetUnitNum(group));
-    totalEnemyOnWave.Set(total);
+    totalEnemyOnWave.Set(waves.GetAmountAllEnemy(waveCurrent.Get()));
 }
 
 void GamePlayEndlessManager::SpawnEnemy() {
