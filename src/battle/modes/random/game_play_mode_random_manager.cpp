@@ -7,6 +7,7 @@
 #include "config/config_manager.h"
 #include "config/developer_switches.h"
 #include "config/tables/general_config.h"
+#include "config/tables/mission_configs.h"
 #include "config/tables/random_mode_item_configs.h"
 #include "config/tables/row_tools.h"
 #include "engine/core/stream.h"
@@ -14,7 +15,9 @@
 #include "framework/popup/popup_manager.h"
 #include "online/analytics/firebase_controller.h"
 #include "player/controllers/currency_controller.h"
+#include "player/controllers/mission_controller.h"
 #include "player/controllers/notification_controller.h"
+#include "player/controllers/reward_controller.h"
 #include "player/controllers/stage_controller.h"
 #include "player/models/statistic_model.h"
 #include "widgets/ports/tutorial_port.h"
@@ -128,6 +131,21 @@ Task<> GamePlayModeRandomManager::ActiveRandomBox(bool isFree) {
 
 void GamePlayModeRandomManager::SaveWaveClear(bool isVictory) {
     StageController::SetWaveRandomMode(isVictory ? GetWaveCurrent() : WavesCleared());
+}
+
+void GamePlayModeRandomManager::RecordRunEnd() {
+    RecordRun();
+    ClaimReachedWaveMissions();
+}
+
+void GamePlayModeRandomManager::ClaimReachedWaveMissions() {
+    for (const MissionRandomModeConfigItem& row : ConfigManager::GetConfig<MissionRandomModeConfig>().listConfigItems) {
+        if (!MissionController::IsCanClaimRandomMission(row) ||
+            MissionController::GetClaimRandomMission(row.index, true).Get())
+            continue;
+        RewardController::AddItem(row.free_reward_item, row.free_reward_item_count);
+        MissionController::ClaimRandomModeMission(row.index, true);
+    }
 }
 
 void GamePlayModeRandomManager::LogRamdomResult(std::string_view play_result) {

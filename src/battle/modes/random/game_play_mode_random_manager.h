@@ -54,6 +54,10 @@ private:
     void StatResurrect() override;
     void NextLoopWave() override;
     void RecordRun() override { SaveWaveClear(false); }
+    void RecordRunEnd() override;
+    /// Grants, in the table's order, the free reward of every wave mission that the week's best has reached and
+    /// that is not yet claimed.
+    static void ClaimReachedWaveMissions();
     std::string SpawnLogHead(ObjectIndex unit) const override;
 
     /// Every few waves the player is given a gun.
