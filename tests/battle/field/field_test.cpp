@@ -72,6 +72,21 @@ TEST_F(Field, ASelectedAbilityMarksItsTargetsAndATapElsewhereDropsItUnspent) {
     EXPECT_EQ(AbilityController::GetCount(AbilityIndex::barricade)->Get(), 0);
 }
 
+TEST_F(Field, ThePickedUpTurretsMarkGoesBackToThePoolButStaysListedUntilAllAreCleared) {
+    marks.SpawnItemSelectPaths();
+    marks.SpawnItemSelectMove(Middle(ground));
+    const Ref<Hightlight> moveMark = marks.itemSelects.back();
+    marks.DespawnHighlightTurretSelect();
+    EXPECT_FALSE(moveMark->GetNode().IsActive());
+    EXPECT_EQ(marks.itemSelects.size(), MapController::instance->posPaths.size() + 1);
+
+    marks.DespawnAllItemSelect();
+    EXPECT_THAT(marks.itemSelects, testing::IsEmpty());
+    EXPECT_FALSE(moveMark->GetNode().IsActive());
+    for (const Hightlight* mark : Scenes::Active().GetAllInChildren<Hightlight>())
+        EXPECT_FALSE(mark->GetNode().IsActive());
+}
+
 TEST_F(Field, TheOneXMarkMovesToEachRefusalAndFadesEvenInAPause) {
     game.TapCell(scenery);
     game.Wait(1);
