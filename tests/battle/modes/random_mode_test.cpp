@@ -112,19 +112,21 @@ TEST_F(RandomMode, TheTutorialAndThenTheDevelopersWeightsOverrideTheTables) {
                                             card_increase_damage, card_mirror, radar_03));
 }
 
-TEST_F(RandomMode, ABoxIsPaidAtOnceAndOnlyOnceAndTheNextCostsMore) {
+TEST_F(RandomMode, ABoxIsPaidOnceItsLastCardIsDealtAndTheNextCostsMore) {
     CurrencyController::SetCurrencyGold(3500);
     battle.ActiveRandomBox(false).Forget();
     battle.ActiveRandomBox(false).Forget();
-    EXPECT_EQ(Gold(), 2500);
+    game.Step(55);
+    EXPECT_EQ(Gold(), 3500);
+    EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 1000);
     game.Wait(3);
+    EXPECT_EQ(Gold(), 2500);
     EXPECT_EQ(battle.itemCardRandomPresenters.size(), 6U);
 
-    for (int box = 0; box < 2; ++box) {
-        battle.ActiveRandomBox(false).Forget();
-        game.Wait(3);
-        EXPECT_EQ(Gold(), 500);
-    }
+    battle.ActiveRandomBox(false).Forget();
+    game.Wait(3);
+    EXPECT_EQ(Gold(), 500);
+    EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 3000);
 
     battle.ActiveRandomBox(true).Forget();
     game.Step(15);

@@ -110,16 +110,10 @@ bool GamePlayModeRandomManager::IsCanBuyRandomBox() const {
 }
 
 Task<> GamePlayModeRandomManager::ActiveRandomBox(bool isFree) {
-    if (isDealingBox || (!isFree && !IsCanBuyRandomBox())) co_return;
-    if (!isFree) {
-        CurrencyController::SubCurrencyGold(GetCurrencyBuyRandomBox());
-        ++amountBuyRandomBox;
-    }
-    FirebaseController::instance->LogRandomBoxBuy(*stage, GetWaveCurrent(), amountBuyRandomBox);
-
-    const auto* box = ConfigManager::GetConfig<RandomModeItemConfig>().GetObj(ObjectIndex::random_box);
+    // A second box bought while one is dealt would pass the check of the gold at the old price and then be charged at
+    // the next one.
+    if (isDealingBox) co_return;
     const int cards = ConfigManager::GetConfig<GeneralConfig>().random_mode_max_card_spawn_in_deck_list();
-    UIGameplayRandomView::Get().ResetCooldownRandomBox(Required(box, "the random box has no row").GetCooldownTime());
     UIGameplayRandomView::Get().AddAmountSpawnItemAnim(cards);
     isDealingBox = true;
     for (int position = 0; position < cards; ++position) {
@@ -127,6 +121,12 @@ Task<> GamePlayModeRandomManager::ActiveRandomBox(bool isFree) {
         SpawnCardFromRandomBox(CardDraws::FromBox(), position);
     }
     isDealingBox = false;
+
+    CurrencyController::SubCurrencyGold(GetCurrencyBuyRandomBox());
+    if (!isFree) ++amountBuyRandomBox;
+    const auto* box = ConfigManager::GetConfig<RandomModeItemConfig>().GetObj(ObjectIndex::random_box);
+    UIGameplayRandomView::Get().ResetCooldownRandomBox(Required(box, "the random box has no row").GetCooldownTime());
+    FirebaseController::instance->LogRandomBoxBuy(*stage, GetWaveCurrent(), amountBuyRandomBox);
 }
 
 void GamePlayModeRandomManager::SaveWaveClear(bool isVictory) {
