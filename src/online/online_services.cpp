@@ -20,6 +20,7 @@ namespace redoubt {
 
 void ConnectOnlineServices() {
     ConnectJournalStandIns();
+    ConnectCrashReportStandIn();
     ConnectSignInStandIns();
     ConnectAdStandIns();
     ConnectDeviceStandIns();

@@ -67,7 +67,7 @@ TEST(Crawl, NumbersBranchesDepthFirstAndRunsThemTowardsTheDoor) {
 TEST(Crawl, ReportsALoopWithOrWithoutValidation) {
     const MapData map = MapOf(diamond);
     EXPECT_THROW(CalculatePath(map, nullptr, true), InvalidPathException);
-    EXPECT_THAT([&] { MapRoutes(map, nullptr); }, FailsWith("loops"));
+    EXPECT_THAT([&] { MapRoutes(map, nullptr); }, testing::ThrowsMessage<InvalidPathException>(testing::IsEmpty()));
 }
 
 TEST(Crawl, ReportsADeadEndOnlyWithValidation) {
@@ -145,8 +145,16 @@ TEST(MapRoutes, UnitsAlternateBetweenBranchesFromTheEdgeIntoTheTownhall) {
     EXPECT_THAT([&] { routes.GetAircraftPath(3); }, FailsWith("no airway 3"));
 }
 
-TEST(MapRoutes, RefusesADoorWithoutAPath) {
-    EXPECT_THAT([] { MapRoutes(MapOf({"TTT.", "TTD#", "TDT."}), nullptr); }, FailsWith("no path leads"));
+TEST(MapRoutes, ADoorWithoutAPathIsARouteOfTheDoorAlone) {
+    const MapData map = MapOf({"TTT.", "TTD#", "TDT."});
+    const MapRoutes routes(map, nullptr);
+    ASSERT_EQ(routes.lPaths.size(), 2u);
+    const Vec2 door = map.ArrToWorldPos({1, 2});
+    const auto isDoorAlone = [&](const PathInfo& line) {
+        return line.path.size() == 1 && line.path[0].size() == 2 && line.path[0][0].position == door &&
+               line.path[0][1].position == door;
+    };
+    EXPECT_EQ(std::ranges::count_if(routes.lPaths, isDoorAlone), 1);
 }
 
 TEST(Smoothing, RoundsGroundCornersEitherWayAndLeavesStraightsAlone) {

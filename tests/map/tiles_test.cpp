@@ -90,6 +90,15 @@ TEST_F(Tiles, SceneryPicksItsPiecesFromItsNeighbours) {
     for (const auto& [cell, sprite] : expected) EXPECT_EQ(Shown(map, cell), sprite);
 }
 
+TEST_F(Tiles, EachOpenDoorShowsItsSideAndAnObstacleInSceneryItsOwnPicture) {
+    const MapData map = MapOf({"~~~~...", "~o~~TDT", "~~~~DTD", "....TDT"});
+    EXPECT_EQ(Shown(map, {5, 1}), "townhall_door_top");
+    EXPECT_EQ(Shown(map, {4, 2}), "townhall_door_left");
+    EXPECT_EQ(Shown(map, {6, 2}), "townhall_door_right");
+    EXPECT_EQ(Shown(map, {5, 3}), "townhall_door_bottom");
+    EXPECT_EQ(Shown(map, {1, 1}), "obstacle_410_in_deco");
+}
+
 TEST_F(Tiles, TheViewLayersAMapAndRedrawsADestroyedObstacle) {
     MapData map = MapOf({"TTT.oBB", "TTD##BB", "TTT.^L.", "....LL."});
     auto& view = Scenes::Active().AddChild().Add<MapView>();
@@ -99,7 +108,7 @@ TEST_F(Tiles, TheViewLayersAMapAndRedrawsADestroyedObstacle) {
     EXPECT_EQ(view.tilemapGround->TileCount(), 28u);
     EXPECT_EQ(view.tilemapMainBase->TileCount(), 5u);
     EXPECT_EQ(view.tilemapLandingZone->TileCount(), 4u);
-    EXPECT_EQ(at(view.tilemap, {2, 1})->sprite.Key(), "tile/settlement/townhall_open");
+    EXPECT_EQ(at(view.tilemap, {2, 1})->sprite.Key(), "tile/settlement/townhall_door_right");
     EXPECT_EQ(at(view.tilemap, {0, 1})->sprite.Key(), "tile/settlement/townhall");
     EXPECT_GT(at(view.tilemap, {6, 1})->frames.size(), 1u);
     EXPECT_EQ(at(view.tilemap, {6, 1})->sprite->uvMax,
@@ -129,8 +138,9 @@ TEST_F(Tiles, EveryThemeAndObstacleCodeHasItsArt) {
         const MapTile tile = AssetManager::LoadTileByType<MapTile>(theme);
         const OverlayTile overlay = AssetManager::LoadOverlayTile<OverlayTile>(theme);
         EXPECT_GT(tile.sprGround.size(), 1u);
-        for (const auto& picture : {tile.sprTownhall, tile.sprTownhallPath, tile.sprOverlapLandingZone,
-                                    overlay.sprOverlapTownhall, overlay.sprOverlapLandingZone}) {
+        EXPECT_EQ(tile.sprTownhallPath.size(), 4u) << EnumName(theme);
+        for (const auto& picture : {tile.sprTownhall, tile.sprOverlapLandingZone, overlay.sprOverlapTownhall,
+                                    overlay.sprOverlapLandingZone}) {
             EXPECT_FALSE(picture.sprites.empty()) << EnumName(theme);
         }
         EXPECT_TRUE(Sprite::Find(TileKey(theme, "turret_base")));
@@ -142,11 +152,13 @@ TEST_F(Tiles, EveryThemeAndObstacleCodeHasItsArt) {
     }
     for (int code = TileCode::SMALL_OBSTACLE; code < TileCode::DECORATOR; ++code) {
         const ObjectIndex kind = GetObstacleFromTileType(code);
-        const int side = LoadObstacleArt(code).Side();
+        const MapObstacleConfig art = LoadObstacleArt(code);
+        const int side = art.Side();
         EXPECT_TRUE(kind == ObjectIndex::none ? side == 0
                     : IsBigObstacle(kind)     ? side == 2 || side == 3
                                               : side == 1)
             << code;
+        if (side == 1) EXPECT_EQ(art.pictureInDeco.sprites.size(), art.picture.sprites.size()) << code;
     }
     EXPECT_THAT(complaints, testing::IsEmpty());
 }

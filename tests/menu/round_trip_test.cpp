@@ -2,6 +2,7 @@
 
 #include "config/tables/mission_configs.h"
 #include "menu/hub_game.h"
+#include "player/controllers/mission_controller.h"
 #include "support/game/battle_game.h"
 
 namespace redoubt {
@@ -69,7 +70,7 @@ TEST_F(RoundTrip, AnInfiniteRunEndsOnItsMapWithItsResultInTheRanking) {
     EXPECT_EQ(game.TextOf("rankInvidian/txtClearWave"), "Wave 2");
 }
 
-TEST_F(RoundTrip, ARandomRunOpensTheRewardsOfItsWaves) {
+TEST_F(RoundTrip, ARandomRunGrantsTheFreeRewardsOfItsWaves) {
     EnterMenu([] {
         Veteran();
         ConfigManager::GetConfig<MissionRandomModeConfig>().listConfigItems.front().mission_count = 1;
@@ -79,8 +80,11 @@ TEST_F(RoundTrip, ARandomRunOpensTheRewardsOfItsWaves) {
     game.ClearWave();
     game.LoseBase();
     Leave("btnQuit");
+    const std::string& first = ConfigManager::GetConfig<MissionRandomModeConfig>().listConfigItems.front().index;
+    EXPECT_TRUE(MissionController::GetClaimRandomMission(first, true).Get());
     game.Tap("items0/btnFree");
-    game.Until("PopupReceviedReward");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
 }
 
 }  // namespace

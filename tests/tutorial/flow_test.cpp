@@ -27,6 +27,22 @@ TEST(TutorialFlow, ADroppedStepDoesNotComeBackWhenItsTriggerHolds) {
     EXPECT_FALSE(game.WaitFor([] { return Tutorial().isRuningTutorial().Get(); }, 15));
 }
 
+TEST(TutorialFlow, ATapOnTheTargetedAirwayIsTakenInAnyShownStep) {
+    TutorialGame game(TutorialType::basic_aircraft);
+    game.Enter();
+    game.FollowTo("leave_airway");
+    // The step asks for the airway button; the airway itself is still targeted.
+    const Vec2 middle = Camera::Main()->ViewRect().Center();
+    std::optional<Vec2> other;
+    for (const PositionInfo& point : MapController::instance->GetAircraftPath(1)) {
+        if (!other || Distance(point.position, middle) < Distance(*other, middle)) other = point.position;
+    }
+    ASSERT_TRUE(other);
+    const int step = game.Manager().indexTutorialCurrent;
+    game.TapAt(Camera::Main()->WorldToScreen(*other));
+    EXPECT_EQ(game.Manager().indexTutorialCurrent, step + 1);
+}
+
 TEST(TutorialFlow, AStepThatWasEndedWhileItWaitedDoesNotComeBack) {
     TutorialGame game(TutorialType::basic);
     FollowHand(game);

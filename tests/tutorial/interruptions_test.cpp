@@ -1,6 +1,8 @@
+#include "battle/field/landing_zone_manager.h"
 #include "battle/modes/game_play_manager.h"
 #include "engine/core/enum_names.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/raycast.h"
 #include "framework/popup/popup_manager.h"
 #include "player/controllers/currency_controller.h"
@@ -105,8 +107,16 @@ TEST_P(Interruption, Skipping) {
     });
 }
 
+/// An airway has no guard of its own: while the air is targeted, a tap on it is taken in any shown step.
+bool IsOnTargetedAirway(Vec2 point) {
+    const auto& battle = GamePlayManager::instance;
+    return battle && battle->isEnableAir() &&
+           LandingZoneManager::instance->IsOnAirway(Camera::Main()->ScreenToWorld(point));
+}
+
 /// What is meant to work during any step, and whatever the step itself asks for.
 bool IsAllowed(const TutorialGame& game, Vec2 point) {
+    if (IsOnTargetedAirway(point)) return true;
     const Node* hit = RaycastUi(point);
     const Node* target = RaycastUi(*PointToTap(game));
     if (Distance(point, *PointToTap(game)) < 150 || (hit && hit == target)) return true;

@@ -9,8 +9,6 @@ class BattleCamera : public Component {
 public:
     /// Shows as much of the map as fills the screen, and keeps the view within it from now on.
     static void FitToMap();
-    /// Where the screen's shape crops the map, pans just far enough to show the townhalls clear of the HUD.
-    static void BringBasesIntoView();
 
 private:
     void Start() override;

@@ -7,7 +7,9 @@
 #include "battle/field/battle_camera.h"
 #include "config/config_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/port.h"
 #include "map/tiles/map_view.h"
+#include "online/vendors/crash_reporter.h"
 
 namespace redoubt {
 
@@ -32,7 +34,10 @@ void MapController::CreateMap(int id, GameModeType mode) {
         view.Show(*mapData, ConfigManager::GetMapTheme(id, mode));
         routes = MapRoutes(*mapData, ConfigManager::GetPreBakedPaths(id, mode));
     } catch (const std::exception& error) {
-        Log::Error("[type_custome: create map] {}", error.what());
+        CrashReporter& crashes = Port<CrashReporter>::Get();
+        crashes.SetCustomKey("type_custome", "create map");
+        crashes.Log(error.what());
+        Log::Error("the map could not be made: {}", error.what());
         throw;
     }
 }

@@ -170,7 +170,7 @@ void MapTaps::OnClickOnMap(Vec2i tile) {
 }
 
 void MapTaps::OnClickOnAircraftPath(Vec2 point) {
-    if (IsTutorialBetweenSteps() || !Tutorial().IsCanClickAirway()) return;
+    if (IsTutorialBetweenSteps()) return;
     if (AbilityManager::instance->ActiveAbilityOnAirway(GamePlayManager::instance->GetSelectAbility(), point, false))
         return;
     if (CardHand* cards = GamePlayModeRandomManager::Running(); cards && cards->ActiveAbilityOnAirway(point)) return;

@@ -1,6 +1,7 @@
 #include "battle/field/other_object_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "battle/field/map_controller.h"
 #include "battle/field/marks.h"
@@ -82,12 +83,14 @@ void OtherObjectManager::DespawnHightLight(Hightlight& highlight) {
 }
 
 void OtherObjectManager::DespawnHighlightTurretSelect() {
-    if (const auto mark = std::exchange(hightlightTurretSelect, nullptr)) DespawnHightLight(*mark);
+    // The mark stays listed until the list is cleared; returning it again then leaves it in the pool.
+    if (const auto mark = std::exchange(hightlightTurretSelect, nullptr)) DespawnObject(mark->GetNode());
 }
 
 void OtherObjectManager::DespawnAllItemSelect() {
-    hightlightTurretSelect = nullptr;
-    for (const Ref<Hightlight>& highlight : std::exchange(itemSelects, {})) DespawnObject(highlight->GetNode());
+    DespawnHighlightTurretSelect();
+    const std::vector<Ref<Hightlight>> listed = std::exchange(itemSelects, {});
+    for (const Ref<Hightlight>& highlight : listed | std::views::reverse) DespawnObject(highlight->GetNode());
 }
 
 void OtherObjectManager::DespawnAllObject() {

@@ -1,7 +1,6 @@
 #include "battle/modes/game_play_manager.h"
 
 #include "battle/abilities/ability_manager.h"
-#include "battle/field/battle_camera.h"
 #include "battle/field/field.h"
 #include "battle/field/map_controller.h"
 #include "battle/field/other_object_manager.h"
@@ -84,8 +83,6 @@ void GamePlayManager::StartStage() {
     ResetControls();
 
     SetWave(1);
-    // A tutorial, which may just have begun, places the camera itself.
-    if (!Tutorial().isProgressTutorial()) BattleCamera::BringBasesIntoView();
     WatchRun();
     Port<BalanceLogPort>::Get().StartLogData();
 }

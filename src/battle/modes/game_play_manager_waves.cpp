@@ -152,7 +152,8 @@ Task<> GamePlayManager::AfterResurrectWithWatchAd() {
 Task<> GamePlayManager::AfterResurrect(float rate, int extraCurrency) {
     StatResurrect();
     const int hp = TruncateTo(rate * static_cast<float>(maxHpMainBase));
-    hpMainBase.Set(hp);
+    // A revive that leaves the base with nothing loses again, though the value stays what it was.
+    hpMainBase.SetAndNotify(hp);
     AddCurrency(extraCurrency);
     isCanSetWave = false;
     EnemyManager::instance->DespawnAllEnemy();

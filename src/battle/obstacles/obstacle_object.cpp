@@ -92,9 +92,11 @@ void ObstacleObject::DesObstacle(bool isIngoreReward) {
     if (battle.IsSameObstacleSelected(posArray)) battle.CancelObstacleSelect();
     if (!isIngoreReward) PayReward();
 
-    MapController& map = *MapController::instance;
-    for (Vec2i cell : CellBlock::At(posArray, {size, size}).Cells())
-        map.AddPosEmptyGround(map.mapData->ArrToWorldPos(cell));
+    // Column by column from the left, each from the bottom.
+    const Vec2 lowerLeft = posWorld - Vec2{1, 1} * (static_cast<float>(size - 1) / 2);
+    for (int i = 0; i < size; ++i) {
+        for (int j = 0; j < size; ++j) MapController::instance->AddPosEmptyGround(lowerLeft + Vec2(Vec2i{i, j}));
+    }
     ObstacleManager::instance->DespawnObstacleObject(*this);
 }
 

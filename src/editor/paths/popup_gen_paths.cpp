@@ -36,7 +36,8 @@ void PopupGenPaths::Start() {
         ListPaths();
     } catch (const InvalidPathException& invalid) {
         DrawRoute(invalid.pathInWorld);
-        ShowInvalid(invalid);
+        const Vec2i end = invalid.pathInArray.back();
+        ShowInvalid(fmt::format("a path loops or stops at ({}, {})", end.x, end.y));
     } catch (const std::exception& error) {
         ShowInvalid(error);
     }
@@ -66,7 +67,11 @@ void PopupGenPaths::AddRow(Route route, bool isFromLandingZone) {
 }
 
 void PopupGenPaths::ShowInvalid(const std::exception& error) {
-    txtReason->SetText(error.what());
+    ShowInvalid(error.what());
+}
+
+void PopupGenPaths::ShowInvalid(std::string_view reason) {
+    txtReason->SetText(std::string(reason));
     objInvalidPath->SetActive(true);
 }
 

@@ -34,6 +34,7 @@ private:
     void ListPaths();
     void AddRow(Route route, bool isFromLandingZone);
     void ShowInvalid(const std::exception& error);
+    void ShowInvalid(std::string_view reason);
     void DrawRoute(const Route& route);
     void StepHighlight();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "config/config_manager.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 
 namespace redoubt {
@@ -27,7 +28,10 @@ MapData::MapData(TileGrid grid, GridPaths airways, bool enableRotateTownhall)
 
 MapData MapData::Load(int mapId, GameModeType mode) {
     const GridPaths* airways = ConfigManager::GetAircraftPaths(mapId, mode);
-    return MapData(ConfigManager::CloneMapData(mapId, mode), airways ? *airways : GridPaths{}, true);
+    // The doors of a layout's townhalls follow its door cells or its paths, except on a map numbered below 1.
+    const bool isOfAMode = std::ranges::count(enumValues<GameModeType>, mode) > 0;
+    const bool enableRotateTownhall = mapId >= 1 || !isOfAMode;
+    return MapData(ConfigManager::CloneMapData(mapId, mode), airways ? *airways : GridPaths{}, enableRotateTownhall);
 }
 
 Rect MapData::viewport() const {

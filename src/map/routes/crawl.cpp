@@ -75,16 +75,11 @@ private:
     std::vector<Route> routes;
 };
 
-std::string DescribeEnd(const MapData& map, const Route& route) {
-    if (route.empty()) return "a path is empty";
-    const Vec2i cell = map.WorldToArrCoord(route.back().position);
-    return fmt::format("a path loops or stops at ({}, {})", cell.x, cell.y);
-}
-
 }  // namespace
 
 InvalidPathException::InvalidPathException(const MapData& map, Route route)
-    : std::runtime_error(DescribeEnd(map, route)), pathInWorld(std::move(route)) {
+    // The route is all that it tells.
+    : std::runtime_error(""), pathInWorld(std::move(route)) {
     for (const PositionInfo& point : pathInWorld) pathInArray.push_back(map.WorldToArrCoord(point.position));
 }
 

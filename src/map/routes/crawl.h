@@ -11,7 +11,7 @@ namespace redoubt {
 class MapData;
 struct LandingZoneData;
 
-/// A route that ran into itself or stopped inside the map, as far as it got from the door.
+/// A route that ran into itself or stopped inside the map, as far as it got from the door. It has no message.
 class InvalidPathException : public std::runtime_error {
 public:
     InvalidPathException(const MapData& map, Route route);

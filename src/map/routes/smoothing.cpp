@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
-
 namespace redoubt {
 namespace {
 
@@ -47,10 +45,6 @@ Route RoundCorners(const Route& route, Route (*round)(Vec2 from, Vec2 corner, Ve
     return rounded;
 }
 
-void RequireLeg(const Route& route) {
-    if (route.size() < 2) Fail("no path leads to a door of the townhall");
-}
-
 }  // namespace
 
 Route CurveInterpolation(const Route& route) {
@@ -84,13 +78,14 @@ Route CurveInterpolationAircraft(Vec2 from, Vec2 corner, Vec2 to) {
 }
 
 void CorrectEndPosition(Route& route) {
-    RequireLeg(route);
+    // A door that no path touches gives a route of the door alone, which has no leg to lengthen.
+    if (route.size() < 2) return;
     const Vec2 last = route.back().position, before = route[route.size() - 2].position;
     route.push_back({last + (last - before) / 2});
 }
 
 void CorrectSpawnPosition(Route& route) {
-    RequireLeg(route);
+    if (route.size() < 2) return;
     route[0].position += Normalized(route[0].position - route[1].position) * halfCell;
 }
 

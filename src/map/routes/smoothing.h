@@ -15,7 +15,7 @@ Route CurveInterpolationAircraft(const Route& route);
 /// line.
 Route CurveInterpolationAircraft(Vec2 from, Vec2 corner, Vec2 to);
 
-/// Lengthens the route by half its last leg, into the townhall. Both of these throw for a route with no leg.
+/// Lengthens the route by half its last leg, into the townhall. Neither of these moves a route with no leg.
 void CorrectEndPosition(Route& route);
 /// Moves the route's start half a cell back, to the map's edge.
 void CorrectSpawnPosition(Route& route);

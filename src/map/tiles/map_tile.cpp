@@ -1,5 +1,7 @@
 #include "map/tiles/map_tile.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets/catalogue.h"
@@ -27,8 +29,26 @@ TileData GroundTile(const MapTile& art, int code, bool inDeco) {
 }
 
 TileData TownhallTile(const MapTile& art, const MapData& map, Vec2i cell) {
-    const bool isOpen = !art.sprTownhallPath.sprites.empty() && std::ranges::count(map.GetTownhallDoors(), cell) > 0;
-    return (isOpen ? art.sprTownhallPath : art.sprTownhall).Piece(GetIdxGetTownhallTile(map, cell), Townhall::side);
+    const int index = GetIdxGetTownhallTile(map, cell);
+    const bool isDoor = std::ranges::count(map.GetTownhallDoors(), cell) > 0;
+    // The door cells are the middles of the sides, 1, 3, 5 and 7, which halve to the order of the doors.
+    if (isDoor && !art.sprTownhallPath.empty()) return {.sprite = art.sprTownhallPath.at(index / 2)};
+    return art.sprTownhall.Piece(index, Townhall::side);
+}
+
+TileData SmallObstacleTile(const MapData& map, Vec2i cell) {
+    const MapObstacleConfig art = LoadObstacleArt(map.GetTileTypeByArrCoord(cell));
+    return (map.IsInsideDecorator(cell) ? art.pictureInDeco : art.picture).Piece();
+}
+
+/// Top, left, right and bottom, or none unless the theme has all four.
+std::vector<Sprite> LoadTownhallDoors(MapTileTheme theme) {
+    std::vector<Sprite> doors;
+    for (std::string_view side : {"top", "left", "right", "bottom"}) {
+        if (const Sprite door = Sprite::Find(TileKey(theme, fmt::format("townhall_door_{}", side))))
+            doors.push_back(door);
+    }
+    return doors.size() == 4 ? doors : std::vector<Sprite>{};
 }
 
 TileData BigObstacleTile(const MapData& map, Vec2i cell) {
@@ -68,7 +88,7 @@ TileData MapTile::GetTileData(const MapData& map, Vec2i cell) const {
         case TileCode::GROUND: return GroundTile(*this, code, map.IsInsideDecorator(cell));
         case TileCode::PATH: return GetPathTile(GetPathPiece(map, cell));
         case TileCode::BASE: return TownhallTile(*this, map, cell);
-        case TileCode::SMALL_OBSTACLE: return LoadObstacleArt(code).picture.Piece();
+        case TileCode::SMALL_OBSTACLE: return SmallObstacleTile(map, cell);
         case TileCode::BIG_OBSTACLE: return BigObstacleTile(map, cell);
         case TileCode::DECORATOR: return DecoratorTile(map, cell);
         case TileCode::LANDING: return LandingTile(sprOverlapLandingZone, map, cell, "MAP TILE");
@@ -108,7 +128,7 @@ std::optional<MapTile> AssetSource<MapTile>::Find(std::string_view key) {
         .sprPathJunction3 = sprite("path_junction3"),
         .sprPathJunction4 = sprite("path_junction4"),
         .sprTownhall = LoadTilePicture(TileKey(*theme, "townhall")),
-        .sprTownhallPath = LoadTilePicture(TileKey(*theme, "townhall_open")),
+        .sprTownhallPath = LoadTownhallDoors(*theme),
         .sprOverlapLandingZone = LoadTilePicture(TileKey(*theme, "landing"), landingLightsAnimSpeed),
     };
 }

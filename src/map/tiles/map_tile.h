@@ -25,8 +25,10 @@ struct MapTile {
     std::vector<Sprite> sprGround;
     Sprite sprGroundInDeco, sprGroundHole, sprGroundHoleIndeco;
     Sprite sprPathStraight, sprPathTurn, sprPathJunction3, sprPathJunction4;
-    /// With every door shut, and with every door open. The second may be missing.
-    AnimSpriteTileConfig sprTownhall, sprTownhallPath;
+    /// With every door shut.
+    AnimSpriteTileConfig sprTownhall;
+    /// The door cells, open: top, left, right and bottom. Where there are none, the doors stay shut.
+    std::vector<Sprite> sprTownhallPath;
     /// Room for a townhall drawn from the side or the back. No theme has these, and no rule picks them.
     AnimSpriteTileConfig sprTownhallSide, sprTownhallUpsideDown;
     AnimSpriteTileConfig sprOverlapLandingZone;

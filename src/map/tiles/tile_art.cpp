@@ -66,7 +66,10 @@ AnimSpriteTileConfig LoadTilePicture(const std::string& key, float animSpeed) {
 MapObstacleConfig LoadObstacleArt(int code) {
     const float speed =
         TileCode::Family(code) == TileCode::BIG_OBSTACLE ? bigObstacleAnimSpeed : smallObstacleAnimSpeed;
-    return {code, LoadTilePicture(TileKey(ThemeOfCode(code), fmt::format("obstacle_{}", code)), speed)};
+    const std::string key = TileKey(ThemeOfCode(code), fmt::format("obstacle_{}", code));
+    const bool isSmall = TileCode::Family(code) == TileCode::SMALL_OBSTACLE;
+    return {code, LoadTilePicture(key, speed),
+            isSmall ? LoadTilePicture(key + "_in_deco", speed) : AnimSpriteTileConfig{}};
 }
 
 MapDecoratorConfig LoadDecoratorArt(int code) {

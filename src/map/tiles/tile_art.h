@@ -30,6 +30,8 @@ struct MapObstacleConfig {
 
     int code = 0;
     AnimSpriteTileConfig picture;
+    /// A small obstacle's, where scenery encloses it.
+    AnimSpriteTileConfig pictureInDeco;
 };
 
 struct MapDecoratorConfig {

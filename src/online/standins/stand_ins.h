@@ -7,6 +7,8 @@ namespace redoubt {
 
 /// Analytics, attribution and user reports, each into a journal.
 void ConnectJournalStandIns();
+/// Crash reports, into a journal of their own.
+void ConnectCrashReportStandIn();
 /// The account picker and the authentication service.
 void ConnectSignInStandIns();
 /// The ad network and its consent forms.

@@ -36,7 +36,6 @@ public:
     bool IsCanOpenChangeTurret(Vec2i cell) const override {
         return AllowsCell(LocationTutorial::ground_with_tower, cell);
     }
-    bool IsCanClickAirway() const override { return Allows(TabTutorial::tap_on_airway); }
 
     bool IsCooldownAbility() const override { return !IsTutorialForGameplay() || State().indexTutorialCurrent > 1; }
 

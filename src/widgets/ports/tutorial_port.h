@@ -53,7 +53,6 @@ public:
     virtual bool IsCanOpenAbility(Vec2i /*cell*/) const { return true; }
     virtual bool IsCanClickObstacle(Vec2i /*cell*/) const { return true; }
     virtual bool IsCanOpenChangeTurret(Vec2i /*cell*/) const { return true; }
-    virtual bool IsCanClickAirway() const { return true; }
 
     virtual bool IsCanStartWave1() const { return true; }
     /// Whether placed abilities count their time down.

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "player/controllers/ability_controller.h"
 #include "support/game/battle_game.h"
+#include "support/game/journals.h"
 #include "widgets/ports/tutorial_port.h"
 
 namespace redoubt {
@@ -70,6 +71,21 @@ TEST_F(Field, ASelectedAbilityMarksItsTargetsAndATapElsewhereDropsItUnspent) {
     game.TapCell(road);
     EXPECT_EQ(AbilityManager::instance->abilitysOnMap.at(0)->Position(), Middle(road));
     EXPECT_EQ(AbilityController::GetCount(AbilityIndex::barricade)->Get(), 0);
+}
+
+TEST_F(Field, ThePickedUpTurretsMarkGoesBackToThePoolButStaysListedUntilAllAreCleared) {
+    marks.SpawnItemSelectPaths();
+    marks.SpawnItemSelectMove(Middle(ground));
+    const Ref<Hightlight> moveMark = marks.itemSelects.back();
+    marks.DespawnHighlightTurretSelect();
+    EXPECT_FALSE(moveMark->GetNode().IsActive());
+    EXPECT_EQ(marks.itemSelects.size(), MapController::instance->posPaths.size() + 1);
+
+    marks.DespawnAllItemSelect();
+    EXPECT_THAT(marks.itemSelects, testing::IsEmpty());
+    EXPECT_FALSE(moveMark->GetNode().IsActive());
+    for (const Hightlight* mark : Scenes::Active().GetAllInChildren<Hightlight>())
+        EXPECT_FALSE(mark->GetNode().IsActive());
 }
 
 TEST_F(Field, TheOneXMarkMovesToEachRefusalAndFadesEvenInAPause) {
@@ -138,7 +154,12 @@ TEST_F(Field, TheViewStaysWithinTheMapWhenTheScreenChangesShape) {
 TEST_F(Field, AFaultyLayoutIsReported) {
     TileGrid& grid = ConfigManager::GetMapLayoutConfig(GameModeType::normal).GetMap(6).data;
     for (Vec2i cell : CellBlock::At({16, 2}, {3, 3}).Cells()) grid.At(cell.y, cell.x) = TileCode::GROUND;
+    TakeJournal(game, "crash_reports");
     EXPECT_THROW(battle.StartStage(), std::runtime_error);
+    const std::vector<Json> crashes = TakeJournal(game, "crash_reports");
+    ASSERT_EQ(crashes.size(), 1u);
+    EXPECT_EQ(crashes[0]["keys"]["type_custome"], "create map");
+    EXPECT_EQ(crashes[0]["log"], "map layout dont have a townhall");
 }
 
 TEST_F(Field, TheDebugViewTracesTheChosenRoute) {

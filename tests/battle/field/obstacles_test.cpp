@@ -55,6 +55,12 @@ TEST_F(Obstacles, TheHammerClearsAWholeBigOneForItsFullRewardAndTheAdBonus) {
     game.TapCell(bigOne + Vec2i{1, 0});
 
     for (Vec2i cell : CellBlock::At(bigOne, {3, 3}).Cells()) EXPECT_TRUE(IsFree(cell));
+    const std::vector<Vec2> freed(MapController::instance->posEmptyGround.end() - 9,
+                                  MapController::instance->posEmptyGround.end());
+    EXPECT_EQ(freed.front(), obstacle->posWorld - Vec2(1, 1));
+    EXPECT_EQ(freed[1], obstacle->posWorld + Vec2(-1, 0)) << "up the left column first";
+    EXPECT_EQ(freed[3], obstacle->posWorld + Vec2(0, -1));
+    EXPECT_EQ(freed.back(), obstacle->posWorld + Vec2(1, 1));
     const auto bonus = ConfigManager::GetConfig<GeneralConfig>().ad_buff_increase_gold_from_kill_object_add();
     EXPECT_EQ(battle.combatCoinEarn, obstacle->objCfg.reward_in_combat + bonus);
 }

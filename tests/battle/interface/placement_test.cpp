@@ -58,13 +58,14 @@ TEST(OptionPanel, StaysInAViewThatLiesOnOneSideOfTheMap) {
     EXPECT_EQ(KeepInView({-3.5f, 0}, {2, 1}, {{-10, -2}, {-3, 2}}, {}), Vec2(-5, 0));
 }
 
-TEST(BattleCamera, BeginsWithTheBaseInViewOnAScreenThatCropsTheMap) {
+TEST(BattleCamera, BeginsCentredOnTheMapAndWithinIt) {
     for (Vec2i size : {Vec2i{1024, 768}, {2800, 900}}) {
         BattleGame game(GameModeType::normal, 6, {.size = size});
-        const MapData& map = *MapController::instance->mapData;
+        const Rect map = MapController::instance->mapData->viewport();
         const Rect view = Camera::Main()->ViewRect();
-        for (Vec2i cell : map.GetFirstTownhall().Block().Cells()) EXPECT_TRUE(view.Contains(map.ArrToWorldPos(cell)));
-        EXPECT_EQ(map.viewport().Expanded(0.01f).Intersection(view), view);
+        EXPECT_NEAR(view.Center().x, map.Center().x, 1e-4f);
+        EXPECT_NEAR(view.Center().y, map.Center().y, 1e-4f);
+        EXPECT_EQ(map.Expanded(0.01f).Intersection(view), view);
     }
 }
 

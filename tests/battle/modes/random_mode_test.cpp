@@ -7,9 +7,11 @@
 #include "battle/tile_popups/click_tile_popup_manager.h"
 #include "battle/turrets/tower_manager.h"
 #include "config/config_manager.h"
+#include "config/tables/mission_configs.h"
 #include "config/tables/random_mode_item_configs.h"
 #include "player/controllers/ability_controller.h"
 #include "player/controllers/currency_controller.h"
+#include "player/controllers/mission_controller.h"
 #include "player/controllers/stage_controller.h"
 #include "support/game/battle_game.h"
 #include "widgets/ports/tutorial_port.h"
@@ -110,19 +112,21 @@ TEST_F(RandomMode, TheTutorialAndThenTheDevelopersWeightsOverrideTheTables) {
                                             card_increase_damage, card_mirror, radar_03));
 }
 
-TEST_F(RandomMode, ABoxIsPaidAtOnceAndOnlyOnceAndTheNextCostsMore) {
+TEST_F(RandomMode, ABoxIsPaidOnceItsLastCardIsDealtAndTheNextCostsMore) {
     CurrencyController::SetCurrencyGold(3500);
     battle.ActiveRandomBox(false).Forget();
     battle.ActiveRandomBox(false).Forget();
-    EXPECT_EQ(Gold(), 2500);
+    game.Step(55);
+    EXPECT_EQ(Gold(), 3500);
+    EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 1000);
     game.Wait(3);
+    EXPECT_EQ(Gold(), 2500);
     EXPECT_EQ(battle.itemCardRandomPresenters.size(), 6U);
 
-    for (int box = 0; box < 2; ++box) {
-        battle.ActiveRandomBox(false).Forget();
-        game.Wait(3);
-        EXPECT_EQ(Gold(), 500);
-    }
+    battle.ActiveRandomBox(false).Forget();
+    game.Wait(3);
+    EXPECT_EQ(Gold(), 500);
+    EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 3000);
 
     battle.ActiveRandomBox(true).Forget();
     game.Step(15);
@@ -164,6 +168,36 @@ TEST_F(RandomMode, EveryFewWavesBringAGunAndADefeatKeepsTheClearedOnes) {
     EXPECT_EQ(StageController::GetWaveRandomComplete().Get(), 2);
     battle.SaveWaveClear(true);
     EXPECT_EQ(StageController::GetWaveRandomComplete().Get(), 3);
+}
+
+TEST_F(RandomMode, TheEndOfARunGrantsTheFreeRewardsOfTheWavesReachedOnce) {
+    auto& rows = ConfigManager::GetConfig<MissionRandomModeConfig>().listConfigItems;
+    rows.clear();
+    for (auto [index, wave, gold] : {std::tuple{"w3", 3, 50}, {"w5", 5, 70}, {"w6", 6, 100}}) {
+        MissionRandomModeConfigItem& row = rows.emplace_back();
+        row.index = index;
+        row.mission_count = wave;
+        row.free_reward_item = row.paid_reward_item = "gold";
+        row.free_reward_item_count = gold;
+        row.paid_reward_item_count = 1000;
+    }
+    MissionController::ClaimRandomModeMission("w3", true);
+    const int gold = Gold();
+
+    battle.waveCurrentRandom.Set(6);
+    battle.EndStage();
+    EXPECT_EQ(Gold(), gold + 70);
+    EXPECT_TRUE(MissionController::GetClaimRandomMission("w5", true).Get());
+    EXPECT_FALSE(MissionController::GetClaimRandomMission("w5", false).Get());
+    EXPECT_FALSE(MissionController::GetClaimRandomMission("w6", true).Get());
+
+    battle.RestartStage().Forget();
+    game.Wait(1);
+    EXPECT_EQ(Gold(), gold + 70);
+    battle.waveCurrentRandom.Set(7);
+    battle.RestartStage().Forget();
+    game.Wait(1);
+    EXPECT_EQ(Gold(), gold + 170);
 }
 
 TEST_F(RandomMode, AnEndOfRunRewardIsShownButNotPaid) {

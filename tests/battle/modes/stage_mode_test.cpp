@@ -151,6 +151,18 @@ TEST_F(StageMode, AReviveReplaysTheWaveAfterASecondUnlessTheStageRestarts) {
     EXPECT_GT(battle.timeFromStartWave, 1.4);
 }
 
+TEST_F(StageMode, AReviveThatLeavesTheBaseWithNoHitPointsLosesAgain) {
+    BattleGame::SetGeneral("resurrect_health_after_use_gold", "0");
+    game.LoseBase();
+    game.Until("PopupDefeat");
+    PopupManager::instance->GetNode().DestroyChildren();
+    game.Step(1);
+    battle.AfterResurrectWithGold().Forget();
+    EXPECT_EQ(battle.hpMainBase.Get(), 0);
+    game.Until("PopupDefeat");
+    EXPECT_TRUE(battle.isPause.Get());
+}
+
 TEST_F(StageMode, RevivesAreFreeOnTheFirstStagesAndThenDearerUpToACapAndALimit) {
     BattleGame::SetGeneral("resource_cost_to_resurrect_init", "100");
     BattleGame::SetGeneral("resource_cost_to_resurrect_add", "50");

@@ -71,29 +71,33 @@ TEST_F(TurretMoves, NeitherASecondPickNorGivingUpLeavesTheBattlePaused) {
     EXPECT_FALSE(battle.isPause.Get() || battle.IsTowerObjMove());
 }
 
-TEST_F(TurretMoves, EachTimedMoveGoesBackToItsOwnCell) {
+TEST_F(TurretMoves, OnlyTheLatestTimedMoveGoesBackToWhereItStarted) {
     MakeMovesLast(3);
     const TowerObject& second = game.PlaceTurret(east);
     Move(west, middle);
     Move(east, south);
     Move(middle, {7, 2});
-    EXPECT_TRUE(IsFree(west) && IsFree(east));
+    EXPECT_TRUE(IsFree(west) && IsFree(east) && IsFree(middle));
     game.Wait(4);
-    EXPECT_EQ(turret.Position(), Middle(west));
-    EXPECT_EQ(second.Position(), Middle(east));
-    EXPECT_TRUE(IsFree(middle) && IsFree(south) && !IsFree(west) && !battle.isMoveOldPos());
+    EXPECT_EQ(turret.Position(), Middle(middle));
+    EXPECT_EQ(second.Position(), Middle(south));
+    EXPECT_TRUE(IsFree(west) && IsFree(east) && IsFree({7, 2}) && !IsFree(middle) && !battle.isMoveOldPos());
 }
 
-TEST_F(TurretMoves, NothingGoesBackToATakenCellOrOnceItIsSold) {
+TEST_F(TurretMoves, NothingGoesBackToACellBuiltOnMeanwhileNorOnceItIsSold) {
     MakeMovesLast(3);
-    TowerObject& sold = game.PlaceTurret(east);
     Move(west, middle);
-    Move(east, south);
-    game.PlaceTurret(west);
-    sold.DestroyTurret();
+    const TowerObject& builder = game.PlaceTurret(west);
     game.Wait(4);
     EXPECT_EQ(turret.posArray, middle);
-    EXPECT_TRUE(IsFree(east) && IsFree(south));
+    EXPECT_EQ(builder.posArray, west);
+    EXPECT_FALSE(battle.isMoveOldPos());
+
+    Move(middle, south);
+    turret.DestroyTurret();
+    game.Wait(4);
+    EXPECT_THAT(TowerManager::instance->GetTurrets(middle), testing::IsEmpty());
+    EXPECT_TRUE(IsFree(middle) && IsFree(south));
 }
 
 TEST_F(TurretMoves, NothingIsBuiltOnACellToWhichATurretHasJustComeBack) {

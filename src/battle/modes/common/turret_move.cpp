@@ -45,7 +45,7 @@ void TurretMove::CompleteMoveTower(Vec2 pos, Vec2i cell, bool isUseCard) {
 
 void TurretMove::RemoveTowerObjMove(const TowerObject& turret) {
     std::erase(towerObjMoves, &turret);
-    for (Return& planned : returns) std::erase(planned.turrets, &turret);
+    if (pendingReturn) std::erase(pendingReturn->turrets, &turret);
     if (towerObjMoves.empty()) RemoveAllTowerObjMove();
 }
 
@@ -55,30 +55,26 @@ void TurretMove::RemoveAllTowerObjMove() {
 }
 
 void TurretMove::ForgetTurretMoves() {
-    returns.clear();
+    pendingReturn.reset();
     RemoveAllTowerObjMove();
 }
 
 void TurretMove::PlanReturn(const Turrets& turrets, float seconds) {
-    const Ref<TowerObject>& first = turrets.front();
-    // One that is moved on before it has gone back still belongs where it first stood.
-    for (Return& planned : returns) {
-        if (std::ranges::count(planned.turrets, first) > 0) return planned.coolDownTurretMove.Restart(seconds);
-    }
-    returns.push_back({turrets, first->posArray, Cooldown(seconds)});
+    pendingReturn = Return{turrets, turrets.front()->posArray, Cooldown(seconds)};
 }
 
 void TurretMove::AdvanceTurretReturns() {
-    for (const Return& planned : returns) {
-        const Vec2i home = planned.oldPosArrayTurretMove;
-        if (planned.coolDownTurretMove.IsCooling() || planned.turrets.empty()) continue;
-        if (TowerManager::instance->IsHasTurret(home)) continue;
-        // A stand-in that was put on it meanwhile goes along.
-        const Turrets turrets = TowerManager::instance->GetTurrets(planned.turrets.front()->posArray);
-        MoveTurrets(turrets, MapController::instance->mapData->ArrToWorldPos(home), home);
-    }
-    std::erase_if(returns, [](const Return& planned) { return planned.coolDownTurretMove.IsFinished(); });
-    for (Return& planned : returns) planned.coolDownTurretMove.ReduceCooldownDefaultForGameplay();
+    if (!pendingReturn) return;
+    if (pendingReturn->coolDownTurretMove.IsCooling())
+        return pendingReturn->coolDownTurretMove.ReduceCooldownDefaultForGameplay();
+
+    const Return planned = *std::exchange(pendingReturn, std::nullopt);
+    const Vec2i home = planned.oldPosArrayTurretMove;
+    // Whatever was built on the old cell meanwhile keeps it: two turrets never share a cell.
+    if (planned.turrets.empty() || TowerManager::instance->IsHasTurret(home)) return;
+    // A stand-in that was put on it meanwhile goes along.
+    const Turrets turrets = TowerManager::instance->GetTurrets(planned.turrets.front()->posArray);
+    MoveTurrets(turrets, MapController::instance->mapData->ArrToWorldPos(home), home);
 }
 
 void TurretMove::MoveTurrets(const Turrets& turrets, Vec2 pos, Vec2i cell) const {

@@ -13,7 +13,7 @@ class TowerObject;
 struct BattleState;
 
 /// Carries the turrets of one cell to another. The battle is paused from the pick until the move is made or given up.
-/// Where the ability's row has an activity time, they go back after it.
+/// Where the ability's row has an activity time, they go back after it; only the latest such move is undone.
 class TurretMove {
 public:
     using Turrets = std::vector<Ref<TowerObject>>;
@@ -23,8 +23,8 @@ public:
 
     bool IsTowerObjMove() const { return !towerObjMoves.empty(); }
     bool IsSameTowerObjMove(Vec2i cell) const;
-    /// Whether some move is waiting to be undone.
-    bool isMoveOldPos() const { return !returns.empty(); }
+    /// Whether a move is waiting to be undone.
+    bool isMoveOldPos() const { return pendingReturn.has_value(); }
 
     /// Picks these up, in place of any that were.
     void SetTowerObjMove(Turrets turrets);
@@ -54,7 +54,7 @@ private:
     Turrets towerObjMoves;
     /// The pause flag as the first pick found it.
     std::optional<bool> isPauseAfterMoveTower;
-    std::vector<Return> returns;
+    std::optional<Return> pendingReturn;
 };
 
 }  // namespace redoubt

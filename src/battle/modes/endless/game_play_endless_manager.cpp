@@ -54,14 +54,14 @@ void GamePlayEndlessManager::StartStage() {
 }
 
 Task<> GamePlayEndlessManager::RestartStage() {
-    RecordRun();
+    RecordRunEnd();
     UploadProgress().Forget();
     co_await SetMyLeaderboard();
     StartStage();
 }
 
 void GamePlayEndlessManager::EndStage() {
-    RecordRun();
+    RecordRunEnd();
     SetMyLeaderboard().Forget();
     ReopenMenuOnThisMode();
     GamePlayManager::EndStage();

@@ -37,6 +37,8 @@ protected:
 
     /// Keeps the waves cleared so far in the player's data, if they are a best.
     virtual void RecordRun() = 0;
+    /// The run is over, by defeat, leaving or a restart: as `RecordRun`, and whatever else the mode gives for it.
+    virtual void RecordRunEnd() { RecordRun(); }
 
     void LogPlayEnd(ResultPlayContentType result, int bestWave, bool isReplay) const;
 

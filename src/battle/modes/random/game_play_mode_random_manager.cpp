@@ -7,6 +7,7 @@
 #include "config/config_manager.h"
 #include "config/developer_switches.h"
 #include "config/tables/general_config.h"
+#include "config/tables/mission_configs.h"
 #include "config/tables/random_mode_item_configs.h"
 #include "config/tables/row_tools.h"
 #include "engine/core/stream.h"
@@ -14,7 +15,9 @@
 #include "framework/popup/popup_manager.h"
 #include "online/analytics/firebase_controller.h"
 #include "player/controllers/currency_controller.h"
+#include "player/controllers/mission_controller.h"
 #include "player/controllers/notification_controller.h"
+#include "player/controllers/reward_controller.h"
 #include "player/controllers/stage_controller.h"
 #include "player/models/statistic_model.h"
 #include "widgets/ports/tutorial_port.h"
@@ -107,16 +110,10 @@ bool GamePlayModeRandomManager::IsCanBuyRandomBox() const {
 }
 
 Task<> GamePlayModeRandomManager::ActiveRandomBox(bool isFree) {
-    if (isDealingBox || (!isFree && !IsCanBuyRandomBox())) co_return;
-    if (!isFree) {
-        CurrencyController::SubCurrencyGold(GetCurrencyBuyRandomBox());
-        ++amountBuyRandomBox;
-    }
-    FirebaseController::instance->LogRandomBoxBuy(*stage, GetWaveCurrent(), amountBuyRandomBox);
-
-    const auto* box = ConfigManager::GetConfig<RandomModeItemConfig>().GetObj(ObjectIndex::random_box);
+    // A second box bought while one is dealt would pass the check of the gold at the old price and then be charged at
+    // the next one.
+    if (isDealingBox) co_return;
     const int cards = ConfigManager::GetConfig<GeneralConfig>().random_mode_max_card_spawn_in_deck_list();
-    UIGameplayRandomView::Get().ResetCooldownRandomBox(Required(box, "the random box has no row").GetCooldownTime());
     UIGameplayRandomView::Get().AddAmountSpawnItemAnim(cards);
     isDealingBox = true;
     for (int position = 0; position < cards; ++position) {
@@ -124,10 +121,31 @@ Task<> GamePlayModeRandomManager::ActiveRandomBox(bool isFree) {
         SpawnCardFromRandomBox(CardDraws::FromBox(), position);
     }
     isDealingBox = false;
+
+    CurrencyController::SubCurrencyGold(GetCurrencyBuyRandomBox());
+    if (!isFree) ++amountBuyRandomBox;
+    const auto* box = ConfigManager::GetConfig<RandomModeItemConfig>().GetObj(ObjectIndex::random_box);
+    UIGameplayRandomView::Get().ResetCooldownRandomBox(Required(box, "the random box has no row").GetCooldownTime());
+    FirebaseController::instance->LogRandomBoxBuy(*stage, GetWaveCurrent(), amountBuyRandomBox);
 }
 
 void GamePlayModeRandomManager::SaveWaveClear(bool isVictory) {
     StageController::SetWaveRandomMode(isVictory ? GetWaveCurrent() : WavesCleared());
+}
+
+void GamePlayModeRandomManager::RecordRunEnd() {
+    RecordRun();
+    ClaimReachedWaveMissions();
+}
+
+void GamePlayModeRandomManager::ClaimReachedWaveMissions() {
+    for (const MissionRandomModeConfigItem& row : ConfigManager::GetConfig<MissionRandomModeConfig>().listConfigItems) {
+        if (!MissionController::IsCanClaimRandomMission(row) ||
+            MissionController::GetClaimRandomMission(row.index, true).Get())
+            continue;
+        RewardController::AddItem(row.free_reward_item, row.free_reward_item_count);
+        MissionController::ClaimRandomModeMission(row.index, true);
+    }
 }
 
 void GamePlayModeRandomManager::LogRamdomResult(std::string_view play_result) {

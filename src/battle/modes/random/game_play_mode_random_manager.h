@@ -26,8 +26,8 @@ public:
     int GetCurrencyBuyRandomBox() const;
     bool IsFreeRandomBox() const { return GetCurrencyBuyRandomBox() <= 0; }
     bool IsCanBuyRandomBox() const;
-    /// Pays and starts the button's cooldown at once, then deals a whole new hand, card by card.
-    /// Does nothing while a box is being dealt, or without the gold.
+    /// Deals a whole new hand, card by card, then pays the price of that moment and starts the button's cooldown.
+    /// The caller has checked the gold. Does nothing while a box is being dealt.
     Task<> ActiveRandomBox(bool isFree);
 
     /// Keeps the week's best wave: the one being played with `isVictory`, else the one before.
@@ -54,6 +54,10 @@ private:
     void StatResurrect() override;
     void NextLoopWave() override;
     void RecordRun() override { SaveWaveClear(false); }
+    void RecordRunEnd() override;
+    /// Grants, in the table's order, the free reward of every wave mission that the week's best has reached and
+    /// that is not yet claimed.
+    static void ClaimReachedWaveMissions();
     std::string SpawnLogHead(ObjectIndex unit) const override;
 
     /// Every few waves the player is given a gun.
