@@ -101,7 +101,7 @@ TEST_F(Validator, NamesEachFaultAndGoesOn) {
         {[] { AddWave(1), AddWave(2); }, {"stage: 1 missing wave 2"}},
         {[] { Stages()[0].stage = 3; }, {"", noLines, "mode: normal missing stage 1"}},  // which has no map either
         {[] { Tile(0, 2) = 100; }, {"error at stage 1 mode normal - error path with first point (1, 2)", noLines}},
-        {[] { Tile(3, 3) = Tile(2, 3) = 200; }, {")", noLines}},  // a path that loops
+        {[] { Tile(3, 3) = Tile(2, 3) = 200; }, {"mode normal - error ", noLines}},  // a loop says no more than that
         {[] { Tile(8, 3) = 100; }, {"Townhall missing tile with Center (7, 2)"}},
         {[] { Tile(4, 5) = 600; }, {"decorator missing tile with location (4, 5)"}},
         {[] { Tile(0, 5) = 600; }, {}},
