@@ -8,6 +8,7 @@
 #include "player/controllers/currency_special_controller.h"
 #include "player/controllers/skill_card_controller.h"
 #include "player/controllers/upgrade_controller.h"
+#include "support/game/battle_game.h"
 
 namespace redoubt {
 namespace {
@@ -131,7 +132,10 @@ TEST(UpgradeTree, SwitchingTabsDropsTheSelectionAndItsPicture) {
 }
 
 TEST(UpgradeTree, AnAbilityOnlyDescribesItselfAndItsStatsHaveTheirOwnUnits) {
-    HubGame game([] { SetStat(ObjectIndex::teleport, 0, {{0, 0}, {0.25, 10}}); });
+    HubGame game([] {
+        SetStat(ObjectIndex::teleport, 0, {{0, 0}, {0.25, 10}});
+        BattleGame::SetGeneral("mine_critical_chance_upgrade", "1.07,1.09");
+    });
     game.Tap("btnUpgrade");
     game.Tap("tab_support_ability");
     game.Tap("mine");
@@ -140,7 +144,7 @@ TEST(UpgradeTree, AnAbilityOnlyDescribesItselfAndItsStatsHaveTheirOwnUnits) {
     game.Tap("teleport.activity_time");
     game.Expect("0s -> +0.25s");
     game.Tap("mine.damage");
-    game.Expect("Critical chance: 0% -> +");
+    game.Expect("Critical chance: 0% -> +7%");
 }
 
 TEST(UpgradeTree, NodesSpreadOverTheBoardButNoFurtherThanTheWidestRange) {
