@@ -20,6 +20,8 @@ TEST(Stages, ANewPlayerCanOnlyStartTheFirst) {
     EXPECT_TRUE(game.IsShown("stage1/effecLight"));
     EXPECT_FALSE(game.IsShown("stage1/objLock"));
     EXPECT_TRUE(game.IsShown("stage2/objLock"));
+    EXPECT_TRUE(game.IsShown("stage2/stars"));
+    EXPECT_EQ(ShownOfThree(game, "stage2/stars/stars"), 0);
     game.Tap("stage2/btnEnterStage");
     EXPECT_TRUE(game.IsShown("stage1/selected"));
     EXPECT_EQ(game.tutorial->stepsEnded, 0);

@@ -38,7 +38,6 @@ void ItemStagePresenter::ShowProgress() {
     objLock->SetActive(!isReached);
     textStage->color = isReached ? Theme::text : Theme::mutedText.WithAlpha(0.6f);
     effecLight->SetActive(StageController::IsUnlockLastStage(stage));
-    stars->SetActive(isReached);
     stars->SetStars(StageController::GetAmountStar(stage));
 }
 
