@@ -71,14 +71,12 @@ void PopupSelectMapRandomMode::Update() {
     if (!isRun) return;
     cooldownRandom.ReduceCooldown(Time::DeltaTime());
     float speed = static_cast<float>(1 - cooldownRandom.Progress()) * speedAni;
-    float distance = Time::DeltaTime() * speed;
     if (speed < speedMaxAdjust) {
         const float toGo = belt.DistWillGoCenter(Winner().Position());
         speed = speedMinAdjust + toGo * speedMaxAdjust / belt.Length();
-        // A slow frame must not carry the winner past the centre, and round again.
-        distance = std::min(Time::DeltaTime() * speed, toGo);
         Winner().GetNode().SetAsLastSibling();
     }
+    const float distance = Time::DeltaTime() * speed;
     for (const auto& cell : lMap) cell->SetPosition(belt.Movement(cell->Position(), distance));
     if (speed >= speedMaxAdjust || !Winner().IsNearCenter()) return;
 
@@ -90,8 +88,9 @@ void PopupSelectMapRandomMode::Update() {
 }
 
 void PopupSelectMapRandomMode::MapLast() {
-    const auto leftmost = std::ranges::min(lMap, {}, [](const auto& cell) { return cell->Position(); });
-    if (leftmost.Get() != &Winner()) leftmost->SetPosition(belt.first);
+    ItemMapRandomModePresenter& third = *lMap.at(static_cast<std::size_t>((stageSelect + 2) % totalMap));
+    // Of three maps, that is the drawn one, which stays where it stopped.
+    if (&third != &Winner()) third.SetPosition(belt.first);
 }
 
 Task<> PopupSelectMapRandomMode::StartMap() {
