@@ -153,6 +153,18 @@ TEST(UpgradeTree, NodesSpreadOverTheBoardButNoFurtherThanTheWidestRange) {
     EXPECT_EQ(shape.PointOf({4, 2}, {5000, 5000}), Vec2(800, -200));
 }
 
+TEST(UpgradeTree, LinesFromRowToRowRunAboveTheMiddlesOfTheirNodes) {
+    HubGame game(Veteran);
+    game.Tap("btnUpgrade");
+    const auto placeOf = [&](const char* node) { return RectOf(*game.Get(node).Parent()).AnchoredPosition(); };
+    const Vec2 first = placeOf("machine_gun_01"), second = placeOf("machine_gun_02");
+    const auto lines = game.FindAll("line");
+    const auto between = std::ranges::find_if(lines, [&](Node* line) { return line->LocalRotation() == 0; });
+    ASSERT_NE(between, lines.end());
+    EXPECT_EQ(RectOf(**between).AnchoredPosition(), (first + second) * 0.5f + Vec2(0, 70));
+    EXPECT_FLOAT_EQ(RectOf(**between).Size().y, first.y - second.y);
+}
+
 void OpenSkillCards(Driver& game) {
     game.Tap("btnUpgrade");
     game.Tap("btnSkillCard");
