@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "config/tables/objects_upgrade_config.h"
 #include "config/tables/skill_card_configs.h"
@@ -227,6 +227,13 @@ TEST(SkillCards, DescriptionsShowTheirValuesAndALockedCardAllItsConditions) {
     EXPECT_TRUE(game.IsShown("txtCondition0"));
     EXPECT_EQ(game.TextOf("txtCondition1"), "Needs Cannon III.");
     EXPECT_FALSE(game.IsShown("btnBuy"));
+    EXPECT_TRUE(game.IsShown("txtLocked"));
+
+    SkillCardController::SetSkillCardLevel(SkillCardIndex::cannon_reduce_cost,
+                                           LevelsOf(SkillCardIndex::cannon_reduce_cost).back().level);
+    EXPECT_TRUE(game.IsShown("layoutOffer/txtPurchased"));
+    EXPECT_TRUE(game.IsShown("txtLocked")) << "its conditions still fail";
+    EXPECT_THAT(game.OverflowingTexts(), testing::IsEmpty());
 }
 
 TEST(SkillCards, ATutorialStepRefusesOtherCardsAndTheBuyButton) {

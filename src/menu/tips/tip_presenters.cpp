@@ -123,7 +123,7 @@ void DesUpgradePresenter::Awake() {
     txtDes->SetKeyAndParameters("menu_upgrade_fire_rate",
                                 {ProgressText(percentAt(levelCurrently), percentAt(levelCurrently + 1), "%")});
     txtBuy->SetKey("menu_upgrade_btn");
-    ShowOffer(true, true, false);
+    ShowOffer(true, true, false, false);
 }
 
 View DesSkillCardTipPresenter::Build() {
@@ -142,7 +142,7 @@ void DesSkillCardTipPresenter::Awake() {
     stars->SetLevel(levelCurrently);
     txtPurchasedLocalize->SetKey("uitext_common_max_level");
     txtBuy->SetKey("menu_upgrade_btn");
-    ShowOffer(true, true, levelCurrently >= TopLevelOf(skillCardIndex));
+    ShowOffer(true, true, levelCurrently >= TopLevelOf(skillCardIndex), false);
 }
 
 View GameTipSonicTrikePresenter::Build() {
