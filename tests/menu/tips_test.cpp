@@ -96,6 +96,7 @@ TEST(Help, OpensFromThePauseDialogAndEveryStepCanBeRead) {
     complaints.Listen();
     game.PressKey("Escape");
     game.Tap("btnHelp");
+    game.Until("PopupHelp/txtDes");
     for (const HelpPage& page : HelpPages()) {
         for (const StepHelpObject& step : page.items) {
             const auto isShown = [&] {
@@ -145,6 +146,10 @@ TEST(Help, APageGoesRoundItsStepsAndBeginsAgainWhenItIsTurnedTo) {
                          {{"menu_help_build_1", {1, 1}, {View().Name("first")}},
                           {"menu_help_build_2", {2, 1}, {View().Name("second")}}}};
     PopupManager::OpenPopup<PopupHelp>(std::vector{steps, HelpPage{}});
+    game.Step();
+    EXPECT_EQ(game.Get("PopupHelp/parentItem").ChildCount(), 0) << "while the dialog grows";
+    game.Until("first", 1);
+    EXPECT_FLOAT_EQ(game.Get("PopupHelp").Require<PopupHelp>().content->LocalScale().x, 1);
     game.Wait(1);
     const Vec2 fingerAtFirst = game.Get("finger").Position();
     game.Until("second", 1.2);
