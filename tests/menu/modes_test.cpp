@@ -120,7 +120,7 @@ TEST(RandomTab, TheNextWaveToReachIsEnlargedAndInView) {
     EXPECT_EQ(game.Get("items0/itemFree").LocalScale().x, 1);
 }
 
-TEST(Energy, TheSlotBeingRechargedFillsAndTheCountdownStopsAtZero) {
+TEST(Energy, TheSlotBeingRechargedFillsAndTheCountdownStopsAtZeroAndShowsUnlessTheEnergyIsExactlyFull) {
     HubGame game(Veteran);
     game.Tap("btnRandomMode");
     game.Wait(1.1);
@@ -138,6 +138,11 @@ TEST(Energy, TheSlotBeingRechargedFillsAndTheCountdownStopsAtZero) {
     CurrencyController::GetCurrencyEnery().Set(-1);
     game.Wait(1.1);
     EXPECT_EQ(game.TextOf("txtCooldownEnergy"), "00:00");
+    const int full = ConfigManager::GetConfig<GeneralConfig>().random_mode_max_energy_storage();
+    CurrencyController::GetCurrencyEnery().Set(full + 1);
+    EXPECT_TRUE(game.IsShown("txtCooldownEnergy")) << "above the top too";
+    CurrencyController::GetCurrencyEnery().Set(full);
+    EXPECT_FALSE(game.IsShown("txtCooldownEnergy"));
     EXPECT_EQ(CountdownText(59), "00:59");
     EXPECT_EQ(CountdownText(605), "10:05");
 }
