@@ -71,12 +71,14 @@ void PopupSelectMapRandomMode::Update() {
     if (!isRun) return;
     cooldownRandom.ReduceCooldown(Time::DeltaTime());
     float speed = static_cast<float>(1 - cooldownRandom.Progress()) * speedAni;
+    float distance = Time::DeltaTime() * speed;
     if (speed < speedMaxAdjust) {
         const float toGo = belt.DistWillGoCenter(Winner().Position());
         speed = speedMinAdjust + toGo * speedMaxAdjust / belt.Length();
+        // At a low frame rate a step could leap over the centre on every round, and the belt would never stop.
+        distance = std::min(Time::DeltaTime() * speed, toGo);
         Winner().GetNode().SetAsLastSibling();
     }
-    const float distance = Time::DeltaTime() * speed;
     for (const auto& cell : lMap) cell->SetPosition(belt.Movement(cell->Position(), distance));
     if (speed >= speedMaxAdjust || !Winner().IsNearCenter()) return;
 
