@@ -9,7 +9,7 @@ namespace redoubt {
 
 View PopupHelp::Build() {
     return Dialog("menu_help_title",
-                  Stack(Stack().BIND(parentItem), Make<Finger>().BIND(finger),
+                  Stack(PageRoom().BIND(parentItem), Make<Finger>().BIND(finger).Hidden(),
                         PreviousPageButton().BIND(btnPrev).Hidden(), NextPageButton().BIND(btnNext).Hidden()),
                   {.width = 1408});
 }
