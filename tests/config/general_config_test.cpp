@@ -41,7 +41,7 @@ TEST_F(GeneralTable, CriticalHitsYieldToADevelopersOverrides) {
     const auto& general =
         Fill<GeneralConfig>({R"(machine_gun_critical_chance,"1.05,1.1,1.155")",
                              R"(mine_critical_chance_upgrade,"1.1,1.25")", "cannon_critical_damage,1.5"});
-    EXPECT_DOUBLE_EQ(general.GetCriticleChanceMachine(3), 15.5);
+    EXPECT_EQ(general.GetCriticleChanceMachine(3), 15.5);
     EXPECT_EQ(general.GetCriticleChanceMineMaxLevel(), 25);
     EXPECT_THROW(general.GetCriticleChanceMachine(0), std::out_of_range);
 
@@ -54,6 +54,17 @@ TEST_F(GeneralTable, CriticalHitsYieldToADevelopersOverrides) {
 
     CriticalOverrides::ClearDataCheat();
     EXPECT_EQ(general.GetCriticleChanceMine(2), 25);
+}
+
+TEST_F(GeneralTable, ACriticalChanceIsAPercentRoundedToThreeDecimalsHalfToEven) {
+    struct Case {
+        const char* factor;
+        double percent;
+    };
+    for (const auto [factor, percent] : {Case{"1.07", 7}, {"1.123456", 12.346}, {"1.015625", 1.562}, {"0.9", -10}}) {
+        const auto& general = Fill<GeneralConfig>({fmt::format(R"(sniper_critical_chance,"{}")", factor)});
+        EXPECT_EQ(general.GetCriticleChanceSniper(1), percent) << factor;
+    }
 }
 
 TEST_F(GeneralTable, UnitListsKeepEveryPiece) {

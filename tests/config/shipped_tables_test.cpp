@@ -164,5 +164,16 @@ TEST_F(ShippedTables, RewardsCanBeGrantedAndProductsBought) {
     for (const std::string& name : rewards) EXPECT_TRUE(name == "gold" || IsAbilityCount(GetAbilityType(name))) << name;
 }
 
+TEST_F(ShippedTables, EventsRunForAFewWeeksEachUnderAnIdOfItsOwn) {
+    std::set<std::string> ids;
+    for (const auto& event : RowsOf<EventGeneralConfig>()) {
+        SCOPED_TRACE(event.event_id);
+        const double days = (event.DayCloseUTC() - event.DayOpenUTC()).TotalDays();
+        EXPECT_GT(days, 0);
+        EXPECT_LE(days, 31);
+        EXPECT_TRUE(ids.insert(event.event_id).second);
+    }
+}
+
 }  // namespace
 }  // namespace redoubt

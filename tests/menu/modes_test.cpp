@@ -120,7 +120,7 @@ TEST(RandomTab, TheNextWaveToReachIsEnlargedAndInView) {
     EXPECT_EQ(game.Get("items0/itemFree").LocalScale().x, 1);
 }
 
-TEST(Energy, TheSlotBeingRechargedFillsAndTheCountdownStopsAtZero) {
+TEST(Energy, TheSlotBeingRechargedFillsAndTheCountdownStopsAtZeroAndShowsUnlessTheEnergyIsExactlyFull) {
     HubGame game(Veteran);
     game.Tap("btnRandomMode");
     game.Wait(1.1);
@@ -138,6 +138,11 @@ TEST(Energy, TheSlotBeingRechargedFillsAndTheCountdownStopsAtZero) {
     CurrencyController::GetCurrencyEnery().Set(-1);
     game.Wait(1.1);
     EXPECT_EQ(game.TextOf("txtCooldownEnergy"), "00:00");
+    const int full = ConfigManager::GetConfig<GeneralConfig>().random_mode_max_energy_storage();
+    CurrencyController::GetCurrencyEnery().Set(full + 1);
+    EXPECT_TRUE(game.IsShown("txtCooldownEnergy")) << "above the top too";
+    CurrencyController::GetCurrencyEnery().Set(full);
+    EXPECT_FALSE(game.IsShown("txtCooldownEnergy"));
     EXPECT_EQ(CountdownText(59), "00:59");
     EXPECT_EQ(CountdownText(605), "10:05");
 }
@@ -154,13 +159,35 @@ TEST(Energy, ItsDialogCountsDownFromItsFirstTickAndLeadsToTheShop) {
     EXPECT_TRUE(game.IsShown("btnShop/objSelect"));
 }
 
-TEST(Roulette, TheBeltCarriesAnOvershootRoundToItsRightEnd) {
+TEST(Roulette, TheBeltHasTwoSlotsMoreThanHalfItsMapsTwiceAndCarriesAnOvershootRound) {
     const Belt five(5, 100), six(6, 100);
     EXPECT_EQ(five.PointOf(0), 200);
-    EXPECT_EQ(five.PointOf(5), five.last);
-    EXPECT_EQ(six.Movement(-290, 30), 280);
+    EXPECT_EQ(five.last, -300);
+    EXPECT_EQ(six.PointOf(0), 300);
+    EXPECT_EQ(six.last, -400);
+    EXPECT_EQ(six.Movement(-290, 30), -320);
+    EXPECT_EQ(six.Movement(-390, 30), 280);
     EXPECT_EQ(five.Movement(-290, 30), 180);
     EXPECT_EQ(five.DistWillGoCenter(-100), 400);
+}
+
+TEST(Roulette, AWideSnapshotIsFittedNarrowerThanItsHeightAllows) {
+    struct Case {
+        Vec2 map;
+        float width, side;
+        Vec2 blur;
+    };
+    for (const auto& [map, width, side, blur] : {Case{{10, 21}, 128, 259, {131, 259}},
+                                                 {{10, 20}, 128, 259, {131, 259}},
+                                                 {{20, 11}, 371.2f, 371.2f, {374.2f, 259}},
+                                                 {{10, 10}, 256, 256, {259, 259}}}) {
+        const MapFit fit = ItemMapRandomModePresenter::FitSnapshot(map, 256);
+        EXPECT_FLOAT_EQ(fit.width, width) << map.x << "x" << map.y;
+        EXPECT_FLOAT_EQ(fit.side, side) << map.x << "x" << map.y;
+        EXPECT_FLOAT_EQ(fit.blur.x, blur.x) << map.x << "x" << map.y;
+        EXPECT_FLOAT_EQ(fit.blur.y, blur.y) << map.x << "x" << map.y;
+        EXPECT_EQ(fit.height, 256);
+    }
 }
 
 TEST(Roulette, StopsWithTheDrawnMapInTheCentreAndStartsIt) {
@@ -184,14 +211,27 @@ TEST(Roulette, StopsWithTheDrawnMapInTheCentreAndStartsIt) {
         const Node& winner = *game.Get("PopupSelectMapRandomMode/animLight").Parent();
         const std::string name = winner.name;
         EXPECT_LT(std::abs(winner.LocalPosition().x), 5) << maps;
-        std::vector<int> slots;
-        for (const auto& cell : winner.Parent()->Children()) slots.push_back(RoundToInt(cell->LocalPosition().x / 520));
-        EXPECT_THAT(slots, testing::IsSupersetOf({-1, 0, 1})) << maps << " maps leave a gap beside the winner";
+        const int drawn = std::stoi(name.substr(3)), third = (drawn + 2) % maps + 1;
+        const auto slotOf = [&](int map) {
+            return RoundToInt(game.Get("map" + std::to_string(map)).LocalPosition().x / 520);
+        };
+        EXPECT_EQ(slotOf(third), third == drawn ? 0 : maps / 2) << maps << " maps, " << drawn << " drawn";
+        EXPECT_EQ(slotOf(drawn % maps + 1), -1) << maps << " maps, " << drawn << " drawn";
         EXPECT_EQ(RenderTileMap::instance->mapMode, GameModeType::normal);
         game.UntilScene(SceneName::random);
         EXPECT_EQ(name, "map" + std::to_string(inTutorial ? 1 : *BattleState::stage));
         EXPECT_EQ(name, "map" + std::to_string(*BattleState::stage));
     }
+}
+
+TEST(Roulette, AFrameKeepsItsHeightAndWidensByWhatItHasAboveTheMap) {
+    HubGame game;
+    PopupManager::OpenPopup<PopupSelectMapRandomMode>();
+    game.Step();
+    const RectTransform& frame = RectOf(game.Get("map1/imgBoder"));
+    const MapFit fit = ItemMapRandomModePresenter::FitSnapshot({20, 11});
+    EXPECT_FLOAT_EQ(frame.Size().x, fit.width + 2 * MapFrame::rim);
+    EXPECT_FLOAT_EQ(frame.Size().y, ItemMapRandomModePresenter::heightFirstImgMap + 2 * MapFrame::rim);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "menu/hub_game.h"
 #include "player/controllers/leaderboard_controller.h"
 #include "player/controllers/setting_controller.h"
@@ -41,6 +42,8 @@ protected:
         return fmt::format("ItemRankingPresenter#{}/{}", number, part);
     }
 
+    /// What is logged as an error, once a test listens. It outlives the game.
+    std::vector<std::string> errors;
     HubGame game{Veteran, {}, {.serverUrl = "local"}};
 };
 
@@ -79,9 +82,16 @@ TEST_F(Ranking, ALoginThatIsDeclinedLeavesItsButtonAlive) {
 
 TEST_F(Ranking, RowsShowMedalsAndTrustNothingThatAPeerWrote) {
     SlowServer& server = OpenWithSlowServer("btnRandomMode");
-    server.requests.at(0).SetResult(LeaderboardRangeData{
-        .rank_list = {Entry(3, "<color=#f00>Red"), Entry(4, "Mira", "../../ui/icon/gold"), {5, 0, "not json"}}});
+    Log::Listen([this](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Error) errors.emplace_back(line);
+    });
+    server.requests.at(0).SetResult(LeaderboardRangeData{.rank_list = {Entry(3, "<color=#f00>Red"),
+                                                                       Entry(4, "Mira", "../../ui/icon/gold"),
+                                                                       {5, 0, "not json"},
+                                                                       Entry(6, "Oona", "XYZ")}});
     game.Step();
+    EXPECT_FALSE(game.IsShown(Row(4, "imgFlag")));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("sprite/flags/XYZ")));
     EXPECT_TRUE(game.IsShown(Row(1, "imgTop3")));
     EXPECT_TRUE(game.IsShown(Row(1, "imgFlag")));
     EXPECT_FALSE(game.Get(Row(1, "txtName")).Require<Text>().Format().richText);
@@ -112,7 +122,8 @@ TEST_F(Ranking, AFailedRequestAndAnEmptyBoardBothSaySo) {
     server.requests.at(0).SetException(std::make_exception_ptr(std::runtime_error("no route")));
     game.Expect("No ranks");
     AnnounceNewName();
-    EXPECT_FALSE(game.ShowsText("No ranks"));
+    EXPECT_EQ(server.requests.size(), 2);
+    EXPECT_TRUE(game.ShowsText("No ranks")) << "the notice keeps its text while the board loads";
     server.requests.at(1).SetResult(LeaderboardRangeData{});
     game.Expect("No ranks");
     EXPECT_FALSE(game.IsShown("rankInvidian"));

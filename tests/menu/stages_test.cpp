@@ -20,6 +20,8 @@ TEST(Stages, ANewPlayerCanOnlyStartTheFirst) {
     EXPECT_TRUE(game.IsShown("stage1/effecLight"));
     EXPECT_FALSE(game.IsShown("stage1/objLock"));
     EXPECT_TRUE(game.IsShown("stage2/objLock"));
+    EXPECT_TRUE(game.IsShown("stage2/stars"));
+    EXPECT_EQ(ShownOfThree(game, "stage2/stars/stars"), 0);
     game.Tap("stage2/btnEnterStage");
     EXPECT_TRUE(game.IsShown("stage1/selected"));
     EXPECT_EQ(game.tutorial->stepsEnded, 0);
@@ -103,10 +105,22 @@ TEST(Stages, TheMiniMapShowsTheAirwaysOnlyWhileItIsOpen) {
 
 TEST(Stages, AMapKeepsItsShapeInItsSquarePicture) {
     const MapFit tall = FitMap({10, 20}, 600), wide = FitMap({20, 10}, 600);
-    EXPECT_EQ(tall.size, Vec2(300, 600));
+    EXPECT_EQ(tall.blur, Vec2(300, 600));
     EXPECT_EQ(tall.side, 600);
-    EXPECT_EQ(wide.size, Vec2(1200, 600));
+    EXPECT_EQ(wide.blur, Vec2(1200, 600));
     EXPECT_EQ(wide.side, 1200);
+}
+
+TEST(Stages, TheFrameOfAPreviewTakesTheHeightOfItsLayout) {
+    HubGame game;
+    MapFrame& frame = AddItem<MapFrame>(game.Get("stagePresenter"));
+    RectOf(frame.GetNode()).SetSize({0, 100});
+    frame.Show({}, FitMap({20, 10}, 200));
+    EXPECT_EQ(RectOf(frame.GetNode()).Size(), Vec2(300, 100));
+
+    const RectTransform& preview = RectOf(game.Get("imgBoder"));
+    const Vec2 map = RectOf(game.Get("imgBoder/imgBlur")).Size();
+    EXPECT_EQ(preview.Size(), map + Vec2(2 * MapFrame::rim, 2 * MapFrame::rim));
 }
 
 }  // namespace

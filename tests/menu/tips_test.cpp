@@ -68,12 +68,35 @@ TEST(Tips, ACategoryLeadsToItsFirstTipUnlessItHasNoneOrNoPage) {
     EXPECT_EQ(game.Find("random_mode_tip_01"), page);
 }
 
+TEST(Tips, AnOpenSkillCardShowsItsLevelAndTintedStarsAndALockedOneNeither) {
+    HubGame game;
+    game.Tap("btnGameTip");
+    while (!game.IsShown("skill_card_tip_01")) game.Tap("btnNext");
+    const auto card = [](int number, const std::string& part) {
+        return fmt::format("skill_card_tip_01/ItemSkillCardTipPresenter#{}/{}", number, part);
+    };
+    const auto tints = [&](const std::string& stars) {
+        std::string shown;
+        for (const Image* star : game.Get(stars).GetAllInChildren<Image>())
+            shown += star->color == Color::White() ? 'w' : star->color == Color{0, 0, 0, 1} ? 'b' : '?';
+        return shown;
+    };
+    EXPECT_EQ(tints(card(1, "layoutStar")), "wwbbb");
+    EXPECT_EQ(game.TextOf(card(3, "txtLv")), "0/5");
+    EXPECT_EQ(tints(card(3, "layoutStar")), "bbbbb");
+    EXPECT_FALSE(game.IsShown(card(5, "objStars")));
+    EXPECT_FALSE(game.IsShown(card(5, "objLevel")));
+    EXPECT_TRUE(game.IsShown(card(5, "objLock")));
+    EXPECT_EQ(tints("DesSkillCardTipPresenter/stars"), "wwbbb");
+}
+
 TEST(Help, OpensFromThePauseDialogAndEveryStepCanBeRead) {
     Complaints complaints;
     BattleGame game;
     complaints.Listen();
     game.PressKey("Escape");
     game.Tap("btnHelp");
+    game.Until("PopupHelp/txtDes");
     for (const HelpPage& page : HelpPages()) {
         for (const StepHelpObject& step : page.items) {
             const auto isShown = [&] {
@@ -123,6 +146,10 @@ TEST(Help, APageGoesRoundItsStepsAndBeginsAgainWhenItIsTurnedTo) {
                          {{"menu_help_build_1", {1, 1}, {View().Name("first")}},
                           {"menu_help_build_2", {2, 1}, {View().Name("second")}}}};
     PopupManager::OpenPopup<PopupHelp>(std::vector{steps, HelpPage{}});
+    game.Step();
+    EXPECT_EQ(game.Get("PopupHelp/parentItem").ChildCount(), 0) << "while the dialog grows";
+    game.Until("first", 1);
+    EXPECT_FLOAT_EQ(game.Get("PopupHelp").Require<PopupHelp>().content->LocalScale().x, 1);
     game.Wait(1);
     const Vec2 fingerAtFirst = game.Get("finger").Position();
     game.Until("second", 1.2);

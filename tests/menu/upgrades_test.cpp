@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "config/tables/objects_upgrade_config.h"
 #include "config/tables/skill_card_configs.h"
@@ -8,6 +8,7 @@
 #include "player/controllers/currency_special_controller.h"
 #include "player/controllers/skill_card_controller.h"
 #include "player/controllers/upgrade_controller.h"
+#include "support/game/battle_game.h"
 
 namespace redoubt {
 namespace {
@@ -131,7 +132,10 @@ TEST(UpgradeTree, SwitchingTabsDropsTheSelectionAndItsPicture) {
 }
 
 TEST(UpgradeTree, AnAbilityOnlyDescribesItselfAndItsStatsHaveTheirOwnUnits) {
-    HubGame game([] { SetStat(ObjectIndex::teleport, 0, {{0, 0}, {0.25, 10}}); });
+    HubGame game([] {
+        SetStat(ObjectIndex::teleport, 0, {{0, 0}, {0.25, 10}});
+        BattleGame::SetGeneral("mine_critical_chance_upgrade", "1.07,1.09");
+    });
     game.Tap("btnUpgrade");
     game.Tap("tab_support_ability");
     game.Tap("mine");
@@ -140,13 +144,25 @@ TEST(UpgradeTree, AnAbilityOnlyDescribesItselfAndItsStatsHaveTheirOwnUnits) {
     game.Tap("teleport.activity_time");
     game.Expect("0s -> +0.25s");
     game.Tap("mine.damage");
-    game.Expect("Critical chance: 0% -> +");
+    game.Expect("Critical chance: 0% -> +7%");
 }
 
 TEST(UpgradeTree, NodesSpreadOverTheBoardButNoFurtherThanTheWidestRange) {
     const TreeShape shape{.columns = 5, .rows = 3, .maxRange = {400, 200}};
     EXPECT_EQ(shape.PointOf({0, 0}, {1000, 450}), Vec2(-400, 150));
     EXPECT_EQ(shape.PointOf({4, 2}, {5000, 5000}), Vec2(800, -200));
+}
+
+TEST(UpgradeTree, LinesFromRowToRowRunAboveTheMiddlesOfTheirNodes) {
+    HubGame game(Veteran);
+    game.Tap("btnUpgrade");
+    const auto placeOf = [&](const char* node) { return RectOf(*game.Get(node).Parent()).AnchoredPosition(); };
+    const Vec2 first = placeOf("machine_gun_01"), second = placeOf("machine_gun_02");
+    const auto lines = game.FindAll("line");
+    const auto between = std::ranges::find_if(lines, [&](Node* line) { return line->LocalRotation() == 0; });
+    ASSERT_NE(between, lines.end());
+    EXPECT_EQ(RectOf(**between).AnchoredPosition(), (first + second) * 0.5f + Vec2(0, 70));
+    EXPECT_FLOAT_EQ(RectOf(**between).Size().y, first.y - second.y);
 }
 
 void OpenSkillCards(Driver& game) {
@@ -211,6 +227,13 @@ TEST(SkillCards, DescriptionsShowTheirValuesAndALockedCardAllItsConditions) {
     EXPECT_TRUE(game.IsShown("txtCondition0"));
     EXPECT_EQ(game.TextOf("txtCondition1"), "Needs Cannon III.");
     EXPECT_FALSE(game.IsShown("btnBuy"));
+    EXPECT_TRUE(game.IsShown("txtLocked"));
+
+    SkillCardController::SetSkillCardLevel(SkillCardIndex::cannon_reduce_cost,
+                                           LevelsOf(SkillCardIndex::cannon_reduce_cost).back().level);
+    EXPECT_TRUE(game.IsShown("layoutOffer/txtPurchased"));
+    EXPECT_TRUE(game.IsShown("txtLocked")) << "its conditions still fail";
+    EXPECT_THAT(game.OverflowingTexts(), testing::IsEmpty());
 }
 
 TEST(SkillCards, ATutorialStepRefusesOtherCardsAndTheBuyButton) {

@@ -48,7 +48,8 @@ TEST(Rewards, EveryPackageListsItsItemsAndOnlyAbilitiesExplainThemselves) {
 TEST(Assets, KeysComeOnlyFromTheCatalogue) {
     KitGame game;
     EXPECT_EQ(AssetManager::LoadFlag("USD").Key(), "sprite/flags/USD");
-    EXPECT_EQ(AssetManager::LoadFlag("../../ui/icon/gold").Key(), "sprite/flags/unknown");
+    EXPECT_ANY_THROW(AssetManager::LoadFlag("../../ui/icon/gold"));
+    EXPECT_ANY_THROW(AssetManager::LoadFlag("XYZ"));
     EXPECT_EQ(AssetManager::LoadRankBackground(4).Key(), "ui-sprite/rank/bg");
     EXPECT_ANY_THROW(AssetManager::LoadFlag(""));
     EXPECT_ANY_THROW(AssetManager::LoadRankIcon(0));

@@ -20,7 +20,7 @@ double OverrideOr(double replacement, bool isIngoreCheat, auto fromTable) {
 double Chance(std::string_view list, const CriticalOverrides::ChanceByLevel& overrides, int level, bool isIngoreCheat) {
     return OverrideOr(CriticalOverrides::GetCritRate(overrides, level), isIngoreCheat, [&] {
         const std::string entry = SplitText(list, ',').at(static_cast<std::size_t>(level) - 1);
-        return RoundHalfEven(StaticUtils::StringToDouble(entry) - 1, 3) * 100;
+        return FactorAsPercent(StaticUtils::StringToDouble(entry));
     });
 }
 

@@ -67,9 +67,7 @@ Sprite AssetManager::LoadIconGold(std::string_view name) {
 
 Sprite AssetManager::LoadFlag(std::string_view currencyCode) {
     if (currencyCode.empty()) Fail("cannot load flag image because currency code is empty");
-    constexpr std::string_view folder = "sprite/flags";
-    const bool known = static_cast<bool>(Sprite::Find(fmt::format("{}/{}", folder, currencyCode)));
-    return LoadSprite(folder, known ? currencyCode : "unknown");
+    return LoadSprite("sprite/flags", currencyCode);
 }
 
 Sprite AssetManager::LoadRankBackground(int rank) {

@@ -46,7 +46,7 @@ void EnergyBar::Start() {
 
 void EnergyBar::ShowEnergy(int energy) {
     for (int slot = 0; slot < std::ssize(lEnergy); ++slot) lEnergy[slot]->fillAmount = slot < energy ? 1 : 0;
-    txtCooldownEnergy->SetActive(energy < std::ssize(lEnergy));
+    txtCooldownEnergy->SetActive(energy != General().random_mode_max_energy_storage());
 }
 
 void EnergyBar::UpdateUICooldown() {

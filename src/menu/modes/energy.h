@@ -15,7 +15,8 @@ class Text;
 /// Until the next point of energy; never less than none, nor more than a whole recharge.
 int SecondsToNextEnergy();
 
-/// The random mode's energy as a row of slots. While it is not full, the next slot fills up and a clock counts down.
+/// The random mode's energy as a row of slots. While it is not full, the next slot fills up; while it is not exactly
+/// full, a clock counts down.
 class EnergyBar : public Component {
 public:
     View Build();

@@ -9,7 +9,6 @@
 namespace redoubt {
 namespace {
 
-constexpr float heightFirstImgMap = 256;
 constexpr float centreScale = 1.4f, scaleLostPerPixel = 0.2f / 415;
 constexpr float nearCentre = 5;
 /// The picture reaches this far beneath its frame, so that no seam shows.
@@ -20,7 +19,7 @@ constexpr float bleed = 3;
 Belt::Belt(int totalMap, float step) : step(step) {
     const int slotsRightOfCentre = totalMap / 2;
     first = step * static_cast<float>(slotsRightOfCentre);
-    last = PointOf(totalMap);
+    last = -step * static_cast<float>(slotsRightOfCentre + 1);
 }
 
 float Belt::Movement(float x, float distance) const {
@@ -30,18 +29,22 @@ float Belt::Movement(float x, float distance) const {
 
 MapFit ItemMapRandomModePresenter::FitSnapshot(Vec2 mapSize, float height) {
     const float evenRows = mapSize.y - std::fmod(mapSize.y, 2.f);
-    if (mapSize.x < evenRows) return {{mapSize.x * height / evenRows + bleed, height + bleed}, height + bleed};
-    const float width = 2 * height - mapSize.y * height / mapSize.x;
-    return {{width, std::min(height, width * mapSize.y / mapSize.x)}, width + bleed};
+    const bool isTall = mapSize.x < evenRows;
+    const float width = isTall ? mapSize.x * height / evenRows : 2 * height - mapSize.y * height / mapSize.x;
+    return {.width = width,
+            .height = height,
+            .side = isTall ? height + bleed : width,
+            .blur = {width + bleed, height + bleed}};
 }
 
 View ItemMapRandomModePresenter::Build() {
     const View light = View().Add(Rays(560), Pulsing(Highlight(), 1.03f)).BIND(animLight).Hidden();
-    return Stack(light, Make<MapFrame>().BIND(imgBoder)).Pin(Anchor::Center);
+    const View frame = Make<MapFrame>().Height(heightFirstImgMap + 2 * MapFrame::rim).BIND(imgBoder);
+    return Stack(light, frame).Pin(Anchor::Center);
 }
 
 void ItemMapRandomModePresenter::SetTexture(const ObjRenderMapRandom& snapshot) {
-    imgBoder->Show(snapshot.renderTexture, FitSnapshot(snapshot.sizeMap, heightFirstImgMap));
+    imgBoder->Show(snapshot.renderTexture, FitSnapshot(snapshot.sizeMap));
 }
 
 float ItemMapRandomModePresenter::Position() const {

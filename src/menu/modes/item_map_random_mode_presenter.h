@@ -10,7 +10,8 @@ struct ObjRenderMapRandom;
 
 /// The roulette's belt, which runs leftwards: what leaves its left end comes back at the right. 0 is the centre.
 struct Belt {
-    /// With slots `step` apart. Its two ends are one place, so that so many maps fill it without a gap.
+    /// With slots `step` apart: half as many right of the centre as there are maps, and one more left of it. So an odd
+    /// number of maps fills it, and an even one leaves a gap of one slot.
     Belt(int totalMap, float step);
 
     /// Slot 0 is the right end.
@@ -25,10 +26,10 @@ struct Belt {
 /// One map on the belt. It grows as it nears the centre.
 class ItemMapRandomModePresenter : public Component {
 public:
-    static constexpr float cellWidth = 480;
+    static constexpr float cellWidth = 480, heightFirstImgMap = 256;
 
     /// For a map of that many columns and rows. A wide one is drawn smaller, to leave its neighbours room.
-    static MapFit FitSnapshot(Vec2 mapSize, float height);
+    static MapFit FitSnapshot(Vec2 mapSize, float height = heightFirstImgMap);
 
     View Build();
     void SetTexture(const ObjRenderMapRandom& snapshot);

@@ -1,7 +1,6 @@
 #include "menu/modes/item_ranking_presenter.h"
 
-#include <algorithm>
-
+#include "engine/core/log.h"
 #include "widgets/kit.h"
 
 namespace redoubt {
@@ -11,10 +10,6 @@ constexpr int medalCount = 3;
 constexpr const char* noValue = "--";
 constexpr const char* srCoin = "ui/icon/coin";
 constexpr const char* srCoinRandom = "ui/icon/crystal";
-
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 }  // namespace
 
@@ -49,10 +44,13 @@ void ItemRankingPresenter::SetData(const LeaderboardItemExtraData& player, const
 }
 
 void ItemRankingPresenter::LoadFlag(const std::string& currencyCode) {
-    // The code becomes part of an asset's key.
-    const bool isCode = !currencyCode.empty() && std::ranges::all_of(currencyCode, IsLetter);
-    imgFlag->SetActive(isCode);
-    if (isCode) imgFlag->SetSprite(AssetManager::LoadFlag(currencyCode));
+    imgFlag->SetActive(true);
+    try {
+        imgFlag->SetSprite(AssetManager::LoadFlag(currencyCode));
+    } catch (const std::exception& error) {
+        imgFlag->SetActive(false);
+        Log::Error("{}", error.what());
+    }
 }
 
 }  // namespace redoubt

@@ -75,7 +75,7 @@ void PopupSelectMapRandomMode::Update() {
     if (speed < speedMaxAdjust) {
         const float toGo = belt.DistWillGoCenter(Winner().Position());
         speed = speedMinAdjust + toGo * speedMaxAdjust / belt.Length();
-        // A slow frame must not carry the winner past the centre, and round again.
+        // At a low frame rate a step could leap over the centre on every round, and the belt would never stop.
         distance = std::min(Time::DeltaTime() * speed, toGo);
         Winner().GetNode().SetAsLastSibling();
     }
@@ -90,8 +90,9 @@ void PopupSelectMapRandomMode::Update() {
 }
 
 void PopupSelectMapRandomMode::MapLast() {
-    const auto leftmost = std::ranges::min(lMap, {}, [](const auto& cell) { return cell->Position(); });
-    if (leftmost.Get() != &Winner()) leftmost->SetPosition(belt.first);
+    ItemMapRandomModePresenter& third = *lMap.at(static_cast<std::size_t>((stageSelect + 2) % totalMap));
+    // Of three maps, that is the drawn one, which stays where it stopped.
+    if (&third != &Winner()) third.SetPosition(belt.first);
 }
 
 Task<> PopupSelectMapRandomMode::StartMap() {

@@ -21,7 +21,7 @@ private:
     void RandomMap();
     void InitTemplate();
     ItemMapRandomModePresenter& Winner() const { return *lMap.at(stageSelect - 1); }
-    /// Brings the map that has all but reached the left end round to the right one.
+    /// Brings the map three after the drawn one round to the right end.
     void MapLast();
     Task<> StartMap();
 

@@ -50,10 +50,11 @@ Task<> RankingPresenter::Login() {
 
 Task<> RankingPresenter::LoadLeaderboard(LeaderboardType type) {
     const int load = ++loadsBegun;
+    // The notice keeps what it said until this load decides.
+    ShowNotice();
     parentRanking->DestroyChildren();
     if (!ServerAPIController::instance->LoggedInRx().Get()) co_return SetNotLogIn();
 
-    ShowNotice("uitext_common_please_wait");
     std::optional<LeaderboardRangeData> ranks;
     try {
         ranks = co_await LeaderboardController::GetLeaderboardFromServer(type);
@@ -65,20 +66,21 @@ Task<> RankingPresenter::LoadLeaderboard(LeaderboardType type) {
     ShowRanks(*ranks, GetGameModeType(type));
 }
 
-void RankingPresenter::ShowNotice(const char* key) {
+void RankingPresenter::ShowNotice() {
     layoutRanks->SetActive(false);
     layoutNotice->SetActive(true);
     btnLogin->SetActive(false);
-    txtNoti->SetKey(key);
 }
 
 void RankingPresenter::SetNotLogIn() {
-    ShowNotice("uitext_leaderboard_no_internet");
+    ShowNotice();
+    txtNoti->SetKey("uitext_leaderboard_no_internet");
     btnLogin->SetActive(true);
 }
 
 void RankingPresenter::SetNullData() {
-    ShowNotice("uitext_leaderboard_no_available_rank");
+    ShowNotice();
+    txtNoti->SetKey("uitext_leaderboard_no_available_rank");
 }
 
 void RankingPresenter::ShowRanks(const LeaderboardRangeData& ranks, GameModeType mode) {

@@ -24,7 +24,8 @@ public:
 private:
     void Start() override;
     Task<> Login();
-    void ShowNotice(const char* key);
+    /// Hides the ranks, and shows the notice with whatever it says.
+    void ShowNotice();
     void SetNotLogIn();
     void SetNullData();
     void ShowRanks(const LeaderboardRangeData& ranks, GameModeType mode);

@@ -17,7 +17,7 @@ constexpr float closeUp = 0.5f;
 
 MapFit FitMap(Vec2 mapSize, float height) {
     const float width = height * mapSize.x / mapSize.y;
-    return {.size = {width, height}, .side = std::max(width, height)};
+    return {.width = width, .height = height, .side = std::max(width, height), .blur = {width, height}};
 }
 
 View MapFrame::Build() {
@@ -28,8 +28,10 @@ View MapFrame::Build() {
 void MapFrame::Show(const Sprite& picture, const MapFit& fit) {
     imgTileMap->SetSprite(picture);
     imgTileMap->GetRect().SetSize({fit.side, fit.side});
-    imgBlur->SetSize(fit.size);
-    RectOf(GetNode()).SetSize(fit.size + Vec2{2 * rim, 2 * rim});
+    imgBlur->SetSize(fit.blur);
+    RectTransform& frame = RectOf(GetNode());
+    const float height = frame.Size().y;
+    frame.SetSize({fit.width - fit.height + height, height});
 }
 
 View MapPicture::Build() {
@@ -55,7 +57,9 @@ void MapPicture::SetAnchorForImgMap() {
     if (!map) return;
     const Vec2 mapSize(map->mapSize());
     const Sprite& picture = CameraRender::instance->renderTexture;
-    imgBoder->Show(picture, FitMap(mapSize, GetHeightFirstImgMap(mapSize)));
+    const float height = GetHeightFirstImgMap(mapSize);
+    RectOf(imgBoder->GetNode()).SetSize({0, height + 2 * MapFrame::rim});
+    imgBoder->Show(picture, FitMap(mapSize, height));
     const Vec2 middle{0.5f, 0.5f}, reach = mapSize * (closeUp / 2 / std::max(mapSize.x, mapSize.y));
     imgSurroundings->SetSprite(picture.Part({middle - reach, middle + reach}));
 }

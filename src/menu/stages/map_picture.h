@@ -11,19 +11,22 @@ class View;
 
 /// How a map's square picture, which has the map in its middle, is shown.
 struct MapFit {
-    /// Of the map itself.
-    Vec2 size;
+    /// The map's width, and the height that it is fitted to.
+    float width = 0, height = 0;
     /// Of the whole picture.
     float side = 0;
+    /// Of the dark ground behind the map.
+    Vec2 blur;
 };
 
 /// For a map of that many columns and rows that is to be `height` high.
 MapFit FitMap(Vec2 mapSize, float height);
 
-/// The picture of a map, in a frame of the map's shape.
+/// The picture of a map, in a frame of the map's shape. The frame keeps the height that its layout gives it, and is as
+/// much wider than the map as it is higher than the height the map is fitted to.
 class MapFrame : public Component {
 public:
-    /// How far the frame reaches beyond the map.
+    /// How far the frame reaches beyond the map, where its layout makes it so.
     static constexpr float rim = 8;
 
     View Build();

@@ -16,10 +16,11 @@ View ItemStagePresenter::Build() {
     const View open = View().Background(TonedSprite("button", Tone::blue)).Fill();
     const View chosen = View().Add(Highlight(), View().Background(TonedSprite("button", Tone::amber))).Fill();
     const View flag = Pulsing(Icon("wave", 56), 1.15f).Pin(Anchor::TopRight, {10, 12});
-    const View face =
-        Column(Gap::None, View().Background("ui/menu/socket").Fill({0, 0, 0, 4}), open.BIND(objOpen),
-               chosen.BIND(selected), Value({}, TextStyle::Title).TextSize(58).BIND(textStage),
-               Stars(3, 42).BIND(stars), Icon("lock", 42).Tint(Theme::mutedText).BIND(objLock), flag.BIND(effecLight));
+    // The lock sits in a corner, to leave a stage not yet reached its number and its dark stars.
+    const View lock = Icon("lock", 42).Tint(Theme::mutedText).Pin(Anchor::TopRight, {8, 8});
+    const View face = Column(Gap::None, View().Background("ui/menu/socket").Fill({0, 0, 0, 4}), open.BIND(objOpen),
+                             chosen.BIND(selected), Value({}, TextStyle::Title).TextSize(58).BIND(textStage),
+                             Stars(3, 42).BIND(stars), lock.BIND(objLock), flag.BIND(effecLight));
     return View().Add(Pressable(face.Centered().Padding({0, 0, 0, 20})).BIND(btnEnterStage));
 }
 
@@ -38,7 +39,6 @@ void ItemStagePresenter::ShowProgress() {
     objLock->SetActive(!isReached);
     textStage->color = isReached ? Theme::text : Theme::mutedText.WithAlpha(0.6f);
     effecLight->SetActive(StageController::IsUnlockLastStage(stage));
-    stars->SetActive(isReached);
     stars->SetStars(StageController::GetAmountStar(stage));
 }
 

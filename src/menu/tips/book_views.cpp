@@ -19,6 +19,10 @@ View BookPage(const View& illustration, const View& caption) {
         .Width(Diorama::size.x + 2 * Gap::Small);
 }
 
+View PageRoom() {
+    return Stack().MinSize(Diorama::size.x + 2 * Gap::Small, Diorama::size.y + 3 * Gap::Small + captionHeight);
+}
+
 View PreviousPageButton() {
     return IconButton("chevron_left", Tone::blue, arrowSize).Pin(Anchor::BottomLeft, arrowLift);
 }

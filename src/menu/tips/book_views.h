@@ -8,6 +8,8 @@ namespace redoubt {
 
 /// A `Diorama`, only to be looked at, and beneath it the caption, with room at its sides for the arrows.
 View BookPage(const View& illustration, const View& caption);
+/// Room for a page that is not there yet, so that its book has its size from the start.
+View PageRoom();
 /// Each pins itself to its corner of such a page.
 View PreviousPageButton();
 View NextPageButton();

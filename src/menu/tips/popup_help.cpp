@@ -9,8 +9,8 @@ namespace redoubt {
 
 View PopupHelp::Build() {
     return Dialog("menu_help_title",
-                  Stack(Stack().BIND(parentItem), Make<Finger>().BIND(finger), PreviousPageButton().BIND(btnPrev),
-                        NextPageButton().BIND(btnNext)),
+                  Stack(PageRoom().BIND(parentItem), Make<Finger>().BIND(finger).Hidden(),
+                        PreviousPageButton().BIND(btnPrev).Hidden(), NextPageButton().BIND(btnNext).Hidden()),
                   {.width = 1408});
 }
 
@@ -19,6 +19,9 @@ void PopupHelp::Start() {
     Subscribe(btnNext->onClick, [this] { Turn(1); });
     Subscribe(btnPrev->onClick, [this] { Turn(-1); });
     finger->SetDirection(false);
+}
+
+void PopupHelp::AfterRunAnim() {
     Subscribe(index, [this](int shown) { ShowPage(shown); });
 }
 

@@ -16,6 +16,8 @@ public:
 
 private:
     void Start() override;
+    /// The first page is built once the dialog has come to its full size.
+    void AfterRunAnim() override;
     void Turn(int pages);
     void ShowPage(int shown);
 

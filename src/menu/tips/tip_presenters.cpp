@@ -83,8 +83,11 @@ void ItemUpgradeTipPresenter::Awake() {
     objSelect->SetActive(pose.isSelect);
     const bool isOwned = !pose.isLock && (pose.isPurchased || pose.lv > 0);
     const bool isFinished = isOwned && pose.lv >= item.MaxLevel();
-    State state{
-        .level = pose.isLock ? 0 : pose.lv, .lvMax = item.MaxLevel(), .isOpen = !pose.isLock, .isOwned = isOwned};
+    State state{.level = pose.isLock ? 0 : pose.lv,
+                .lvMax = item.MaxLevel(),
+                .isOpen = !pose.isLock,
+                .isOwned = isOwned,
+                .showsStars = !pose.isLock};
     if (isFinished) {
         state.finishedKey = item.FinishedKey();
     } else if (!pose.isLock) {
@@ -106,7 +109,10 @@ void ItemSkillCardTipPresenter::Awake() {
           .lvMax = lvMax,
           .isOpen = !pose.isLock,
           .isOwned = level > 0,
-          .finishedKey = level >= lvMax ? "uitext_common_max_level" : nullptr});
+          .showsStars = !pose.isLock,
+          .showsLevelZero = true,
+          .tintsStars = true,
+          .finishedKey = !pose.isLock && level >= lvMax ? "uitext_common_max_level" : nullptr});
 }
 
 View DesUpgradePresenter::Build() {
@@ -123,7 +129,7 @@ void DesUpgradePresenter::Awake() {
     txtDes->SetKeyAndParameters("menu_upgrade_fire_rate",
                                 {ProgressText(percentAt(levelCurrently), percentAt(levelCurrently + 1), "%")});
     txtBuy->SetKey("menu_upgrade_btn");
-    ShowOffer(true, true, false);
+    ShowOffer(true, true, false, false);
 }
 
 View DesSkillCardTipPresenter::Build() {
@@ -139,10 +145,10 @@ void DesSkillCardTipPresenter::Awake() {
     txtName->SetKey(LocalizeHelper::GetNameSkillCard(skillCardIndex));
     txtDes->SetKeyAndParameters(LocalizeHelper::GetDesSkillCard(skillCardIndex),
                                 TabInfoSkillCardPresenter::GetDesParmeter(skillCardIndex, levelCurrently));
-    stars->SetLevel(levelCurrently);
+    stars->SetTints(levelCurrently);
     txtPurchasedLocalize->SetKey("uitext_common_max_level");
     txtBuy->SetKey("menu_upgrade_btn");
-    ShowOffer(true, true, levelCurrently >= TopLevelOf(skillCardIndex));
+    ShowOffer(true, true, levelCurrently >= TopLevelOf(skillCardIndex), false);
 }
 
 View GameTipSonicTrikePresenter::Build() {

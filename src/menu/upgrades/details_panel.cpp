@@ -19,8 +19,10 @@ View DetailsPanel::BuildPanel(const View& notes, const View& price) {
     const View text = Column(Gap::Small, Label({}).TextSize(32).BIND(txtDes), notes).Pack(Justify::Center);
     const View locked = StatePlate("lock", Label("menu_upgrade_locked", TextStyle::Heading).Tint(Theme::mutedText));
     const View done = StatePlate("check", Label({}, TextStyle::Heading).Tint(Theme::good).BIND(txtPurchasedLocalize));
-    const View action = View().Add(locked.BIND(txtLocked), done.BIND(txtPurchased),
-                                   PrimaryButton(Label({}, TextStyle::Button).BIND(txtBuy)).BIND(btnBuy));
+    // A card can be at its top level and yet locked, and then says both.
+    const View action = Row(Gap::Small, locked.BIND(txtLocked).Grow(), done.BIND(txtPurchased).Grow(),
+                            PrimaryButton(Label({}, TextStyle::Button).BIND(txtBuy)).BIND(btnBuy).Grow())
+                            .AlignItems(Align::Stretch);
     const View offer = Column(Gap::Small, Row(Gap::Huge, price).Centered().Height(56), action.Height(108));
     return Panel(Column(Gap::Small, Label({}, TextStyle::Title).TextSize(46).BIND(txtName),
                         Well(stand).Padding(0).MinSize(0, 184).Grow(1), Well(text).MinSize(0, 270).Grow(1),
@@ -32,12 +34,12 @@ View DetailsPanel::ConditionLabel() {
     return Label({}, TextStyle::Note).Tint(Theme::bad).Hidden();
 }
 
-void DetailsPanel::ShowOffer(bool canBuy, bool isOpen, bool isDone) {
+void DetailsPanel::ShowOffer(bool canBuy, bool isOpen, bool isDone, bool isLocked) {
     layoutOffer->SetActive(true);
     btnBuy->SetInteractable(canBuy);
     btnBuy->SetActive(isOpen && !isDone);
     txtPurchased->SetActive(isDone);
-    txtLocked->SetActive(!isOpen && !isDone);
+    txtLocked->SetActive(isLocked);
 }
 
 void DetailsPanel::HideOffer() {

@@ -19,7 +19,8 @@ class DetailsPanel : public Component {
 protected:
     /// `notes` follow the description, and `price` stands above the button.
     View BuildPanel(const View& notes, const View& price);
-    void ShowOffer(bool canBuy, bool isOpen, bool isDone);
+    /// The button while it is open and not done, and "locked" while `isLocked`.
+    void ShowOffer(bool canBuy, bool isOpen, bool isDone, bool isLocked);
     void HideOffer();
     /// Makes the picture jump for joy.
     void Celebrate();

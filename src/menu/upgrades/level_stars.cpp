@@ -20,6 +20,15 @@ void LevelStars::SetLevel(int level) {
     for (int star = 0; star < starCount; ++star) {
         const char* lit = star < level - starCount ? sprStarRed : sprStarYellow;
         stars[star]->SetSprite(Sprite(star < level ? lit : sprStarGray));
+        stars[star]->color = Color::White();
+    }
+}
+
+void LevelStars::SetTints(int level) {
+    for (int star = 0; star < starCount; ++star) {
+        const Color lit = star < level - starCount ? Color{1, 0, 0, 1} : Color::White();
+        stars[star]->SetSprite(Sprite(sprStarYellow));
+        stars[star]->color = star < level ? lit : Color{0, 0, 0, 1};
     }
 }
 

@@ -16,6 +16,8 @@ public:
 
     View Build();
     void SetLevel(int level);
+    /// The same with one lit picture, tinted: white, or red from level 6, while lit, and black while not.
+    void SetTints(int level);
 
 private:
     float size;

@@ -59,7 +59,7 @@ void TabDetailUpgradePresenter::CreateRows() {
     parentGroup->Reset({.columns = columns, .rows = static_cast<int>(objects.size())});
     for (int row = 0; const ObjectIndex object : objects) {
         Vec2i cell{0, row++};
-        CreateItem({objectType, object}, cell, IsTower(objectType) ? Above(cell) : std::nullopt);
+        CreateItem({objectType, object}, cell, IsTower(objectType) ? Above(cell) : std::nullopt, increasePosY);
         for (const UpgradeType stat : StatsOf(object)) {
             const Vec2i before = std::exchange(cell, Vec2i{cell.x + 1, cell.y});
             CreateItem({objectType, object, stat}, cell, before);
@@ -86,9 +86,10 @@ void TabDetailUpgradePresenter::CreatePictures() {
     }
 }
 
-void TabDetailUpgradePresenter::CreateItem(const UpgradeItem& item, Vec2i cell, std::optional<Vec2i> from) {
+void TabDetailUpgradePresenter::CreateItem(const UpgradeItem& item, Vec2i cell, std::optional<Vec2i> from,
+                                           float raiseLine) {
     AddItem<ItemUpgradePresenter>(parentGroup->AddPlace(cell), item);
-    if (from) parentGroup->AddLine(*from, cell, item.Changes().Select([item] { return item.IsOpen(); }));
+    if (from) parentGroup->AddLine(*from, cell, item.Changes().Select([item] { return item.IsOpen(); }), raiseLine);
 }
 
 }  // namespace redoubt

@@ -26,7 +26,10 @@ private:
     void CreateColumns();
     void CreatePictures();
     /// `from` is the cell of the node that leads to it, if one does.
-    void CreateItem(const UpgradeItem& item, Vec2i cell, std::optional<Vec2i> from);
+    void CreateItem(const UpgradeItem& item, Vec2i cell, std::optional<Vec2i> from, float raiseLine = 0);
+
+    /// How far above the middles of their nodes the lines from row to row run.
+    static constexpr float increasePosY = 70;
 
     ObjectType objectType;
     bool isCombineTimeAndRadar;

@@ -74,7 +74,7 @@ void TabInfoUpgradePresenter::UpgradeInfo(const UpgradeItem& item) {
 }
 
 void TabInfoUpgradePresenter::UpdateInfoBuy(const UpgradeItem& item) {
-    ShowOffer(CanAfford(item), item.IsOpen(), item.IsDone());
+    ShowOffer(CanAfford(item), item.IsOpen(), item.IsDone(), !item.IsOpen() && !item.IsDone());
     ShowText(*txtCondition, item.IsStat() || item.IsOpen() ? LocalizedParameter{} : item.Condition());
     txtPrice->SetParameters({PriceText(item.Cost())});
     txtPrice->label().color = CanAfford(item) || item.IsDone() ? Theme::gold : Theme::bad;

@@ -43,9 +43,9 @@ Node& TreeBoard::AddPlace(Vec2i cell) {
     return place;
 }
 
-void TreeBoard::AddLine(Vec2i from, Vec2i to, const Stream<bool>& isOpen) {
+void TreeBoard::AddLine(Vec2i from, Vec2i to, const Stream<bool>& isOpen, float raise) {
     Node& line = View().Background("ui/menu/connector").Pin(Anchor::Center).Name("line").AddTo(*parentLine);
-    Arrange(lines.emplace_back(Line{from, to, RectOf(line)}));
+    Arrange(lines.emplace_back(Line{from, to, raise, RectOf(line)}));
     line.Subscribe(isOpen, [&lineImage = line.Require<Image>()](bool open) {
         lineImage.color = open ? Color::White() : shutLine;
         lineImage.grayscale = open ? 0 : 1;
@@ -64,7 +64,8 @@ void TreeBoard::Arrange(const Place& place) const {
 }
 
 void TreeBoard::Arrange(const Line& line) const {
-    const Vec2 from = shape.PointOf(line.from, area), to = shape.PointOf(line.to, area);
+    const Vec2 raise{0, line.raise};
+    const Vec2 from = shape.PointOf(line.from, area) + raise, to = shape.PointOf(line.to, area) + raise;
     const Vec2 span = from - to;
     line.rect->SetSize({lineWidth, std::hypot(span.x, span.y)});
     line.rect->SetAnchoredPosition((from + to) * 0.5f);

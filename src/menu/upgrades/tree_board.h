@@ -31,7 +31,8 @@ public:
     void Reset(const TreeShape& newShape);
     /// The parent for the node of that cell, which keeps the place when the tutorial lifts the node.
     Node& AddPlace(Vec2i cell);
-    void AddLine(Vec2i from, Vec2i to, const Stream<bool>& isOpen);
+    /// `raise` lifts both of its ends above the middles of their cells.
+    void AddLine(Vec2i from, Vec2i to, const Stream<bool>& isOpen, float raise = 0);
 
 private:
     struct Place {
@@ -40,6 +41,7 @@ private:
     };
     struct Line {
         Vec2i from, to;
+        float raise;
         Ref<RectTransform> rect;
     };
 

@@ -16,7 +16,8 @@ View TreeNode::BuildUpgradeNode(bool isStat) {
 
 View TreeNode::BuildSkillCardNode() {
     const View stars = Pill(Make<LevelStars>(24.f).BIND(layoutStar)).Padding({8, 0, 8, 3}).MinSize(0, 0).Height(36);
-    const View face = View().Add(Picture().BIND(img).Fill({-4, -6, -4, -2}), stars.Pin(Anchor::Bottom, {0, -12}));
+    const View face =
+        View().Add(Picture().BIND(img).Fill({-4, -6, -4, -2}), stars.Pin(Anchor::Bottom, {0, -12}).BIND(objStars));
     return BuildNode(face, true);
 }
 
@@ -44,8 +45,11 @@ void TreeNode::Show(const State& state) {
     objNonOwer->color = Theme::dimmer.WithAlpha(state.isOpen ? 0.2f : 0.45f);
     objLock->SetActive(!state.isOpen);
     animLight->SetActive(state.glows);
-    if (layoutStar) layoutStar->SetLevel(state.level);
-    objLevel->SetActive(state.level > 0);
+    if (layoutStar) {
+        (objStars ? *objStars : layoutStar->GetNode()).SetActive(state.showsStars);
+        state.tintsStars ? layoutStar->SetTints(state.level) : layoutStar->SetLevel(state.level);
+    }
+    objLevel->SetActive(state.showsStars && (state.level > 0 || state.showsLevelZero));
     txtLv->SetParameters({state.level, state.lvMax});
     txtPurchased->SetActive(state.finishedKey != nullptr);
     if (state.finishedKey) txtPurchasedLocalize->SetKey(state.finishedKey);

@@ -22,6 +22,12 @@ protected:
         bool isOpen = true;
         bool isOwned = true;
         bool glows = false;
+        /// The stars, and the level with them, can be hidden.
+        bool showsStars = true;
+        /// The level shows from 0 on, and not only once the first is bought.
+        bool showsLevelZero = false;
+        /// The stars are lit by tint, as the pages of the tips draw them.
+        bool tintsStars = false;
         /// The key of "sold" or "max", once there is nothing more to buy.
         const char* finishedKey = nullptr;
         std::optional<int> cost{};
@@ -45,6 +51,8 @@ private:
     Ref<LocalizedText> txtLv, txtPurchasedLocalize;
     Ref<Image> objNonOwer;
     Ref<Node> objLock, animLight, objLevel, objCost, txtPurchased;
+    /// What holds `layoutStar`, where it is not on its own.
+    Ref<Node> objStars;
 };
 
 /// A well on blueprint paper, for a tree to stand in.
