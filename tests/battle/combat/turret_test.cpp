@@ -11,6 +11,7 @@
 #include "battle/projectiles/muzzle_object.h"
 #include "battle/turrets/gun_towers.h"
 #include "battle/turrets/support_towers.h"
+#include "config/config_manager.h"
 #include "config/tables/turret_config.h"
 #include "engine/audio/audio.h"
 #include "engine/render/particle_system.h"
@@ -148,6 +149,51 @@ TEST(Guns, ABulletSparesTheNextLifeOfATargetThatDiedMeanwhile) {
     arena.Wait(0.5);
     EXPECT_EQ(Lost(second), 0);
     EXPECT_EQ(BulletsInFlight(), 0);
+}
+
+const TurretConfigItem& Row(ObjectIndex index) {
+    return *ConfigManager::GetConfig<TurretConfig>().GetObj(index);
+}
+
+TEST(Bullets, LiveStrictlyInsideTheMapAndOneTileBeyondItsRightAndBottom) {
+    Arena arena;
+    const MapData& map = *MapController::instance->mapData;
+    const Vec2 upperLeft = map.ArrToWorldPos({0, 0});
+    const Vec2 lowerRight = map.ArrToWorldPos(map.mapSize());
+    const float left = upperLeft.x - 0.5f, right = lowerRight.x + 0.5f;
+    const float bottom = lowerRight.y - 0.5f, top = upperLeft.y + 0.5f;
+    const Vec2 middle{(left + right) / 2, (bottom + top) / 2};
+    struct Case {
+        Vec2 at;
+        bool flies;
+    };
+    for (auto [at, flies] : {Case{{left, middle.y}, false},
+                             {{right, middle.y}, false},
+                             {{middle.x, bottom}, false},
+                             {{middle.x, top}, false},
+                             {{left + 0.01f, bottom + 0.01f}, true},
+                             {{right - 0.01f, top - 0.01f}, true}}) {
+        BulletObject& bullet = BulletManager::instance->SpawnBulletObject(
+            {.posTower = at, .posStart = at, .posTarget = at, .objectsConfigItem = &Row(machine_gun_01)});
+        arena.Step();
+        EXPECT_EQ(bullet.IsActiveAndEnabled(), flies) << at.x << ' ' << at.y;
+        BulletManager::instance->DespawnAllBullet();
+    }
+}
+
+TEST(Bullets, AnEnemyThatLeavesPlayDisarmsOnlyTheFirstOfItsPendingHits) {
+    Arena arena;
+    EnemyObject& enemy = arena.Stander(tank_01, here + Vec2{1, 0});
+    BulletObject& bullet = BulletManager::instance->SpawnBulletObject({.posTower = here,
+                                                                       .posStart = here,
+                                                                       .posTarget = enemy.Position(),
+                                                                       .targets = {.enemiesTarget = {enemy, enemy}},
+                                                                       .speed = 10,
+                                                                       .damage = {.damage = 5, .damageAir = 5},
+                                                                       .objectsConfigItem = &Row(sniper_01)});
+    bullet.IgoreEnemy(enemy);
+    arena.Wait(0.5);
+    EXPECT_NEAR(Lost(enemy), 5, 1e-6);
 }
 
 TEST(Guns, NoneShootsAfterATargetThatWasTeleportedAway) {
