@@ -132,6 +132,7 @@ TEST(Abilities, ATeleportedEnemyIsOutOfReachAndThenStartsAgain) {
     const EnemyObject& enemy = arena.Walker(fighter, {{-3, 0}, {9, 0}}, 4);
     Abilities().SpawnAbility(teleport, {});
     arena.Until([&] { return Length(enemy.Position()) > 1000; }, "its vanishing");
+    EXPECT_EQ(enemy.Position(), Vec2(2147483648.f, 2147483648.f));
     Abilities().DespawnAllAbility();
     arena.Wait(RowOf(teleport).spawn_delay_time - 0.1);
     EXPECT_TRUE(watcher.affectZone->GetEnemies().empty());
