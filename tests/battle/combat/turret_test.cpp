@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/combat/facing.h"
 #include "battle/field/map_controller.h"
 #include "battle/field/other_object_manager.h"
 #include "battle/modes/random/game_play_mode_random_manager.h"
@@ -196,14 +197,30 @@ TEST(Bullets, AnEnemyThatLeavesPlayDisarmsOnlyTheFirstOfItsPendingHits) {
     EXPECT_NEAR(Lost(enemy), 5, 1e-6);
 }
 
-TEST(Guns, NoneShootsAfterATargetThatWasTeleportedAway) {
+TEST(Guns, KeepTheirTargetUntilTheirOwnStepChoosesAgain) {
     Arena arena;
     const auto& gun = arena.Place<TowerGunObject>(cannon_tower, here);
     EnemyObject& enemy = arena.Stander(tank_01, here + Vec2{1, 0});
     arena.Until([&] { return gun.isAttackEnemy(); }, "a target");
-    enemy.TeleportToBeginning();
+    enemy.circleCollider->SetEnabled(false);
+    EXPECT_TRUE(gun.isAttackEnemy());
     arena.Step();
     EXPECT_FALSE(gun.isAttackEnemy());
+}
+
+TEST(Barrels, TurnTheShorterWayAndSettleOnHeadingsThatAreAsOne) {
+    struct Case {
+        float from, to, maxDegrees, expected;
+    };
+    for (auto [from, to, maxDegrees, expected] : {Case{10, 20, 3, 13},
+                                                  {10, 20, 15, 20},
+                                                  {350, 10, 5, 355},
+                                                  {0, 0.15f, 0.001f, 0.15f},
+                                                  {359.9f, 0.05f, 0.001f, 0.05f},
+                                                  {0, 0.2f, 0.001f, 0.001f},
+                                                  {0, -0.2f, 0.001f, -0.001f}}) {
+        EXPECT_FLOAT_EQ(TurnTowards(from, to, maxDegrees), expected) << from << " to " << to;
+    }
 }
 
 TEST(Guns, ShellsLieAlongTheLineOfFireAndGoWithTheirGun) {
