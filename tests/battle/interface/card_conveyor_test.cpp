@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/abilities/ability_manager.h"
+#include "battle/dialogs/popup_purchase_random_box.h"
 #include "battle/dialogs/popup_select_attack_turret.h"
 #include "battle/hud/random/item_card_random_presenter.h"
 #include "battle/hud/random/layout_card_random_presenter.h"
@@ -185,15 +186,49 @@ TEST_F(Conveyor, BoxCardsOutliveTheirTargetButNotTheRun) {
 TEST_F(Conveyor, TheRatesAreSharesOfTheTable) {
     auto& rows = ConfigManager::GetConfig<RandomModeRandomBoxItemSpawnConfig>().listConfigItems;
     rows.resize(3);
-    for (auto [row, rate] : {std::pair{0, 5}, {1, 3}, {2, 2}}) rows[row].item_rate = rate;
+    for (auto [row, rate] : {std::pair{0, 4}, {1, 3}, {2, 1}}) rows[row].item_rate = rate;
     game.Tap("btnRandomBox");
     game.Tap("btnInfo");
     EXPECT_EQ(game.TextOf("txtRate#1"), "50%");
-    EXPECT_EQ(game.TextOf("txtRate#2"), "30%");
+    EXPECT_EQ(game.TextOf("txtRate#2"), "37.5%");
     game.PressKey("Escape");
     game.PressKey("Escape");
     game.UntilGone("PopupPurchaseRandomBox");
     EXPECT_FALSE(battle.isPause.Get());
+}
+
+TEST(DropRates, AreSharesInSinglePrecisionAndRefuseAnItemNamedTwice) {
+    const auto rows = [](std::initializer_list<std::pair<ObjectIndex, int>> rates) {
+        std::vector<WeightedItem> items;
+        for (auto [item, rate] : rates) {
+            items.emplace_back().item_index = item;
+            items.back().item_rate = rate;
+        }
+        return items;
+    };
+    // A third in single precision rounds up, where one in double precision rounds down to 33.333332.
+    const auto thirds = DropRates(rows({{hammer, 1}, {gas, 1}, {mine, 1}}));
+    EXPECT_EQ(thirds.at(hammer), 33.333336f);
+    EXPECT_EQ(thirds.at(mine), 33.333336f);
+    const auto halves = DropRates(rows({{hammer, 1}, {gas, 1}, {mine, 2}}));
+    EXPECT_EQ((std::vector{halves.at(hammer), halves.at(gas), halves.at(mine)}), (std::vector{25.f, 25.f, 50.f}));
+    EXPECT_THROW(DropRates(rows({{hammer, 1}, {gas, 1}, {hammer, 2}})), std::invalid_argument);
+}
+
+/// A battle lesson that names no control of the box.
+struct BoxLesson : TutorialPort {
+    bool IsTutorialForGameplay() const override { return true; }
+};
+
+TEST_F(Conveyor, DuringALessonTheBoxStillShowsItsRatesAndTheShop) {
+    Port<TutorialPort>::Connect<BoxLesson>();
+    game.Tap("btnRandomBox");
+    game.Tap("btnInfo");
+    game.Until("PopupInfoList");
+    game.PressKey("Escape");
+    game.UntilGone("PopupInfoList");
+    game.Tap("btnPlusCoin");
+    game.Until("PopupShop");
 }
 
 TEST_F(Conveyor, ATutorialGuardsEveryControlAndHearsOfEachStep) {
