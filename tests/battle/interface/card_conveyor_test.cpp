@@ -12,6 +12,8 @@
 #include "config/tables/general_config.h"
 #include "config/tables/random_mode_item_configs.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/random.h"
+#include "framework/common/time_controller.h"
 #include "player/controllers/currency_controller.h"
 #include "support/game/battle_game.h"
 #include "widgets/kit.h"
@@ -38,6 +40,9 @@ struct StrictTutorial : TutorialPort {
     int stepsEnded = 0;
 };
 
+/// Seconds, at normal speed.
+constexpr double rideFromTheEntry = 20;
+
 struct Conveyor : testing::Test {
     Conveyor() { battle.hpMainBase.Set(1000); }
 
@@ -46,7 +51,7 @@ struct Conveyor : testing::Test {
         battle.SpawnCard(kind, false);
         ItemCardRandomPresenter& card = *deck.back();
         game.Step();
-        game.Until([&] { return !card.isRun; }, "the card to come to rest");
+        game.Until([&] { return !card.isRun; }, "the card to come to rest", rideFromTheEntry);
         return card;
     }
 
@@ -89,6 +94,38 @@ TEST_F(Conveyor, DealsOnGameTimeUntilEverySlotIsTakenAndAgainAsSoonAsOneIsFree) 
     EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
 }
 
+TEST_F(Conveyor, AFullDeckStillDrawsAKindOnEveryTry) {
+    // Whether a paused frame drew anything, seen in the next seed that the engine hands out.
+    const auto pausedFrameDraws = [&] {
+        Random::Seed(7);
+        game.Step();
+        const std::uint64_t after = Random::Fresh().Next();
+        Random::Seed(7);
+        return after != Random::Fresh().Next();
+    };
+    battle.isPause.Set(true);
+    EXPECT_FALSE(pausedFrameDraws());
+
+    battle.isPause.Set(false);
+    while (std::ssize(deck) < capacity) battle.SpawnCard(hammer, false);
+    game.Wait(General().GetTimeSpawnCard(1) + 1);
+    battle.isPause.Set(true);
+    EXPECT_TRUE(pausedFrameDraws());
+    EXPECT_EQ(std::ssize(deck), capacity);
+}
+
+TEST_F(Conveyor, ACardMovesOnceAFrameAtItsOwnSpeedOfGameTime) {
+    battle.SpawnCard(hammer, false);
+    const ItemCardRandomPresenter& card = *deck.back();
+    game.Step();
+    for (SpeedUpType speed : enumValues<SpeedUpType>) {
+        battle.speedUp.Set(speed);
+        const float before = card.Travel();
+        game.Step();
+        EXPECT_FLOAT_EQ(card.Travel() - before, TimeController::timeScaleGame()) << "a unit a frame at normal speed";
+    }
+}
+
 TEST_F(Conveyor, AnUprightBeltCarriesItsCardsDown) {
     battle.RemoveCard(0);
     hud.GetNode().Find("layoutCardRandomPresenter")->SetActive(false);
@@ -98,7 +135,8 @@ TEST_F(Conveyor, AnUprightBeltCarriesItsCardsDown) {
                         .Require<LayoutCardRandomPresenter>();
     upright.InitCooldown();
     upright.SpawnItemCard(hammer, false, false);
-    game.Wait(4);
+    game.Step();
+    game.Until([&] { return !deck[1]->isRun; }, "the card to come to rest", rideFromTheEntry);
     const Vec2 apart = deck[1]->GetNode().Position() - deck[0]->GetNode().Position();
     EXPECT_EQ(apart.x, 0);
     EXPECT_NEAR(apart.y, 210, 5);
@@ -262,14 +300,29 @@ TEST_F(Conveyor, TheGiftIsDealtOnceAndLeavesAPausedBattlePaused) {
     EXPECT_TRUE(battle.isPause.Get());
 }
 
-TEST_F(Conveyor, APurchaseArrivesOnceAndLeavesNothingOnTheScreen) {
+TEST_F(Conveyor, APurchaseArrivesOnceAndItsCostRisesUntilTheNext) {
+    const auto riseOfCost = [&] { return RectOf(game.Get("animSubCurrency/txtCost")).AnchoredPosition().y; };
     int arrivals = 0;
     hud.SpawnAnimAddAbility(AbilityIndex::mine, 70, 1, [&] { ++arrivals; });
     EXPECT_EQ(game.TextOf("animSubCurrency"), "-70");
+    const float start = riseOfCost();
+    battle.isPause.Set(true);
     game.Wait(3);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_FALSE(game.IsShown("animSubCurrency"));
     EXPECT_FALSE(game.IsShown("ItemAbilityAnimPresenter"));
+    EXPECT_TRUE(game.IsShown("animSubCurrency"));
+    EXPECT_NEAR(riseOfCost() - start, 150, 0.5) << "fifty a second of real time";
+
+    hud.SpawnAnimAddAbility(AbilityIndex::mine, 80, 1, [] {});
+    EXPECT_EQ(game.TextOf("animSubCurrency"), "-80");
+    EXPECT_EQ(riseOfCost(), start);
+}
+
+TEST_F(Conveyor, ARestartLeavesNoSwapModeOnThatTheCoolingButtonCouldNotTurnOff) {
+    battle.IsChangeCard.Set(true);
+    hud.InitCooldown();
+    EXPECT_FALSE(battle.IsChangeCard.Get());
+    EXPECT_FALSE(hud.IsFinishCooldownCard());
 }
 
 TEST_F(Conveyor, APurchaseThatIsCutShortStillArrivesOnce) {
