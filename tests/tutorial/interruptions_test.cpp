@@ -114,15 +114,27 @@ bool IsOnTargetedAirway(Vec2 point) {
            LandingZoneManager::instance->IsOnAirway(Camera::Main()->ScreenToWorld(point));
 }
 
+bool IsWithinAny(const TutorialGame& game, const Node* hit, std::initializer_list<const char*> names) {
+    return std::ranges::any_of(
+        names, [&](const char* name) { return hit && game.Find(name) && hit->IsWithin(game.Get(name)); });
+}
+
 /// What is meant to work during any step, and whatever the step itself asks for.
 bool IsAllowed(const TutorialGame& game, Vec2 point) {
     if (IsOnTargetedAirway(point)) return true;
     const Node* hit = RaycastUi(point);
     const Node* target = RaycastUi(*PointToTap(game));
     if (Distance(point, *PointToTap(game)) < 150 || (hit && hit == target)) return true;
-    const auto isWithin = [&](const char* name) { return hit && game.Find(name) && hit->IsWithin(game.Get(name)); };
-    return std::ranges::any_of(std::array{"btnSkipTutorial", "btnSetting", "parentUIOnTutorial", "btnEndTutorial"},
-                               isWithin);
+    return IsWithinAny(
+        game, hit, {"btnSkipTutorial", "btnSetting", "btnCollapseGroupBtn", "parentUIOnTutorial", "btnEndTutorial"});
+}
+
+/// An item of the ability bar that has run out offers the shop, and the random box shows its shop and its rates, also
+/// during a lesson.
+bool OpensADialogOfItsOwn(const TutorialGame& game, const Node* hit) {
+    return IsWithinAny(
+        game, hit,
+        {"layoutAbilityTopPresenter", "PopupPurchaseRandomBox/btnInfo", "PopupPurchaseRandomBox/btnPlusCoin"});
 }
 
 TEST_P(Interruption, TapsAnywhereElseDoNothing) {
@@ -143,7 +155,14 @@ TEST_P(Interruption, TapsAnywhereElseDoNothing) {
         for (float y = 50; y < Screen::Height() && !takesAny; y += 80) {
             for (float x = 60; x < Screen::Width(); x += 80) {
                 if (IsAllowed(game, {x, y})) continue;
+                const Node* hit = RaycastUi({x, y});
+                const int dialogs = PopupManager::countListPopupOpen();
                 game.TapAt({x, y});
+                // Such a dialog must close again and leave the lesson as it was.
+                if (PopupManager::countListPopupOpen() > dialogs && OpensADialogOfItsOwn(game, hit)) {
+                    game.PressKey("Escape");
+                    game.Wait(0.5);
+                }
                 ASSERT_EQ(situation(), before) << "after a tap at " << x << ' ' << y;
             }
         }

@@ -10,7 +10,7 @@ namespace redoubt {
 /// Sets every enemy that enters it burning.
 class EmpBomb : public AbilityObject {
 public:
-    explicit EmpBomb(AudioKey audioKey = AudioKey::emp_bomb) : hum(audioKey) {}
+    explicit EmpBomb(AudioKey audioKey = AudioKey::emp_bomb) : hum(audioKey, RepeatingSound::Countdown::betweenPlays) {}
 
 private:
     void Update() override;
@@ -42,7 +42,7 @@ private:
     void Update() override;
     void AddEventForAffectZone() override;
 
-    RepeatingSound hum{AudioKey::teleport};
+    RepeatingSound hum{AudioKey::teleport, RepeatingSound::Countdown::betweenPlays};
 };
 
 /// Only the cloud that shows as the battle freezes its enemies.

@@ -54,8 +54,8 @@ void AffectZone::Update() {
     while (isCompleteSetRadius && !pendingEntries.empty()) {
         Collider& other = *pendingEntries.front();
         pendingEntries.erase(pendingEntries.begin());
-        if (EnemyObject* enemy = EnemyObject::Of(other)) enemies.push_back(enemy);
         if (callbackEnter) callbackEnter(other);
+        if (EnemyObject* enemy = EnemyObject::Of(other)) enemies.push_back(enemy);
     }
 }
 
@@ -64,19 +64,28 @@ void AffectZone::OnTriggerStay(Collider& other) {
 }
 
 void AffectZone::OnTriggerExit(Collider& other) {
-    if (EraseFirst(pendingEntries, &other)) return;
+    // An entry not yet reported is dropped, so that nothing that has left is listed or reported as inside later.
+    EraseFirst(pendingEntries, &other);
     if (callbackExit) callbackExit(other);
     EraseFirst(enemies, EnemyObject::Of(other));
 }
 
 EnemyObject* AffectZone::GetAtttackEnemyTarget() {
-    std::erase_if(enemies, [](const EnemyObject* enemy) { return !enemy->IsCanBeAttack(); });
     if (enemies.empty()) return nullptr;
     return GetEnemyMinHp(GetAllEnemyMinRangeWithTurret(GetAllEnemyMinRangeWithDes(enemies)));
 }
 
 AffectZone::Enemies AffectZone::GetAllEnemyMinRangeWithDes(std::span<EnemyObject* const> candidates) {
-    return AllLowest(candidates, [](const EnemyObject& enemy) {
+    // The candidates may be the list itself.
+    Enemies attackable;
+    for (EnemyObject* enemy : Enemies(candidates.begin(), candidates.end())) {
+        if (enemy->IsCanBeAttack()) {
+            attackable.push_back(enemy);
+        } else {
+            EraseFirst(enemies, enemy);
+        }
+    }
+    return AllLowest(attackable, [](const EnemyObject& enemy) {
         return static_cast<float>(RoundHalfEven(enemy.rangeWithMainBase, 1));
     });
 }

@@ -12,8 +12,8 @@ class EnemyObject;
 
 /// The round area in which a turret or a placed ability acts. It lists the enemies inside and picks a gun's target.
 ///
-/// An entry is reported in the next update, and never before the radius is set. Each reported entry has one exit,
-/// also when either side is hidden or destroyed; what leaves before it was reported is not reported at all.
+/// An entry is reported in the next update, and never before the radius is set. Every exit is reported, also when
+/// either side is hidden or destroyed; what leaves before its entry was reported gets only the exit.
 class AffectZone : public Component {
 public:
     using Callback = std::function<void(Collider&)>;
@@ -37,8 +37,9 @@ public:
     /// The enemy closest to the base; of several the nearest, then the weakest. Null when none can be attacked.
     EnemyObject* GetAtttackEnemyTarget();
 
-    /// The three steps of that choice. Remaining paths are compared to a tenth of a tile.
-    static Enemies GetAllEnemyMinRangeWithDes(std::span<EnemyObject* const> candidates);
+    /// The three steps of that choice. Remaining paths are compared to a tenth of a tile. The first also takes those
+    /// that can no longer be attacked off the zone's list.
+    Enemies GetAllEnemyMinRangeWithDes(std::span<EnemyObject* const> candidates);
     Enemies GetAllEnemyMinRangeWithTurret(std::span<EnemyObject* const> candidates) const;
     static EnemyObject* GetEnemyMinHp(std::span<EnemyObject* const> candidates);
 

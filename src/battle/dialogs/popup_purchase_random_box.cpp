@@ -5,6 +5,7 @@
 #include "battle/modes/random/game_play_mode_random_manager.h"
 #include "config/config_manager.h"
 #include "config/tables/random_mode_item_configs.h"
+#include "engine/core/enum_names.h"
 #include "engine/ui/canvas.h"
 #include "framework/popup/popup_manager.h"
 #include "player/controllers/currency_controller.h"
@@ -22,11 +23,7 @@ void OpenGoldShop() {
 }
 
 void OpenDropRates() {
-    const auto& rows = ConfigManager::GetConfig<RandomModeRandomBoxItemSpawnConfig>().GetListRandom();
-    double sum = 0;
-    for (const WeightedItem& row : rows) sum += row.item_rate;
-    OrderedMap<ObjectIndex, float> percentages;
-    for (const WeightedItem& row : rows) percentages[row.item_index] += static_cast<float>(100.0 * row.item_rate / sum);
+    const auto percentages = DropRates(ConfigManager::GetConfig<RandomModeRandomBoxItemSpawnConfig>().GetListRandom());
     PopupManager::OpenPopup<PopupInfoList>().SetData(percentages);
 }
 
@@ -43,6 +40,19 @@ View BoxPicture() {
 }
 
 }  // namespace
+
+OrderedMap<ObjectIndex, float> DropRates(std::span<const WeightedItem> rows) {
+    float sum = 0;
+    for (const WeightedItem& row : rows) sum += static_cast<float>(row.item_rate);
+    OrderedMap<ObjectIndex, float> percentages;
+    for (const WeightedItem& row : rows) {
+        const float percentage = static_cast<float>(row.item_rate) / sum * 100;
+        if (!percentages.try_emplace(row.item_index, percentage).second)
+            throw std::invalid_argument("the box's table names an item twice: " +
+                                        std::string(EnumName(row.item_index)));
+    }
+    return percentages;
+}
 
 View PopupPurchaseRandomBox::Build() {
     const View cost = Stack(PriceTag("gold", Value({}, TextStyle::Button).BIND(txtCurrencyBuy)).BIND(price),
@@ -63,12 +73,8 @@ void PopupPurchaseRandomBox::Start() {
     isFree = RandomBattle().IsFreeRandomBox();
 
     Subscribe(btnBuy->onClick, [this] { AskToBuy(); });
-    Subscribe(btnPlusCoin->onClick, [] {
-        if (!Tutorial().IsTutorialForGameplay()) OpenGoldShop();
-    });
-    Subscribe(btnInfo->onClick, [] {
-        if (!Tutorial().IsTutorialForGameplay()) OpenDropRates();
-    });
+    Subscribe(btnPlusCoin->onClick, OpenGoldShop);
+    Subscribe(btnInfo->onClick, OpenDropRates);
     Subscribe(CurrencyController::GetCurrencyGoldRx(), [this](std::int64_t gold) {
         txtCurrency->SetText(std::to_string(gold));
         uIGrayscaleBtn->grayscale = RandomBattle().IsCanBuyRandomBox() ? 0 : 1;

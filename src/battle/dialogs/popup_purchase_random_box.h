@@ -1,11 +1,19 @@
 #pragma once
 
+#include <span>
+
 #include "battle/dialogs/pausing_popup.h"
+#include "config/enums/objects.h"
+#include "engine/core/ordered_map.h"
 
 namespace redoubt {
 
 class CanvasGroup;
 class Text;
+struct WeightedItem;
+
+/// Each item's share of the box in percent, in single precision and in table order. Throws for an item named twice.
+OrderedMap<ObjectIndex, float> DropRates(std::span<const WeightedItem> rows);
 
 /// Sells the random box, which replaces the whole deck. The battle waits while it is open.
 class PopupPurchaseRandomBox : public PausingPopup {

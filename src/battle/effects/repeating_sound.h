@@ -8,13 +8,18 @@ namespace redoubt {
 /// The hum or crackle of something that lasts: it sounds at the first step, and then every two seconds of game time.
 class RepeatingSound {
 public:
-    explicit RepeatingSound(AudioKey key) : key(key) {}
+    /// Whether the countdown also runs in the step in which the sound plays.
+    enum class Countdown { everyStep, betweenPlays };
+
+    explicit RepeatingSound(AudioKey key, Countdown countdown = Countdown::everyStep)
+        : key(key), countdown(countdown) {}
 
     /// Call this each frame in which the source is at work.
     void Step() {
         if (cooldown.IsFinished()) {
             AudioController::PlaySound(key);
             cooldown.Restart(TIME_SOUND);
+            if (countdown == Countdown::betweenPlays) return;
         }
         cooldown.ReduceCooldownDefaultForGameplay();
     }
@@ -24,6 +29,7 @@ private:
     static constexpr double TIME_SOUND = 2;
 
     AudioKey key;
+    Countdown countdown;
     Cooldown cooldown;
 };
 

@@ -50,8 +50,6 @@ void EnemyObject::SpawnStarStrongerEnemy(int stars) {
     if (!starStrongEnemy) InitStar();
     SetColorDefault(stars);
     starStrongEnemy->SetData(stars);
-    // A blue or green tint alone would leave a red hull nearly black.
-    sheen->SetActive(stars > 0);
 }
 
 void EnemyObject::InitStar() {

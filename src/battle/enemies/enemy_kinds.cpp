@@ -47,7 +47,7 @@ void TreadRenderer::Draw(DrawList& list) {
 
 void VehicleObject::Update() {
     EnemyObject::Update();
-    if (GamePlayManager::instance->isFreezeEnemies.Get() || isCollisionBarricade()) return;
+    if (GamePlayManager::instance->isFreezeEnemies.Get()) return;
     wheets->rolled -= GetSpeed() * TimeController::deltaTimeGame();
 }
 

@@ -9,8 +9,8 @@
 namespace redoubt {
 namespace {
 
-/// Where a teleported unit waits: out of all sight, yet a number that still converts to an integer.
-constexpr Vec2 parkingPoint{50'000, 50'000};
+/// Where a teleported unit waits, far outside the map and every zone.
+constexpr Vec2 parkingPoint{2147483648.f, 2147483648.f};
 
 }  // namespace
 

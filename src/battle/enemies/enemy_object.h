@@ -117,8 +117,6 @@ public:
     /// Those that take the unit's tint.
     std::vector<SpriteRenderer*> spriteRenderers;
     std::vector<LayerImageObject> layers;
-    /// A second coat of the body that adds its light, for a unit with stars. Soldiers have none.
-    Ref<SpriteRenderer> sheen;
 
 protected:
     /// `wreckScale` is the size of the explosion in which it dies.

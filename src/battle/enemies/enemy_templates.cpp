@@ -110,14 +110,6 @@ Kind& AddEnemy(Node& node, const EnemyModel& model) {
     return enemy;
 }
 
-void AddSheen(EnemyObject& enemy, const EnemyModel& model) {
-    SpriteRenderer& sheen = AddBattleSprite(*enemy.img, ArtKey(model), enemy.spriteRenderers.front()->sortingLayer);
-    sheen.additive = true;
-    enemy.sheen = sheen;
-    enemy.spriteRenderers.push_back(&sheen);
-    enemy.layers.push_back({1, {&sheen}});
-}
-
 void BuildSoldier(Node& node, const EnemyModel& model) {
     auto& soldier = AddEnemy<SoldierObject>(node, model);
     const auto steps = Catalogue::Frames("battle/" + ArtKey(model) + "_walk_");
@@ -127,7 +119,6 @@ void BuildSoldier(Node& node, const EnemyModel& model) {
 
 void BuildVehicle(Node& node, const EnemyModel& model) {
     auto& vehicle = AddEnemy<VehicleObject>(node, model);
-    AddSheen(vehicle, model);
     std::vector<Rect> strips;
     for (float y : model.treads.axlesAtY) {
         for (float x : {-model.treads.x, model.treads.x})
@@ -142,7 +133,6 @@ void BuildVehicle(Node& node, const EnemyModel& model) {
 template <class Kind>
 Kind& AddAircraft(Node& node, const EnemyModel& model, float groundScale) {
     auto& aircraft = AddEnemy<Kind>(node, model);
-    AddSheen(aircraft, model);
     Node& shadow = AddBattleSprite(*aircraft.img, ArtKey(model) + "_shadow", SortingLayerGame::Vfx).GetNode();
     node.Add<Altitude>(aircraft, shadow, groundScale);
     return aircraft;

@@ -33,7 +33,8 @@ View Slot(AbilityIndex ability, const View& face) {
 }
 
 void OnAbilityPressed(AbilityIndex ability) {
-    if (IsRandomBattle() || !Tutorial().IsCanPressAbility(ability) || AbilitySupply::RefuseIfLocked(ability)) return;
+    // Selecting asks the tutorial itself.
+    if (IsRandomBattle() || AbilitySupply::RefuseIfLocked(ability)) return;
     if (AbilitySupply::Count(ability) <= 0) return AbilityManager::ShowPopupAddAbility(ability).Forget();
     if (IsAbilityDirectActive(ability)) GamePlayManager::instance->SetAbilitySelect(ability);
 }

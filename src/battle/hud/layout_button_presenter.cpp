@@ -175,10 +175,7 @@ void LayoutButtonPresenter::InitAirway() {
 
 void LayoutButtonPresenter::InitCollapse() {
     Observable<bool>& isCollapsed = UIGameplayView::instance->isCollapseGroupBtn;
-    Subscribe(btnCollapseGroupBtn->onClick, [&isCollapsed] {
-        // A tutorial's hand may be on one of the buttons.
-        if (isCollapsed.Get() || !Tutorial().IsTutorialForGameplay()) isCollapsed.Set(!isCollapsed.Get());
-    });
+    Subscribe(btnCollapseGroupBtn->onClick, [&isCollapsed] { isCollapsed.Set(!isCollapsed.Get()); });
     Subscribe(isCollapsed, [this](bool collapsed) {
         layoutExpandGroupBtn->SetActive(!collapsed);
         imgCollapseGroupBtn->SetLocalRotation(collapsed ? 90 : -90);
@@ -187,6 +184,13 @@ void LayoutButtonPresenter::InitCollapse() {
 
 void LayoutButtonPresenter::SetActiveEnableAirButton(bool show) {
     btnEnableAir->SetActive(show);
+}
+
+Vec2 LayoutButtonPresenter::GetLayoutSize() const {
+    // Hidden, the buttons keep the size of their last layout.
+    const Vec2 expand = RectOf(*layoutExpandGroupBtn).Size();
+    const Vec2 collapse = RectOf(btnCollapseGroupBtn->GetNode()).Size();
+    return {std::max(expand.x, collapse.x), expand.y + keyGap + collapse.y};
 }
 
 Vec2 LayoutButtonPresenter::GetPosButtonEnableAircraft() const {

@@ -21,6 +21,8 @@ public:
     void SetActiveEnableAirButton(bool show);
     /// On the screen.
     Vec2 GetPosButtonEnableAircraft() const;
+    /// The size of the whole group, also while it is collapsed.
+    Vec2 GetLayoutSize() const;
 
 private:
     Views OfferButtons();

@@ -159,9 +159,15 @@ Rect UIGameplayView::GetLayoutInfo(bool isWorld) const {
     return isWorld ? area : Rect::Around(layoutInfo->ScreenRect().Center(), area.Size());
 }
 
-// A collapsed group is laid out no larger than its collapse button.
 Rect UIGameplayView::GetLayoutBtnWithWorld() const {
-    return InWorld(RectOf(layoutButtonPresenter->GetNode()));
+    const LayoutButtonPresenter& group = *layoutButtonPresenter;
+    RectTransform& laidOut = RectOf(group.GetNode());
+    const Rect area = InWorld(laidOut);
+    if (!isCollapseGroupBtn.Get()) return area;
+    // Collapsed, the group is laid out as its collapse button, and keeps the size of its whole layout about it.
+    const Vec2 size = group.GetLayoutSize();
+    return Rect::Around(area.Center(),
+                        {size.x * area.Width() / laidOut.Width(), size.y * area.Height() / laidOut.Height()});
 }
 
 Rect UIGameplayView::GetLayoutAbilityWithWorld() const {

@@ -23,7 +23,7 @@ bool IsBig(const ObstacleObject& obstacle) {
     return IsBigObstacle(obstacle.GetIndex());
 }
 
-/// The map, and one more tile to its right and below it.
+/// The map, and one more tile to its right and below it. A bullet lives strictly inside.
 Rect FlightBounds(const MapData& map) {
     const Vec2 upperLeftMap = map.ArrToWorldPos({0, 0});
     const Vec2 lowerRightMap = map.ArrToWorldPos(map.mapSize());
@@ -111,13 +111,16 @@ void BulletObject::HitObstacle(ObstacleObject& obstacle, float timeToHit) {
 }
 
 void BulletObject::CheckOutsideMap() {
-    if (!bounds.Contains(GetNode().Position())) DesObject();
+    const Vec2 at = GetNode().Position();
+    const bool inside = at.x > bounds.min.x && at.x < bounds.max.x && at.y > bounds.min.y && at.y < bounds.max.y;
+    if (!inside) DesObject();
 }
 
 void BulletObject::IgoreEnemy(const EnemyObject& enemy) {
-    for (ObjTargetBullet& target : targetBullets) {
-        if (target.enemyTarget == &enemy) target.enemyTarget = nullptr;
-    }
+    // The enemy gives notice once for each time that it was registered.
+    const auto found = std::ranges::find(targetBullets, &enemy,
+                                         [](const ObjTargetBullet& target) { return target.enemyTarget.Get(); });
+    if (found != targetBullets.end()) found->enemyTarget = nullptr;
 }
 
 void BulletObject::DesObject() {

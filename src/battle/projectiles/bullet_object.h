@@ -14,7 +14,7 @@ public:
     void SetData(const BulletInfo& info);
     /// Hits whatever is due, without moving.
     void Attack();
-    /// The enemy has left play. The bullet still ends when it would have hit.
+    /// The enemy has left play: its first pending hit does nothing. The bullet still ends when it would have hit.
     void IgoreEnemy(const EnemyObject& enemy);
     float GetSpeed() const { return speed; }
     void DesObject();

@@ -49,8 +49,6 @@ Vec2 KeepInView(Vec2 point, Vec2 halfSize, Rect view, SafeSpan safe) {
     } else if (point.x > 0 && std::abs(center.x + halfWidth * safe.max) < std::abs(point.x + halfSize.x)) {
         placed.x = view.max.x - halfSize.x - (halfWidth + 3 * halfSize.x) * (1 - safe.max);
     }
-    // Zoomed in, the whole view can lie on one side of it.
-    placed.x = std::min(std::max(placed.x, view.min.x + halfSize.x), view.max.x - halfSize.x);
     return placed;
 }
 

@@ -20,7 +20,8 @@ struct SafeSpan {
     float max = 1;
 };
 
-/// Where a panel that belongs at `point` must stand to be wholly in view. All but `safe` is in world units.
+/// Where a panel that belongs at `point` stands so as to keep clear of the edges of the view. Its sides are told
+/// apart by the middle of the map, not of the view. All but `safe` is in world units.
 Vec2 KeepInView(Vec2 point, Vec2 halfSize, Rect view, SafeSpan safe);
 
 }  // namespace redoubt

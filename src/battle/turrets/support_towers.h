@@ -37,7 +37,7 @@ private:
     void Update() override;
     void AutoRotation2Floor();
 
-    RepeatingSound hum{AudioKey::time_warper};
+    RepeatingSound hum{AudioKey::time_warper, RepeatingSound::Countdown::betweenPlays};
 };
 
 }  // namespace redoubt

@@ -37,13 +37,6 @@ void TowerGunObject::Start() {
     Subscribe(IsActiceOutLineIncreaseDmg, [this](bool active) { SetActiceOutLineIncreaseDmg(active); });
 }
 
-void TowerGunObject::AddEventForAffectZone() {
-    // The target is chosen a frame before the shot. One that is teleported or dies meanwhile must not draw it.
-    ExitAffectZone([this](Collider& other) {
-        if (enemyTarget == EnemyObject::Of(other)) enemyTarget = nullptr;
-    });
-}
-
 void TowerGunObject::OnSpawnTurret(const TurretSpawn& spawn) {
     TowerObject::OnSpawnTurret(spawn);
     circleCollider->SetRadius(ObjCfg().size_collider);

@@ -75,7 +75,6 @@ private:
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override { DestroyBulletShell(); }
-    void AddEventForAffectZone() override;
 
     std::optional<Vec2> TargetPoint() const;
     void RotateBarrel();

@@ -5,6 +5,7 @@
 #include "battle/obstacles/obstacle_object.h"
 #include "config/config_manager.h"
 #include "config/tables/ability_config.h"
+#include "engine/audio/audio.h"
 #include "engine/core/enum_names.h"
 #include "player/controllers/ability_controller.h"
 #include "support/game/arena.h"
@@ -32,6 +33,36 @@ int Stock(AbilityIndex ability) {
 
 void UntilAllHaveEnded(Arena& arena) {
     arena.Until([] { return Abilities().abilitysOnMap.empty(); }, "the abilities' end", 60);
+}
+
+/// Its first play is the frame in which it began.
+int FramesBetweenTheFirstTwoPlays(Arena& arena, std::string_view sound) {
+    std::vector<int> plays;
+    for (int frame = 0; frame < 300 && plays.size() < 2; ++frame) {
+        const int before = Audio::TimesPlayed(sound);
+        arena.Step();
+        if (Audio::TimesPlayed(sound) > before) plays.push_back(frame);
+    }
+    return plays.size() == 2 ? plays[1] - plays[0] : -1;
+}
+
+/// Abilities last while it is connected.
+struct HoldingAbilities : TutorialPort {
+    bool IsCooldownAbility() const override { return false; }
+};
+
+TEST(Abilities, AHumCountsDownOnlyInTheFramesInWhichItDoesNotSound) {
+    // Two seconds at sixty frames a second, and the frame of the sound itself.
+    constexpr int beat = 121;
+    Arena arena;
+    Port<TutorialPort>::Connect<HoldingAbilities>();
+    for (auto [ability, sound] : {std::pair{emp_bomb, "emp_bomb"}, {teleport, "teleport"}}) {
+        Abilities().SpawnAbility(ability, {});
+        EXPECT_EQ(FramesBetweenTheFirstTwoPlays(arena, sound), beat) << sound;
+        Abilities().DespawnAllAbility();
+    }
+    arena.Place(ObjectType::time_warping_tower, {0.5f, 0.5f});
+    EXPECT_EQ(FramesBetweenTheFirstTwoPlays(arena, "time_warper"), beat);
 }
 
 TEST(Abilities, EachSuitsItsOwnTargetsAndEnds) {
@@ -132,6 +163,7 @@ TEST(Abilities, ATeleportedEnemyIsOutOfReachAndThenStartsAgain) {
     const EnemyObject& enemy = arena.Walker(fighter, {{-3, 0}, {9, 0}}, 4);
     Abilities().SpawnAbility(teleport, {});
     arena.Until([&] { return Length(enemy.Position()) > 1000; }, "its vanishing");
+    EXPECT_EQ(enemy.Position(), Vec2(2147483648.f, 2147483648.f));
     Abilities().DespawnAllAbility();
     arena.Wait(RowOf(teleport).spawn_delay_time - 0.1);
     EXPECT_TRUE(watcher.affectZone->GetEnemies().empty());
@@ -164,11 +196,8 @@ TEST(Abilities, TheGasCloudShowsForASecondOfBattleAndThenAMomentOfRealTime) {
 }
 
 TEST(Abilities, NoneRunsOutWhileTheTutorialHoldsThem) {
-    struct Holding : TutorialPort {
-        bool IsCooldownAbility() const override { return false; }
-    };
     Arena arena;
-    Port<TutorialPort>::Connect<Holding>();
+    Port<TutorialPort>::Connect<HoldingAbilities>();
     Abilities().SpawnAbility(mine, {})->SetRemainCooldown(0.1f);
     arena.Wait(1);
     EXPECT_EQ(Abilities().abilitysOnMap.size(), 1);

@@ -37,25 +37,42 @@ TEST(AffectZone, TargetsTheEnemyClosestToTheBaseThenTheNearestThenTheWeakest) {
     }
 }
 
-TEST(AffectZone, HoldsEntriesUntilItHasARadiusAndForgetsThoseThatLeaveMeanwhile) {
+TEST(AffectZone, TheFirstStepOfTheChoiceTakesThoseThatCannotBeAttackedOffTheList) {
     Arena arena;
     AffectZone& zone = AddZone();
-    int entries = 0, exits = 0;
-    zone.AddCallbackEnterTriger([&](Collider&) { ++entries; });
+    zone.SetRadius(3);
+    EnemyObject& dead = arena.Stander(ObjectIndex::jeep, {}, 10, 2);
+    EnemyObject& alive = arena.Stander(ObjectIndex::jeep, {1, 0}, 10, 8);
+    arena.Step(3);
+    dead.SetHp(0);
+    EXPECT_EQ(zone.GetAllEnemyMinRangeWithDes(zone.GetEnemies()), AffectZone::Enemies{&alive});
+    EXPECT_EQ(zone.GetEnemies(), AffectZone::Enemies{&alive});
+}
+
+TEST(AffectZone, HoldsEntriesUntilItHasARadiusAndReportsEveryExit) {
+    Arena arena;
+    AffectZone& zone = AddZone();
+    int exits = 0;
+    std::vector<bool> listedOnEntry;
+    zone.AddCallbackEnterTriger([&](Collider& other) {
+        listedOnEntry.push_back(std::ranges::count(zone.GetEnemies(), EnemyObject::Of(other)));
+    });
     zone.AddCallbackExitTrigger([&](Collider&) { ++exits; });
     EnemyObject& stays = arena.Stander(ObjectIndex::jeep, {});
     EnemyObject& leaves = arena.Stander(ObjectIndex::jeep, {});
     arena.Step(3);
     leaves.DespawnEmeny(1);
-    EXPECT_EQ(entries, 0);
+    arena.Step();
+    EXPECT_TRUE(listedOnEntry.empty());
+    EXPECT_EQ(exits, 1);
 
     zone.SetRadius(1);
     arena.Step(3);
     EXPECT_EQ(zone.GetEnemies(), AffectZone::Enemies{&stays});
+    EXPECT_EQ(listedOnEntry, std::vector<bool>{false});
     zone.GetNode().Destroy();
     arena.Step();
-    EXPECT_EQ(entries, 1);
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(exits, 2);
 }
 
 }  // namespace

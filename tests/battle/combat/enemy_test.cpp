@@ -3,6 +3,7 @@
 #include "battle/effects/explosion_manager.h"
 #include "battle/effects/explosion_object.h"
 #include "battle/effects/trace_manager.h"
+#include "battle/enemies/enemy_kinds.h"
 #include "battle/enemies/enemy_templates.h"
 #include "battle/field/landing_zone_manager.h"
 #include "battle/field/map_controller.h"
@@ -125,6 +126,11 @@ TEST(Enemies, StarsTintAllButSoldiersAndTheGreaterOfTwoTurnsTranslucent) {
     EXPECT_TRUE(lorry.GetNode().Find("star_2")->IsActive());
     EXPECT_FALSE(lorry.GetNode().Find("star_1")->IsActive());
     EXPECT_EQ(TintOf(starred(tank_05, 3, 3)), (Color{1, 0.22f, 0.22f}));
+    // The tint, the badge and the layers are the whole look: nothing lights a starred unit up.
+    for (const EnemyObject* unit : {&lorry, &starred(fighter_aircraft_01, 1, 6)}) {
+        const auto sprites = unit->GetNode().GetAllInChildren<SpriteRenderer>();
+        EXPECT_EQ(std::ranges::count_if(sprites, [](const SpriteRenderer* sprite) { return sprite->additive; }), 0);
+    }
 
     EnemyObject& soldier = starred(soldier_01, 3, 0);
     arena.Step(3);
@@ -132,6 +138,22 @@ TEST(Enemies, StarsTintAllButSoldiersAndTheGreaterOfTwoTurnsTranslucent) {
     EXPECT_EQ(TintOf(lorry).a, 0.75f);
     soldier.DespawnEmeny(1);
     EXPECT_EQ(TintOf(lorry).a, 1);
+}
+
+TEST(Enemies, AVehiclesWheelsStopOnlyWhileEnemiesAreFrozen) {
+    Arena arena;
+    auto& lorry = dynamic_cast<VehicleObject&>(arena.Walker(truck, {{0, 0}, {0, 9}}));
+    lorry.EnterBarricade();
+    const auto rollsIn = [&](double seconds) {
+        const float before = lorry.wheets->rolled;
+        arena.Wait(seconds);
+        return before - lorry.wheets->rolled;
+    };
+    EXPECT_NEAR(rollsIn(1), lorry.GetSpeed(), 0.05);
+    EXPECT_EQ(lorry.Position(), Vec2(0, 0));
+    arena.Battle().RestartCooldownFreeze(5);
+    arena.Step();
+    EXPECT_EQ(rollsIn(1), 0);
 }
 
 TEST(Enemies, LeaveNoTrailWithEffectsOff) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/combat/facing.h"
 #include "battle/field/map_controller.h"
 #include "battle/field/other_object_manager.h"
 #include "battle/modes/random/game_play_mode_random_manager.h"
@@ -11,6 +12,7 @@
 #include "battle/projectiles/muzzle_object.h"
 #include "battle/turrets/gun_towers.h"
 #include "battle/turrets/support_towers.h"
+#include "config/config_manager.h"
 #include "config/tables/turret_config.h"
 #include "engine/audio/audio.h"
 #include "engine/render/particle_system.h"
@@ -150,14 +152,75 @@ TEST(Guns, ABulletSparesTheNextLifeOfATargetThatDiedMeanwhile) {
     EXPECT_EQ(BulletsInFlight(), 0);
 }
 
-TEST(Guns, NoneShootsAfterATargetThatWasTeleportedAway) {
+const TurretConfigItem& Row(ObjectIndex index) {
+    return *ConfigManager::GetConfig<TurretConfig>().GetObj(index);
+}
+
+TEST(Bullets, LiveStrictlyInsideTheMapAndOneTileBeyondItsRightAndBottom) {
+    Arena arena;
+    const MapData& map = *MapController::instance->mapData;
+    const Vec2 upperLeft = map.ArrToWorldPos({0, 0});
+    const Vec2 lowerRight = map.ArrToWorldPos(map.mapSize());
+    const float left = upperLeft.x - 0.5f, right = lowerRight.x + 0.5f;
+    const float bottom = lowerRight.y - 0.5f, top = upperLeft.y + 0.5f;
+    const Vec2 middle{(left + right) / 2, (bottom + top) / 2};
+    struct Case {
+        Vec2 at;
+        bool flies;
+    };
+    for (auto [at, flies] : {Case{{left, middle.y}, false},
+                             {{right, middle.y}, false},
+                             {{middle.x, bottom}, false},
+                             {{middle.x, top}, false},
+                             {{left + 0.01f, bottom + 0.01f}, true},
+                             {{right - 0.01f, top - 0.01f}, true}}) {
+        BulletObject& bullet = BulletManager::instance->SpawnBulletObject(
+            {.posTower = at, .posStart = at, .posTarget = at, .objectsConfigItem = &Row(machine_gun_01)});
+        arena.Step();
+        EXPECT_EQ(bullet.IsActiveAndEnabled(), flies) << at.x << ' ' << at.y;
+        BulletManager::instance->DespawnAllBullet();
+    }
+}
+
+TEST(Bullets, AnEnemyThatLeavesPlayDisarmsOnlyTheFirstOfItsPendingHits) {
+    Arena arena;
+    EnemyObject& enemy = arena.Stander(tank_01, here + Vec2{1, 0});
+    BulletObject& bullet = BulletManager::instance->SpawnBulletObject({.posTower = here,
+                                                                       .posStart = here,
+                                                                       .posTarget = enemy.Position(),
+                                                                       .targets = {.enemiesTarget = {enemy, enemy}},
+                                                                       .speed = 10,
+                                                                       .damage = {.damage = 5, .damageAir = 5},
+                                                                       .objectsConfigItem = &Row(sniper_01)});
+    bullet.IgoreEnemy(enemy);
+    arena.Wait(0.5);
+    EXPECT_NEAR(Lost(enemy), 5, 1e-6);
+}
+
+TEST(Guns, KeepTheirTargetUntilTheirOwnStepChoosesAgain) {
     Arena arena;
     const auto& gun = arena.Place<TowerGunObject>(cannon_tower, here);
     EnemyObject& enemy = arena.Stander(tank_01, here + Vec2{1, 0});
     arena.Until([&] { return gun.isAttackEnemy(); }, "a target");
-    enemy.TeleportToBeginning();
+    enemy.circleCollider->SetEnabled(false);
+    EXPECT_TRUE(gun.isAttackEnemy());
     arena.Step();
     EXPECT_FALSE(gun.isAttackEnemy());
+}
+
+TEST(Barrels, TurnTheShorterWayAndSettleOnHeadingsThatAreAsOne) {
+    struct Case {
+        float from, to, maxDegrees, expected;
+    };
+    for (auto [from, to, maxDegrees, expected] : {Case{10, 20, 3, 13},
+                                                  {10, 20, 15, 20},
+                                                  {350, 10, 5, 355},
+                                                  {0, 0.15f, 0.001f, 0.15f},
+                                                  {359.9f, 0.05f, 0.001f, 0.05f},
+                                                  {0, 0.2f, 0.001f, 0.001f},
+                                                  {0, -0.2f, 0.001f, -0.001f}}) {
+        EXPECT_FLOAT_EQ(TurnTowards(from, to, maxDegrees), expected) << from << " to " << to;
+    }
 }
 
 TEST(Guns, ShellsLieAlongTheLineOfFireAndGoWithTheirGun) {

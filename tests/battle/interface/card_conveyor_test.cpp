@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/abilities/ability_manager.h"
+#include "battle/dialogs/popup_purchase_random_box.h"
 #include "battle/dialogs/popup_select_attack_turret.h"
 #include "battle/hud/random/item_card_random_presenter.h"
 #include "battle/hud/random/layout_card_random_presenter.h"
@@ -11,6 +12,8 @@
 #include "config/tables/general_config.h"
 #include "config/tables/random_mode_item_configs.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/random.h"
+#include "framework/common/time_controller.h"
 #include "player/controllers/currency_controller.h"
 #include "support/game/battle_game.h"
 #include "widgets/kit.h"
@@ -37,6 +40,9 @@ struct StrictTutorial : TutorialPort {
     int stepsEnded = 0;
 };
 
+/// Seconds, at normal speed.
+constexpr double rideFromTheEntry = 20;
+
 struct Conveyor : testing::Test {
     Conveyor() { battle.hpMainBase.Set(1000); }
 
@@ -45,7 +51,7 @@ struct Conveyor : testing::Test {
         battle.SpawnCard(kind, false);
         ItemCardRandomPresenter& card = *deck.back();
         game.Step();
-        game.Until([&] { return !card.isRun; }, "the card to come to rest");
+        game.Until([&] { return !card.isRun; }, "the card to come to rest", rideFromTheEntry);
         return card;
     }
 
@@ -88,6 +94,38 @@ TEST_F(Conveyor, DealsOnGameTimeUntilEverySlotIsTakenAndAgainAsSoonAsOneIsFree) 
     EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
 }
 
+TEST_F(Conveyor, AFullDeckStillDrawsAKindOnEveryTry) {
+    // Whether a paused frame drew anything, seen in the next seed that the engine hands out.
+    const auto pausedFrameDraws = [&] {
+        Random::Seed(7);
+        game.Step();
+        const std::uint64_t after = Random::Fresh().Next();
+        Random::Seed(7);
+        return after != Random::Fresh().Next();
+    };
+    battle.isPause.Set(true);
+    EXPECT_FALSE(pausedFrameDraws());
+
+    battle.isPause.Set(false);
+    while (std::ssize(deck) < capacity) battle.SpawnCard(hammer, false);
+    game.Wait(General().GetTimeSpawnCard(1) + 1);
+    battle.isPause.Set(true);
+    EXPECT_TRUE(pausedFrameDraws());
+    EXPECT_EQ(std::ssize(deck), capacity);
+}
+
+TEST_F(Conveyor, ACardMovesOnceAFrameAtItsOwnSpeedOfGameTime) {
+    battle.SpawnCard(hammer, false);
+    const ItemCardRandomPresenter& card = *deck.back();
+    game.Step();
+    for (SpeedUpType speed : enumValues<SpeedUpType>) {
+        battle.speedUp.Set(speed);
+        const float before = card.Travel();
+        game.Step();
+        EXPECT_FLOAT_EQ(card.Travel() - before, TimeController::timeScaleGame()) << "a unit a frame at normal speed";
+    }
+}
+
 TEST_F(Conveyor, AnUprightBeltCarriesItsCardsDown) {
     battle.RemoveCard(0);
     hud.GetNode().Find("layoutCardRandomPresenter")->SetActive(false);
@@ -97,7 +135,8 @@ TEST_F(Conveyor, AnUprightBeltCarriesItsCardsDown) {
                         .Require<LayoutCardRandomPresenter>();
     upright.InitCooldown();
     upright.SpawnItemCard(hammer, false, false);
-    game.Wait(4);
+    game.Step();
+    game.Until([&] { return !deck[1]->isRun; }, "the card to come to rest", rideFromTheEntry);
     const Vec2 apart = deck[1]->GetNode().Position() - deck[0]->GetNode().Position();
     EXPECT_EQ(apart.x, 0);
     EXPECT_NEAR(apart.y, 210, 5);
@@ -185,15 +224,49 @@ TEST_F(Conveyor, BoxCardsOutliveTheirTargetButNotTheRun) {
 TEST_F(Conveyor, TheRatesAreSharesOfTheTable) {
     auto& rows = ConfigManager::GetConfig<RandomModeRandomBoxItemSpawnConfig>().listConfigItems;
     rows.resize(3);
-    for (auto [row, rate] : {std::pair{0, 5}, {1, 3}, {2, 2}}) rows[row].item_rate = rate;
+    for (auto [row, rate] : {std::pair{0, 4}, {1, 3}, {2, 1}}) rows[row].item_rate = rate;
     game.Tap("btnRandomBox");
     game.Tap("btnInfo");
     EXPECT_EQ(game.TextOf("txtRate#1"), "50%");
-    EXPECT_EQ(game.TextOf("txtRate#2"), "30%");
+    EXPECT_EQ(game.TextOf("txtRate#2"), "37.5%");
     game.PressKey("Escape");
     game.PressKey("Escape");
     game.UntilGone("PopupPurchaseRandomBox");
     EXPECT_FALSE(battle.isPause.Get());
+}
+
+TEST(DropRates, AreSharesInSinglePrecisionAndRefuseAnItemNamedTwice) {
+    const auto rows = [](std::initializer_list<std::pair<ObjectIndex, int>> rates) {
+        std::vector<WeightedItem> items;
+        for (auto [item, rate] : rates) {
+            items.emplace_back().item_index = item;
+            items.back().item_rate = rate;
+        }
+        return items;
+    };
+    // A third in single precision rounds up, where one in double precision rounds down to 33.333332.
+    const auto thirds = DropRates(rows({{hammer, 1}, {gas, 1}, {mine, 1}}));
+    EXPECT_EQ(thirds.at(hammer), 33.333336f);
+    EXPECT_EQ(thirds.at(mine), 33.333336f);
+    const auto halves = DropRates(rows({{hammer, 1}, {gas, 1}, {mine, 2}}));
+    EXPECT_EQ((std::vector{halves.at(hammer), halves.at(gas), halves.at(mine)}), (std::vector{25.f, 25.f, 50.f}));
+    EXPECT_THROW(DropRates(rows({{hammer, 1}, {gas, 1}, {hammer, 2}})), std::invalid_argument);
+}
+
+/// A battle lesson that names no control of the box.
+struct BoxLesson : TutorialPort {
+    bool IsTutorialForGameplay() const override { return true; }
+};
+
+TEST_F(Conveyor, DuringALessonTheBoxStillShowsItsRatesAndTheShop) {
+    Port<TutorialPort>::Connect<BoxLesson>();
+    game.Tap("btnRandomBox");
+    game.Tap("btnInfo");
+    game.Until("PopupInfoList");
+    game.PressKey("Escape");
+    game.UntilGone("PopupInfoList");
+    game.Tap("btnPlusCoin");
+    game.Until("PopupShop");
 }
 
 TEST_F(Conveyor, ATutorialGuardsEveryControlAndHearsOfEachStep) {
@@ -227,14 +300,29 @@ TEST_F(Conveyor, TheGiftIsDealtOnceAndLeavesAPausedBattlePaused) {
     EXPECT_TRUE(battle.isPause.Get());
 }
 
-TEST_F(Conveyor, APurchaseArrivesOnceAndLeavesNothingOnTheScreen) {
+TEST_F(Conveyor, APurchaseArrivesOnceAndItsCostRisesUntilTheNext) {
+    const auto riseOfCost = [&] { return RectOf(game.Get("animSubCurrency/txtCost")).AnchoredPosition().y; };
     int arrivals = 0;
     hud.SpawnAnimAddAbility(AbilityIndex::mine, 70, 1, [&] { ++arrivals; });
     EXPECT_EQ(game.TextOf("animSubCurrency"), "-70");
+    const float start = riseOfCost();
+    battle.isPause.Set(true);
     game.Wait(3);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_FALSE(game.IsShown("animSubCurrency"));
     EXPECT_FALSE(game.IsShown("ItemAbilityAnimPresenter"));
+    EXPECT_TRUE(game.IsShown("animSubCurrency"));
+    EXPECT_NEAR(riseOfCost() - start, 150, 0.5) << "fifty a second of real time";
+
+    hud.SpawnAnimAddAbility(AbilityIndex::mine, 80, 1, [] {});
+    EXPECT_EQ(game.TextOf("animSubCurrency"), "-80");
+    EXPECT_EQ(riseOfCost(), start);
+}
+
+TEST_F(Conveyor, ARestartLeavesNoSwapModeOnThatTheCoolingButtonCouldNotTurnOff) {
+    battle.IsChangeCard.Set(true);
+    hud.InitCooldown();
+    EXPECT_FALSE(battle.IsChangeCard.Get());
+    EXPECT_FALSE(hud.IsFinishCooldownCard());
 }
 
 TEST_F(Conveyor, APurchaseThatIsCutShortStillArrivesOnce) {

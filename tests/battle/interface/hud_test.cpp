@@ -4,6 +4,7 @@
 #include "battle/interface/equipped_battle.h"
 #include "engine/render/camera.h"
 #include "framework/common/time_controller.h"
+#include "widgets/ports/tutorial_port.h"
 
 namespace redoubt {
 namespace {
@@ -19,6 +20,38 @@ TEST(Hud, ASpeedChosenDuringAPauseAppliesWhenItEnds) {
         game.Tap(button);
         EXPECT_EQ(TimeController::timeScaleGame(), timeScale) << button;
     }
+}
+
+/// A battle lesson that names no control.
+struct BattleLesson : TutorialPort {
+    bool isProgressTutorial() const override { return true; }
+    bool IsTutorialForGameplay() const override { return true; }
+    bool IsCanPressAbility(AbilityIndex) const override { return false; }
+};
+
+TEST(Hud, TheButtonGroupCollapsesDuringALessonAndKeepsTheSizeOfItsWholeLayout) {
+    EquippedBattle game;
+    Port<TutorialPort>::Connect<BattleLesson>();
+    const UIGameplayView& hud = *UIGameplayView::instance;
+    const Rect whole = hud.GetLayoutBtnWithWorld();
+    game.Tap("btnCollapseGroupBtn");
+    game.Step();
+    ASSERT_FALSE(game.IsShown("btnSetting"));
+    const Rect collapsed = hud.GetLayoutBtnWithWorld();
+    EXPECT_NEAR(collapsed.Width(), whole.Width(), 1e-4);
+    EXPECT_NEAR(collapsed.Height(), whole.Height(), 1e-4);
+    const Vec2 button = Camera::Main()->ScreenToWorld(game.CenterOf("btnCollapseGroupBtn"));
+    EXPECT_NEAR(collapsed.Center().x, button.x, 1e-3);
+    EXPECT_NEAR(collapsed.Center().y, button.y, 1e-3);
+}
+
+TEST(Hud, TheAbilityBarLeavesTheLessonToTheChoiceOfAnAbility) {
+    EquippedBattle game;
+    Port<TutorialPort>::Connect<BattleLesson>();
+    EquippedBattle::ClearFirstStages();
+    AbilityController::SetAbility(AbilityIndex::gas, 0);
+    game.Tap("bar_gas");
+    game.Until("PopupShop");
 }
 
 TEST(Hud, ZoomsInThreeSteps) {

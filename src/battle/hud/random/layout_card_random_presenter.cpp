@@ -13,13 +13,13 @@
 namespace redoubt {
 namespace {
 
-/// Reference pixels, and pictures of the belt, in a second of game time.
-constexpr float speedItem = 420;
+/// Reference pixels, and pictures of the belt, in a second of game time. The cards move once a frame, and a step
+/// longer than the slack between two slots (`SPACING_ITEM_CARD` less `smallestGap`) would leave a card short of its
+/// slot; this is slow enough for that at every battle speed.
+constexpr float speedItem = 60;
 constexpr float speedConvery = 0.35f;
 /// No card comes closer than this to the one before it.
 constexpr float smallestGap = 5;
-/// A longer step could leave a card short of its slot, and with that a whole slot empty behind it.
-constexpr float longestStep = 4;
 
 /// Narrower than the cards that stand on it, so that an empty slot hides little of the map.
 constexpr float bandBreadth = 112;
@@ -103,7 +103,8 @@ void LayoutCardRandomPresenter::ShowChangeMode(bool isOn) {
 void LayoutCardRandomPresenter::InitCooldown() {
     cooldownSpawmCard.Restart(General().GetTimeSpawnCard(1));
     cooldownChangeCard.Restart(General().random_mode_change_card_cooldown_time());
-    // Left on by the last run, the swap mode could not be switched off while the button cools down.
+    // Left on by the last run, the swap mode could not be switched off while the button cools down, and a lesson
+    // that asks for a card to be played would see it swapped instead.
     RandomBattle().IsChangeCard.Set(false);
     isInit = true;
     SpawnItemCard(true);
@@ -127,7 +128,7 @@ void LayoutCardRandomPresenter::RunDealTimer() {
 void LayoutCardRandomPresenter::RunBelt() {
     const float seconds = TimeController::deltaTimeGame();
     conveyorBelt->uvScroll.x = std::fmod(conveyorBelt->uvScroll.x - speedConvery * seconds, 1.f);
-    for (float way = speedItem * seconds; way > 0; way -= longestStep) MoveCards(std::min(way, longestStep));
+    if (const float step = speedItem * seconds; step > 0) MoveCards(step);
 }
 
 void LayoutCardRandomPresenter::MoveCards(float step) {
@@ -139,9 +140,10 @@ void LayoutCardRandomPresenter::MoveCards(float step) {
 }
 
 void LayoutCardRandomPresenter::SpawnItemCard(bool isFirstSpawn) {
-    // Only a card that is dealt is drawn, so that waiting with a full deck does not move the battle's dice.
+    // Drawn on every try, also while the deck is full, so that a seed plays the same draws.
+    const ObjectIndex kind = RandomBattle().RandomCard(indexCard, isFirstSpawn);
     if (std::ssize(RandomBattle().itemCardRandomPresenters) + countItemCardAnim >= Capacity()) return;
-    SpawnItemCard(RandomBattle().RandomCard(indexCard, isFirstSpawn), isFirstSpawn, false);
+    SpawnItemCard(kind, isFirstSpawn, false);
     cooldownSpawmCard.Restart(General().GetTimeSpawnCard(RandomBattle().waveCurrentRandom.Get()));
 }
 

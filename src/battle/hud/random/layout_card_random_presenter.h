@@ -24,7 +24,7 @@ public:
 
     /// Starts both timers and deals the first card.
     void InitCooldown();
-    /// Draws the next card and deals it if there is room.
+    /// Draws the next card, and deals it if there is room.
     void SpawnItemCard(bool isFirstSpawn);
     void SpawnItemCard(ObjectIndex kind, bool isFirstSpawn, bool isSpawnFromRandom);
     /// A card that is only to be looked at: it joins no deck.

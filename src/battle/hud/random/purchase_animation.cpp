@@ -11,9 +11,8 @@ namespace redoubt {
 namespace {
 
 constexpr Vec2 posFirstTxtCost{60, -4};
-/// Reference pixels a second, and in all.
+/// Reference pixels a second.
 constexpr float speedAnim = 50;
-constexpr float riseOfCost = 60;
 
 constexpr float duration = 0.9f;
 constexpr float durationScale = 1;
@@ -40,11 +39,7 @@ void AnimSubCurrencyPresenter::StopAnim() {
 }
 
 void AnimSubCurrencyPresenter::Update() {
-    const Vec2 position = tranformCost->AnchoredPosition() + Vec2{0, Time::DeltaTime() * speedAnim};
-    tranformCost->SetAnchoredPosition(position);
-    const float progress = (position.y - posFirstTxtCost.y) / riseOfCost;
-    GetNode().Require<CanvasGroup>().alpha = 1 - Eased(Ease::InCubic, std::min(progress, 1.f));
-    if (progress >= 1) StopAnim();
+    tranformCost->SetAnchoredPosition(tranformCost->AnchoredPosition() + Vec2{0, Time::DeltaTime() * speedAnim});
 }
 
 View ItemAbilityAnimPresenter::Build() {

@@ -13,7 +13,7 @@ namespace redoubt {
 class Image;
 class Text;
 
-/// The price, which rises and fades.
+/// The price, which rises in real time until the next purchase puts it back or it is stopped.
 class AnimSubCurrencyPresenter : public Component {
 public:
     View Build();
