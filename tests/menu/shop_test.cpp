@@ -212,9 +212,12 @@ TEST_F(Shop, TheAttendancePackagePaysEachDayOnceAndCanThenBeBoughtAgain) {
     game.Tap("btnOpenPackageAttendance");
     game.Wait(0.5);
     EXPECT_FALSE(game.CanTap(claim(1)));
+    EXPECT_TRUE(IsGrey(game, claim(1)));
     PayInStore("PopupAttendance/btnBuy");
     EXPECT_EQ(Gold(), 950);
     EXPECT_FALSE(game.IsShown("PopupAttendance/btnBuy"));
+    EXPECT_FALSE(IsGrey(game, claim(1)));
+    EXPECT_TRUE(IsGrey(game, claim(2)));
 
     game.Tap(claim(1));
     Dismiss("PopupReceviedReward");
@@ -222,6 +225,7 @@ TEST_F(Shop, TheAttendancePackagePaysEachDayOnceAndCanThenBeBoughtAgain) {
     EXPECT_EQ(StatisticController::GetGoldUse(Gold()).paid, 800);
     EXPECT_FALSE(game.CanTap(claim(1)));
     EXPECT_FALSE(game.CanTap(claim(2)));
+    EXPECT_TRUE(IsGrey(game, claim(1)));
 
     for (int day = 2; day <= 7; ++day) {
         TimeMenuController::AddTime(24 * 60);
