@@ -54,10 +54,12 @@ TEST_F(Settings, NightNoticesGoOffWithTheOthersAndStayOff) {
 TEST_F(Settings, TheReviewPromptAlwaysEndsWithItsCancelAction) {
     for (const auto& [button, expected] : {std::pair{"btnReview", "review cancel"}, {"btnLater", "cancel"}}) {
         std::string calls;
-        PopupManager::OpenPopup<PopupReviewGame>().SetData([&] { calls += "review "; }, [&] { calls += "cancel"; });
+        PopupReviewGame& prompt = PopupManager::OpenPopup<PopupReviewGame>();
+        prompt.SetData([&] { calls += "review "; },
+                       [&, &node = prompt.GetNode()] { calls += node.IsDoomed() ? "cancel late" : "cancel"; });
         game.Tap(button);
         game.UntilGone("PopupReviewGame");
-        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(calls, expected) << "the cancel action comes before the dialog goes";
     }
 }
 
