@@ -31,6 +31,7 @@ private:
     void BindNotifications();
     void BindLinks();
     void BindAccount();
+    /// A login or logout that throws leaves the pressed button disabled, until the settings are opened again.
     Task<> LoginFrom(Ref<Button> pressed);
     static void ShowNoticePUSH(const std::string& key);
 
