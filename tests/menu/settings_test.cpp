@@ -43,8 +43,10 @@ TEST_F(Settings, NightNoticesGoOffWithTheOthersAndStayOff) {
     game.Tap("btnPushNoti");
     game.Acknowledge("2027-01-04 you declined reminders from Redoubt");
     EXPECT_FALSE(game.CanTap("btnPushNotiNight"));
+    EXPECT_EQ(game.Get("btnPushNotiNight").Require<CanvasGroup>().grayscale, 1);
     game.Tap("btnPushNoti");
     game.Acknowledge("agreed to reminders");
+    EXPECT_EQ(game.Get("btnPushNotiNight").Require<CanvasGroup>().grayscale, 0);
     EXPECT_EQ(game.TextOf("btnPushNotiNight"), "Off");
     game.Tap("btnPushNotiNight");
     game.Acknowledge("agreed to night-time");

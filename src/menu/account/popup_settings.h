@@ -7,6 +7,7 @@
 
 namespace redoubt {
 
+class CanvasGroup;
 class LocalizedText;
 class Slider;
 class Text;
@@ -37,6 +38,7 @@ private:
 
     Ref<Slider> sliderSound, sliderMusic;
     Ref<Button> btnPushNoti, btnPushNotiNight, btnVfx;
+    Ref<CanvasGroup> grayscaleNotiNight;
     Ref<Button> btnCheatTool, btnLanguage, btnRate, btnGDPR, btnFB, btnCustomeService;
     Ref<Button> btnCloudSave, btnDeleteAcc, btnLogin, btnLoginGG, btnLoginiSO;
     Ref<Text> txtUid, txtLanguage;
