@@ -83,12 +83,17 @@ TEST_F(Events, AnOfferSellsUpToItsLimit) {
 
 TEST_F(Events, WhatFollowsTheOfferWaitsForItOnlyWhileItIsOn) {
     int closes = 0;
-    PopupBlackFridayOffer::ShowPopup([&] { ++closes; });
+    bool wasGone = false;
+    PopupBlackFridayOffer::ShowPopup([&] {
+        ++closes;
+        wasGone = game.Get("PopupBlackFridayOffer").IsDoomed();
+    });
     game.Wait(1);
     EXPECT_EQ(closes, 0);
     game.PressKey("Escape");
     game.UntilGone("PopupBlackFridayOffer");
     EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(wasGone) << "what follows runs before the offer goes";
 
     Edit(ConfigManager::GetConfig<EventGeneralConfig>().GetItem(EventIndex::black_friday_offer)).stage_require = 9;
     PopupBlackFridayOffer::ShowPopup([&] { ++closes; });
