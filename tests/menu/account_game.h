@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/http.h"
 #include "hub_game.h"
 #include "online/server/server_api_controller.h"
 #include "player/models/setting_model.h"
@@ -28,10 +29,12 @@ public:
         Settle();
     }
 
-    /// Nothing but the settings is open any more.
+    /// Nothing but the settings is open any more, and no request is on its way.
     void UntilAnswered() {
         Step(2);
-        Until([] { return PopupManager::countListPopupOpen() == 1; }, "the server's answers");
+        Until([] { return PopupManager::countListPopupOpen() == 1 && !Http::HasPendingRequests(); },
+              "the server's answers");
+        Step(2);
     }
 
     void OpenSettings() {

@@ -8,6 +8,9 @@
 namespace redoubt {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 constexpr int cloudGold = 7777, localGold = 42;
 
 std::int64_t Gold() {
@@ -42,7 +45,26 @@ protected:
         game.Tap("PopupDeleteAccount/btnYes");
         game.Until(Application::IsQuitRequested, "the game to quit");
         game.Relaunch();
+        // A logout has signed the player out of the platform too.
+        if (game.IsShown("TestDialog")) game.Tap("TestDialog/btnAccept");
         game.Until("PopupDeletedAccount");
+    }
+
+    /// Taps the cancellation, and gives the errors that ended it.
+    std::vector<std::string> CancelDeletion() {
+        return game.CollectErrors([&] {
+            game.Tap("btnCancelDel");
+            game.Wait(1);
+        });
+    }
+
+    /// As the cancellation failed, no start logs in by itself; the player logs in from the settings.
+    void ReopenDeletionNotice() {
+        game.Relaunch();
+        game.OpenSettings();
+        game.TapLogin();
+        game.Until("PopupDeletedAccount");
+        game.Wait(0.5);
     }
 
     std::int64_t GoldInCloud() {
@@ -72,9 +94,16 @@ TEST_F(Account, LoggingOutStartsAfreshAndTheCloudCopyCanBeChosenBack) {
     EXPECT_EQ(game.Get("txtServerVal#6").Require<Text>().color, Color::Hex(0x00ff00));
     EXPECT_EQ(game.Get("txtLocalVal#6").Require<Text>().color, Color::Hex(0xff0000));
 
-    game.PressKey("Escape");
-    game.Wait(1);
-    EXPECT_FALSE(game.IsShown("PopupChooseData/btnClose"));
+    // Left undecided, the login is undone: the next upload would otherwise decide.
+    for (const char* leave : {"Escape", "PopupChooseData/btnClose"}) {
+        leave == std::string_view("Escape") ? game.PressKey(leave) : game.Tap(leave);
+        game.UntilGone("PopupChooseData");
+        game.Until([] { return !AccountGame::IsLoggedIn(); }, "the logout");
+        EXPECT_FALSE(game.Settings().needToLogin) << leave;
+        EXPECT_EQ(Gold(), localGold) << leave;
+        game.TapLogin();
+        game.Until("PopupChooseData");
+    }
     game.Tap("btnChooseServer");
     ExpectCloudCopyRestored();
 }
@@ -93,8 +122,8 @@ TEST_F(Account, ADamagedCloudCopyIsNotAppliedAndNotOverwritten) {
     game.Server().Inject({.action = "game/get", .body = R"({"result_code":1,"game_data":{"StageModel":"{oops"}})"});
     game.TapLogin();
     game.Tap("btnChooseServer");
-    game.Acknowledge("could not be loaded");
-    EXPECT_FALSE(game.IsLoggedIn());
+    game.Until([] { return !AccountGame::IsLoggedIn(); }, "the logout");
+    EXPECT_FALSE(game.IsShown("PopupYesNoOk"));
     EXPECT_FALSE(game.Settings().needToLogin);
     EXPECT_EQ(Gold(), localGold);
 }
@@ -164,9 +193,9 @@ TEST_F(Account, LoginAndCancellationGoThroughOnceAVanishedServerIsBack) {
     game.OpenSettings();
     DeleteAndRelaunch();
     game.Server().Stop();
-    game.Tap("btnCancelDel");
-    game.Acknowledge("did not go through");
+    EXPECT_THAT(CancelDeletion(), ElementsAre(HasSubstr("not back")));
     game.Server().Restart();
+    ReopenDeletionNotice();
     game.Tap("btnCancelDel");
     ExpectCloudCopyRestored();
 }
@@ -198,15 +227,27 @@ protected:
 
 TEST_P(AccountTrouble, ALoginThatFailsHalfWayLeavesThePlayerLoggedOut) {
     LogOut();
-    for (const auto& [action, message] : {std::pair{"user/info", "Could not log in"},
-                                          {"game/get", "could not be loaded"},
-                                          {"coin/get", "could not be loaded"}}) {
+    Spoil("user/info");
+    game.TapLogin();
+    game.Acknowledge("Could not log in");
+    EXPECT_FALSE(game.IsLoggedIn());
+    EXPECT_TRUE(game.CanTap("btnLoginGG"));
+
+    for (const char* action : {"game/get", "coin/get"}) {
         Spoil(action);
-        game.TapLogin();
-        game.Acknowledge(message);
+        const auto errors = game.CollectErrors([&] {
+            game.TapLogin();
+            game.UntilAnswered();
+        });
+        EXPECT_EQ(errors.size(), 1u) << action;
+        EXPECT_FALSE(game.IsShown("PopupYesNoOk")) << action << ": the login says no more than the server client";
+        EXPECT_FALSE(game.CanTap("btnLoginGG")) << action;
         EXPECT_FALSE(game.IsLoggedIn()) << action;
         EXPECT_FALSE(game.Settings().needToLogin) << action;
         EXPECT_EQ(Gold(), localGold) << action;
+        game.PressKey("Escape");
+        game.UntilGone("PopupSettings");
+        game.OpenSettings();
     }
     game.TapLogin();
     game.Tap("btnChooseServer");
@@ -245,24 +286,41 @@ TEST_P(AccountTrouble, AFailedDeletionKeepsTheSaves) {
     EXPECT_EQ(Gold(), cloudGold);
 }
 
-TEST_P(AccountTrouble, AFailedCancellationCanBeTriedAgain) {
+TEST_P(AccountTrouble, ACancellationIsDecidedByTheLoginAfterIt) {
     DeleteAndRelaunch();
-    for (const char* action : {"user/cancel", "user/info", "game/get", "coin/get"}) {
-        Spoil(action);
-        game.Tap("btnCancelDel");
-        game.Acknowledge("did not go through");
-        EXPECT_FALSE(game.IsLoggedIn()) << action;
-        EXPECT_EQ(game.FindAll("PopupDeletedAccount").size(), 1) << action;
-    }
+    Spoil("user/cancel");
+    EXPECT_THAT(CancelDeletion(), testing::IsEmpty());
+    EXPECT_FALSE(game.IsLoggedIn());
+    EXPECT_EQ(game.FindAll("PopupDeletedAccount").size(), 1) << "the login has opened it again";
+    EXPECT_TRUE(game.CanTap("btnCancelDel"));
+
     game.Tap("btnCancelDel");
     ExpectCloudCopyRestored();
+
+    // The account is back, but the login after the cancellation fails or its download does.
+    for (const char* action : {"user/info", "game/get", "coin/get"}) {
+        game.OpenSettings();
+        DeleteAndRelaunch();
+        Spoil(action);
+        EXPECT_THAT(CancelDeletion(), testing::SizeIs(1)) << action;
+        EXPECT_FALSE(game.IsShown("PopupYesNoOk")) << action;
+        EXPECT_FALSE(game.CanTap("btnCancelDel")) << action;
+        EXPECT_FALSE(game.IsLoggedIn()) << action;
+        EXPECT_EQ(game.FindAll("PopupDeletedAccount").size(), 1) << action;
+
+        game.Relaunch();
+        EXPECT_FALSE(game.IsLoggedIn()) << action << ": no start logs in over the cloud copy";
+        game.OpenSettings();
+        game.TapLogin();
+        game.Tap("btnChooseServer");
+        ExpectCloudCopyRestored();
+    }
 }
 
 TEST_P(AccountTrouble, QuittingAfterAHalfDoneCancellationStillOffersTheCloudCopy) {
     DeleteAndRelaunch();
     Spoil("game/get");
-    game.Tap("btnCancelDel");
-    game.Acknowledge("did not go through");
+    EXPECT_THAT(CancelDeletion(), testing::SizeIs(1));
     game.Relaunch();
     game.OpenSettings();
     game.TapLogin();

@@ -7,6 +7,7 @@
 #include "player/controllers/mission_controller.h"
 #include "player/controllers/tutorial_controller.h"
 #include "player/models/mission_model.h"
+#include "widgets/rewards/popup_recevied_reward.h"
 
 namespace redoubt {
 namespace {
@@ -58,8 +59,12 @@ TEST_F(Daily, AMissionPaysTwiceOnceItIsDoneAndStaysClaimed) {
 
     Advance(Mission("defeat_house"), 4);
     EXPECT_EQ(game.TextOf("defeat_house/txtProgress"), "7/5");
+    bool isShownBeforeGranted = false;
+    const Subscription grants = CurrencyController::GetCurrencyGoldRx().Subscribe(
+        [&](std::int64_t) { isShownBeforeGranted |= PopupManager::GetPopup<PopupReceviedReward>() != nullptr; });
     EXPECT_EQ(Claim("defeat_house/btnReceive"), reward);
     EXPECT_EQ(Claim("defeat_house/btnWatchAds"), reward);
+    EXPECT_FALSE(isShownBeforeGranted) << "the reward is shown once it is granted";
     EXPECT_THAT(game.OverflowingTexts(), testing::IsEmpty());
 
     Restart(60);

@@ -3,6 +3,7 @@
 #include "config/tables/event_configs.h"
 #include "engine/core/date_time.h"
 #include "hub_game.h"
+#include "menu/events/item_black_friday_endless_presenter.h"
 #include "menu/events/popup_black_friday_endless.h"
 #include "menu/events/popup_black_friday_offer.h"
 #include "player/controllers/event_controller.h"
@@ -35,12 +36,34 @@ TEST(EventCountdown, CountsWholeMinutesDownToZero) {
 }
 
 TEST(RewardChain, RunsAsASnake) {
-    const auto place = PopupBlackFridayEndless::PlaceOf;
-    EXPECT_LT(place(0).x, place(3).x);
+    const EndlessChainLayout layout{.itemWidth = 388, .itemHeight = 312};
+    const auto place = [&](int n) { return layout.PlaceOf(n); };
+    EXPECT_EQ(place(0), Vec2(10 + 194, -10 - 156));
+    EXPECT_EQ(place(3).x, place(0).x + 3 * (388 + 35));
     EXPECT_EQ(place(4).x, place(3).x);
     EXPECT_EQ(place(7).x, place(0).x);
     EXPECT_EQ(place(8), place(0) - Vec2(0, 2 * (312 + 35)));
-    EXPECT_EQ(PopupBlackFridayEndless::HeightOf(9), 16 + 3 * 312 + 2 * 35);
+    EXPECT_EQ(layout.HeightOf(9), 10 + 3 * 312 + 2 * 35);
+
+    const EndlessChainLayout narrow{.itemsPerRow = 2,
+                                    .spaceX = 5,
+                                    .spaceY = 7,
+                                    .paddingLeft = 1,
+                                    .paddingTop = 2,
+                                    .itemWidth = 100,
+                                    .itemHeight = 50};
+    EXPECT_EQ(narrow.PlaceOf(1), Vec2(1 + 105 + 50, -2 - 25));
+    EXPECT_EQ(narrow.PlaceOf(2), narrow.PlaceOf(1) - Vec2(0, 57));
+    EXPECT_EQ(narrow.HeightOf(3), 2 + 2 * 50 + 7);
+}
+
+TEST_F(Events, TheChainTakesTheLayoutThatItsDialogIsGiven) {
+    PopupBlackFridayEndless& chain = PopupManager::OpenPopup<PopupBlackFridayEndless>();
+    chain.layout.itemsPerRow = 2;
+    game.Wait(0.5);
+    EXPECT_EQ(chain.layout.itemWidth, ItemBlackFridayEndlessPresenter::size.x);
+    EXPECT_EQ(PlaceOf("step_03").x, PlaceOf("step_02").x);
+    EXPECT_LT(PlaceOf("step_03").y, PlaceOf("step_02").y);
 }
 
 TEST_F(Events, AnOfferSellsUpToItsLimit) {
@@ -60,12 +83,17 @@ TEST_F(Events, AnOfferSellsUpToItsLimit) {
 
 TEST_F(Events, WhatFollowsTheOfferWaitsForItOnlyWhileItIsOn) {
     int closes = 0;
-    PopupBlackFridayOffer::ShowPopup([&] { ++closes; });
+    bool wasGone = false;
+    PopupBlackFridayOffer::ShowPopup([&] {
+        ++closes;
+        wasGone = game.Get("PopupBlackFridayOffer").IsDoomed();
+    });
     game.Wait(1);
     EXPECT_EQ(closes, 0);
     game.PressKey("Escape");
     game.UntilGone("PopupBlackFridayOffer");
     EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(wasGone) << "what follows runs before the offer goes";
 
     Edit(ConfigManager::GetConfig<EventGeneralConfig>().GetItem(EventIndex::black_friday_offer)).stage_require = 9;
     PopupBlackFridayOffer::ShowPopup([&] { ++closes; });

@@ -12,6 +12,7 @@
 #include "menu/modes/energy.h"
 #include "menu/modes/popup_select_map_random_mode.h"
 #include "player/controllers/time_menu_controller.h"
+#include "widgets/rewards/popup_recevied_reward.h"
 
 namespace redoubt {
 namespace {
@@ -97,8 +98,12 @@ TEST(RandomTab, AReachedWaveGivesItsFreeRewardOnce) {
     EXPECT_EQ(CurrencyController::GetCurrencyGold(), 50'000);
 
     StageController::SetWaveRandomMode(missions[0].mission_count);
+    bool isShownBeforeGranted = false;
+    const Subscription grants = CurrencyController::GetCurrencyGoldRx().Subscribe(
+        [&](std::int64_t) { isShownBeforeGranted |= PopupManager::GetPopup<PopupReceviedReward>() != nullptr; });
     game.Tap("items0/btnFree");
     game.Until("PopupReceviedReward");
+    EXPECT_FALSE(isShownBeforeGranted);
     PopupManager::CloseAllPopup();
     game.Tap("items0/btnFree");
     game.TapAt(game.CenterOf("items0/btnPaid"));

@@ -43,8 +43,10 @@ TEST_F(Settings, NightNoticesGoOffWithTheOthersAndStayOff) {
     game.Tap("btnPushNoti");
     game.Acknowledge("2027-01-04 you declined reminders from Redoubt");
     EXPECT_FALSE(game.CanTap("btnPushNotiNight"));
+    EXPECT_EQ(game.Get("btnPushNotiNight").Require<CanvasGroup>().grayscale, 1);
     game.Tap("btnPushNoti");
     game.Acknowledge("agreed to reminders");
+    EXPECT_EQ(game.Get("btnPushNotiNight").Require<CanvasGroup>().grayscale, 0);
     EXPECT_EQ(game.TextOf("btnPushNotiNight"), "Off");
     game.Tap("btnPushNotiNight");
     game.Acknowledge("agreed to night-time");
@@ -54,10 +56,12 @@ TEST_F(Settings, NightNoticesGoOffWithTheOthersAndStayOff) {
 TEST_F(Settings, TheReviewPromptAlwaysEndsWithItsCancelAction) {
     for (const auto& [button, expected] : {std::pair{"btnReview", "review cancel"}, {"btnLater", "cancel"}}) {
         std::string calls;
-        PopupManager::OpenPopup<PopupReviewGame>().SetData([&] { calls += "review "; }, [&] { calls += "cancel"; });
+        PopupReviewGame& prompt = PopupManager::OpenPopup<PopupReviewGame>();
+        prompt.SetData([&] { calls += "review "; },
+                       [&, &node = prompt.GetNode()] { calls += node.IsDoomed() ? "cancel late" : "cancel"; });
         game.Tap(button);
         game.UntilGone("PopupReviewGame");
-        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(calls, expected) << "the cancel action comes before the dialog goes";
     }
 }
 

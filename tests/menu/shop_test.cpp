@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/dialogs/buff_offers.h"
+#include "battle/hud/battle_currency.h"
 #include "battle/modes/game_play_manager.h"
 #include "config/tables/shop_configs.h"
 #include "hub_game.h"
@@ -87,9 +88,13 @@ TEST_F(Shop, SellsThreeLotsForGoldOnceConfirmed) {
     game.Tap("btnMax");
     EXPECT_EQ(game.TextOf("txtAmountSelect"), "x11");
     EXPECT_FALSE(game.CanTap("btnAdd"));
+    EXPECT_TRUE(IsGrey(game, "btnAdd") && IsGrey(game, "btnMax"));
+    EXPECT_FALSE(IsGrey(game, "btnSub") || IsGrey(game, "btnMin"));
     game.Drag(game.CenterOf("sldAmount"), {0, game.CenterOf("sldAmount").y});
     EXPECT_EQ(game.TextOf("txtAmountSelect"), "x1");
     EXPECT_FALSE(game.CanTap("btnSub"));
+    EXPECT_TRUE(IsGrey(game, "btnSub") && IsGrey(game, "btnMin"));
+    EXPECT_FALSE(IsGrey(game, "btnAdd") || IsGrey(game, "btnMax"));
     game.Tap("btnAdd");
     game.Tap("btnAdd");
     game.Tap("PopupPurchase/btnBuy");
@@ -131,8 +136,30 @@ TEST_F(Shop, NothingAffordableCannotBeBought) {
     game.Tap("PopupPurchase/btnBuy");
     EXPECT_EQ(game.TextOf("txtAmountSelect"), "x0");
     EXPECT_EQ(game.TextOf("txtCost"), "80");
-    EXPECT_TRUE(IsGrey(game, "PopupPurchase/btnBuy"));
+    EXPECT_TRUE(IsGrey(game, "PopupPurchase/btnGrayScale"));
     EXPECT_FALSE(game.IsShown("PopupYesNoOk"));
+    EXPECT_EQ(game.Get("PopupPurchase/imgCurrency").Require<Image>().GetSprite(), Sprite("ui/icon/gold"));
+}
+
+TEST_F(Shop, ASingleLotGreysEveryQuantityButtonButNotTheBuyButton) {
+    PopupManager::OpenPopup<PopupPurchase>().Setup(ShopRow("hammer"), 1, {});
+    game.Wait(0.5);
+    for (const char* button : {"btnMin", "btnSub", "btnAdd", "btnMax"}) {
+        EXPECT_TRUE(IsGrey(game, button)) << button;
+        EXPECT_FALSE(game.CanTap(button)) << button;
+    }
+    EXPECT_FALSE(IsGrey(game, "PopupPurchase/btnBuy") || IsGrey(game, "PopupPurchase/btnGrayScale"));
+    EXPECT_EQ(game.TextOf("txtAmountSelect"), "x1");
+}
+
+TEST_F(Shop, OnlyTheStoresProductsAreNamedOnTheirCards) {
+    Open("gold");
+    EXPECT_EQ(game.TextOf("gold_01/txtName"), "Pocket of Gold");
+    game.Tap("btnTab_item");
+    EXPECT_TRUE(game.IsShown("hammer/txtAvaiable"));
+    EXPECT_FALSE(game.IsShown("hammer/txtName"));
+    game.Tap("btnTab_ads");
+    EXPECT_FALSE(game.IsShown("gold_ad/txtName"));
 }
 
 TEST_F(Shop, AnAdLowersTheStockAndStartsTheWait) {
@@ -185,9 +212,12 @@ TEST_F(Shop, TheAttendancePackagePaysEachDayOnceAndCanThenBeBoughtAgain) {
     game.Tap("btnOpenPackageAttendance");
     game.Wait(0.5);
     EXPECT_FALSE(game.CanTap(claim(1)));
+    EXPECT_TRUE(IsGrey(game, claim(1)));
     PayInStore("PopupAttendance/btnBuy");
     EXPECT_EQ(Gold(), 950);
     EXPECT_FALSE(game.IsShown("PopupAttendance/btnBuy"));
+    EXPECT_FALSE(IsGrey(game, claim(1)));
+    EXPECT_TRUE(IsGrey(game, claim(2)));
 
     game.Tap(claim(1));
     Dismiss("PopupReceviedReward");
@@ -195,6 +225,7 @@ TEST_F(Shop, TheAttendancePackagePaysEachDayOnceAndCanThenBeBoughtAgain) {
     EXPECT_EQ(StatisticController::GetGoldUse(Gold()).paid, 800);
     EXPECT_FALSE(game.CanTap(claim(1)));
     EXPECT_FALSE(game.CanTap(claim(2)));
+    EXPECT_TRUE(IsGrey(game, claim(1)));
 
     for (int day = 2; day <= 7; ++day) {
         TimeMenuController::AddTime(24 * 60);
@@ -232,13 +263,14 @@ TEST(ShopInBattle, OpensOnTheTabAskedForAndPutsThePauseBack) {
     }
 }
 
-TEST(ShopInBattle, InARandomRunTheQuantityDialogPausesAndStillAsksForGold) {
+TEST(ShopInBattle, InARandomRunTheQuantityDialogPausesAndShowsTheRunsCurrency) {
     BattleGame game(GameModeType::random);
     game.Battle().isPause.Set(false);
     PopupManager::OpenPopup<PopupPurchase>().Setup(ShopRow("hammer"), 2, {});
     game.Wait(0.5);
     EXPECT_TRUE(game.Battle().isPause.Get());
-    EXPECT_EQ(game.Get("PopupPurchase/imgCurrency").Require<Image>().GetSprite(), Sprite("ui/icon/gold"));
+    EXPECT_EQ(game.Get("PopupPurchase/imgCurrency").Require<Image>().GetSprite(), BattleCurrencySprite());
+    EXPECT_EQ(BattleCurrencySprite(), Sprite("ui/icon/crystal"));
     game.Tap("PopupPurchase/btnClose");
     game.UntilGone("PopupPurchase");
     EXPECT_FALSE(game.Battle().isPause.Get());

@@ -5,11 +5,13 @@
 #include "online/analytics/firebase_controller.h"
 #include "online/reports/user_report_manager.h"
 #include "online/standins/journal.h"
+#include "online/vendors/analytics_sdk.h"
 #include "online/vendors/in_app_store.h"
 #include "online_game.h"
 #include "player/controllers/ability_controller.h"
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/mission_controller.h"
+#include "player/models/shop_model.h"
 #include "player/models/statistic_model.h"
 #include "widgets/kit.h"
 
@@ -104,7 +106,7 @@ TEST_F(Analytics, GoldAndItemsAreReportedWithWhatIsLeft) {
 
 TEST_F(Analytics, EachEventRefreshesTheUsersProperties) {
     auto& statistics = GetPlayerModel<StatisticModel>();
-    statistics.iapPaidUSD.Set(double{2.99f} + double{9.51f});
+    statistics.iapPaidUSD.Set(12.5);
     statistics.installDate = DateTime(1900, 4, 30);
     Events().LogEvent("first");
     statistics.installDate = DateTime(2027, 1, 2, 15, 4, 5);
@@ -112,6 +114,60 @@ TEST_F(Analytics, EachEventRefreshesTheUsersProperties) {
     const auto entries = game.Take("analytics");
     EXPECT_EQ(entries.at(0).at("user").dump(), R"({"total_purchase_amount":"12,5"})");
     EXPECT_EQ(entries.at(1).at("user").at("install_date"), "2027-01-02 15:04:05");
+}
+
+TEST_F(Analytics, ThePurchaseTotalIsTheSumAsItStands) {
+    struct Case {
+        double paid;
+        const char* sent;
+    };
+    for (const auto& [paid, sent] : {Case{double{2.99f} + double{9.51f}, "12,500000238418579"},
+                                     {0, "0"},
+                                     {100, "100"},
+                                     {0.1 + 0.2, "0,30000000000000004"}}) {
+        GetPlayerModel<StatisticModel>().iapPaidUSD.Set(paid);
+        Events().LogEvent("event");
+        EXPECT_EQ(game.Take("analytics").at(0).at("user").at("total_purchase_amount"), sent) << paid;
+    }
+}
+
+TEST_F(Analytics, PurchaseDatesAreSetEvenWhileTheServiceIsNotReady) {
+    struct NeverReady : AnalyticsSdk {
+        Task<DependencyStatus> CheckAndFixDependencies() override { co_return DependencyStatus::Missing; }
+        std::string AppId() const override { return {}; }
+        void SetUserId(const std::string&) override {}
+        void SetUserProperty(const std::string& name, const std::string& value) override { set[name] = value; }
+        void LogEvent(const std::string&, const EventParameters&) override {}
+        std::map<std::string, std::string> set;
+    };
+    const NeverReady& sdk = Port<AnalyticsSdk>::Connect<NeverReady>();
+    Events().DestroyComponent();
+    game.Step();
+    Scenes::Active().AddChild("analytics").Add<FirebaseController>();
+    game.Step();
+    EXPECT_FALSE(Events().LogEvent("never"));
+
+    auto& shop = GetPlayerModel<ShopModel>();
+    shop.firstPurchase = DateTime(2027, 1, 2, 3, 4, 5);
+    shop.lastPurchase = DateTime(2027, 1, 3, 4, 5, 6);
+    Events().UpdateFirstPurchaseShopCash();
+    Events().UpdateLastPurchaseShopCash();
+    EXPECT_THAT(sdk.set, ElementsAre(testing::Pair("first_purchase", "2027-01-02 03:04:05"),
+                                     testing::Pair("last_purchase", "2027-01-03 04:05:06")));
+}
+
+TEST_F(Analytics, APurchaseBegunAsAnotherEventKeepsItsToken) {
+    const auto purchase = [](std::optional<AttributionParams> begun) {
+        AdjustController::instance->LogIAP({.productId = "p", .eventParams = std::move(begun)});
+    };
+    purchase(std::nullopt);
+    purchase(AttributionParams{.token = "own7tk", .callbackParameters = {{"campaign", "spring"}}});
+    const auto attributed = game.Take("attribution");
+    ASSERT_EQ(attributed.size(), 2u);
+    EXPECT_EQ(attributed[0]["event"]["token"], AdjustConfigScriptable::Load().eventTokenIAP);
+    EXPECT_EQ(attributed[1]["event"]["token"], "own7tk");
+    EXPECT_EQ(attributed[1]["event"]["callbackParameters"]["campaign"], "spring");
+    EXPECT_EQ(attributed[1]["event"]["callbackParameters"]["iap_prod"], "p");
 }
 
 TEST_F(Analytics, ARewardIsGrantedAtOnceAndItsAdCountedAsSkipped) {

@@ -1,17 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
+#include "framework/localization/localization_controller.h"
 #include "online/ads/ad_controller.h"
 #include "online/links/quorvex_static_utils.h"
 #include "online/review/review_manager.h"
 #include "online/sign_in/social_sign_in_controller.h"
 #include "online/standins/stand_in_config.h"
+#include "online/terms/term_and_condition_manager.h"
 #include "online/vendors/ad_network.h"
 #include "online/vendors/device_services.h"
 #include "online/vendors/in_app_store.h"
 #include "online_game.h"
 #include "player/controllers/stage_controller.h"
+#include "player/controllers/time_menu_controller.h"
 #include "player/models/setting_model.h"
+#include "player/models/time_model.h"
 #include "widgets/dialogs/popup_yes_no_ok.h"
 
 namespace redoubt {
@@ -116,6 +120,44 @@ TEST(Reminders, AreScheduledOnceWhileAwayAndOnlyAsAllowed) {
     }
     unsetenv("TZ");
     tzset();
+}
+
+TEST(Reminders, OfAResetThatHasPassedComeAtItsExactSecondAfterwards) {
+    setenv("TZ", "KST-9", true);
+    tzset();
+    OnlineGame game;
+    game.Enter();
+    game.Wait(0.3);
+    const DateTime now = TimeMenuController::UtcNow();
+    ASSERT_NE(now.Ticks() % TimeSpan::ticksPerSecond, 0) << "the clock stands between two seconds";
+    // The day's reset was an hour ago and has not run yet.
+    GetPlayerModel<TimeModel>().nextDayReset = now.Date().AddHours(now.Hour() - 1);
+    game.Take("notifications");
+    Application::SetPaused(true);
+    const std::string title = LocalizationController::Localize("uitext_push_notification_mission_reset_title");
+    std::vector<std::string> times;
+    for (const Json& reminder : game.Take("notifications")) {
+        if (reminder["title"] == title)
+            times.push_back(DateTime::Parse(reminder["fireTime"].get<std::string>()).ToString("MM-dd HH:mm:ss"));
+    }
+    const DateTime reset = GetPlayerModel<TimeModel>().nextDayReset.ToLocalTime();
+    EXPECT_THAT(times,
+                ElementsAre(reset.AddDays(1).ToString("MM-dd HH:mm:ss"), reset.AddDays(2).ToString("MM-dd HH:mm:ss")));
+    Application::SetPaused(false);
+    unsetenv("TZ");
+    tzset();
+}
+
+TEST(Terms, AnAcknowledgementInTheGameEndsWithItsDialog) {
+    OnlineGame game;
+    game.Enter();
+    const Task<> shown = TermAndConditionManager::ShowConfirmPushNotification("msg_notice_agree", true);
+    game.Expect("2027");
+    game.Wait(1);
+    EXPECT_FALSE(shown.IsDone());
+    game.Tap("btnOk");
+    game.Until([&] { return shown.IsDone(); }, "the acknowledgement's end");
+    EXPECT_FALSE(game.IsShown("PopupYesNoOk"));
 }
 
 TEST(ReviewPrompt, ComesOnceAndGoesOnEvenWithoutAStore) {

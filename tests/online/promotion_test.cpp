@@ -61,14 +61,16 @@ TEST(MoreGames, ThePageComesFromTheSecondStartOnAndMendsItsCache) {
     game.Enter();
 
     const auto picture = game.DataFolder() / "promotion/start.png";
-    WriteWholeFile(picture, {});
+    WriteWholeFile(picture, AsBytes("no picture"));
     game.Relaunch();
     game.Enter();
     EXPECT_FALSE(exists(picture));
 
+    WriteWholeFile(picture, {});
     game.Relaunch();
     StandInConfig::instance().installedPackages = {"com.quorvex.sample.gem"};
     game.UntilScene(MoreManager::sceneName);
+    EXPECT_EQ(file_size(picture), 0u) << "an empty part of the page counts as cached";
     EXPECT_EQ(game.FindAll("imgIcon").size(), 12u);
     EXPECT_EQ(game.FindAll("imgGotIt").size(), 1u);
     game.Tap("moreBtns3");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/json/json.h"
 #include "online/server/server_answers.h"
 #include "player/ports/server_types.h"
 
@@ -37,6 +38,15 @@ TEST(ServerAnswers, AnEmptyOwnEntryIsNoEntry) {
     EXPECT_EQ(ranks->rank_list.at(0).score, 3'000'000'000'285);
     EXPECT_FALSE(ranks->rank_info);
     EXPECT_FALSE(BoardRangeOf(R"({"result_code":1})"));
+}
+
+TEST(ServerAnswers, AnEntryOfBrokenDataIsNamedErrorAndHasNoCountry) {
+    const LeaderboardItemExtraData broken = LeaderboardPlayerData{.user_data = "{nick"}.ExtraData();
+    EXPECT_EQ(StaticUtils::JsonSerialize(broken), R"({"nickname":"ERROR","country":null})");
+    const LeaderboardItemExtraData unnamed = LeaderboardPlayerData{.user_data = R"({"country":null})"}.ExtraData();
+    EXPECT_EQ(StaticUtils::JsonSerialize(unnamed), R"({"nickname":null,"country":null})");
+    EXPECT_EQ(StaticUtils::JsonSerialize(LeaderboardItemExtraData{"Ann", "KRW"}),
+              R"({"nickname":"Ann","country":"KRW"})");
 }
 
 }  // namespace

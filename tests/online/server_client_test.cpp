@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/net/crypto.h"
 #include "online/server/server_api_config.h"
 #include "online_game.h"
@@ -194,14 +195,47 @@ TEST_F(ServerClient, RanksScoresAndCarriesNames) {
     }
 }
 
+TEST_F(ServerClient, ARangeAnswerOfNeitherShapeIsLoggedWithItsTextAndGivesNoBoard) {
+    LogInAs("ann");
+    auto errors = std::make_shared<std::vector<std::string>>();
+    Log::Listen([errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors->emplace_back(line);
+    });
+    for (const char* body : {"[]", "null", "5", "<html>"}) {
+        errors->clear();
+        game.Server().Inject({.action = "leaderboard/range", .body = body});
+        EXPECT_FALSE(game.Await(Client().GetLeaderboardRange(board, 1, 50))) << body;
+        EXPECT_THAT(*errors, ElementsAre("[server] deserialize leaderboard data failed, json below", body));
+    }
+    errors->clear();
+    game.Server().Inject({.action = "leaderboard/range", .body = R"({"result_code":-21})"});
+    EXPECT_FALSE(game.Await(Client().GetLeaderboardRange(board, 1, 50)));
+    EXPECT_THAT(*errors, testing::IsEmpty()) << "an answer without ranks is no broken one";
+}
+
 TEST_F(ServerClient, TakesTheServersTimeOnlyAsA32BitNumber) {
     game.Server().Inject({.action = "ts", .body = "1800000000"});
     RestartGame();
     EXPECT_EQ(TimeMenuController::UtcNow().Date(), DateTime(2027, 1, 15));
+    auto errors = std::make_shared<std::vector<std::string>>();
+    Log::Listen([errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors->emplace_back(line);
+    });
     for (const char* body : {"2147483648", "soon", ""}) {
         game.Server().Inject({.action = "ts", .body = body});
         EXPECT_FALSE(game.Await(ServerAPIController::DownloadServerTime())) << body;
     }
+    EXPECT_THAT(*errors, testing::Each(testing::StartsWith("[DOWNLOAD SERVER TIME] ")));
+    EXPECT_EQ(errors->size(), 3u);
+}
+
+TEST(NoServer, HasNoTimeToGiveAndSaysSo) {
+    OnlineGame game;
+    game.Enter();
+    auto errors = std::make_shared<std::vector<std::string>>();
+    Log::Listen([errors](Log::Level, std::string_view line) { errors->emplace_back(line); });
+    EXPECT_FALSE(game.Await(ServerAPIController::DownloadServerTime()));
+    EXPECT_THAT(*errors, ElementsAre(testing::StartsWith("[DOWNLOAD SERVER TIME] ")));
 }
 
 TEST_F(ServerClient, TheGameStartsWithItsSaveWhenTheServerTalksNonsenseOrIsDown) {

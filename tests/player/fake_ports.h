@@ -89,7 +89,7 @@ struct FakeServer : OfflineGameServer {
         return Answer(status);
     }
     Task<ServerAPIResponseStatus> PostToUserData(LeaderboardType, LeaderboardItemExtraData data) override {
-        nicknames.push_back(data.nickname);
+        nicknames.push_back(data.nickname.value_or(""));
         return Answer(status);
     }
     Task<std::optional<LeaderboardInfo>> GetLeaderboardInfo(LeaderboardType) override {

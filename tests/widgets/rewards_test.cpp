@@ -26,6 +26,17 @@ TEST(Rewards, AreShownInTheirOrderAndNotAtAllWhenEmptyOrUnknown) {
     EXPECT_EQ(game.Get("image#2").Require<Image>().GetSprite().Key(), "ui-sprite/item-icon/gold");
 }
 
+TEST(Rewards, StandLaidOutAsTheirDialogOpens) {
+    KitGame game;
+    PopupReceviedReward::ShowReceviedReward(Rewards{{"hammer", 3}, {"gold", 5}, {"gas", 7}});
+    game.Step();
+    for (Node* amount : game.FindAll("txtAmout")) {
+        const Node& row = amount->GetInParents<ItemReceviedRewardPresenter>()->GetNode();
+        EXPECT_EQ(row.LocalScale(), Vec2(1, 1)) << amount->Require<Text>().GetText();
+    }
+    EXPECT_EQ(game.FindAll("txtAmout").size(), 3u);
+}
+
 TEST(Rewards, EveryPackageListsItsItemsAndOnlyAbilitiesExplainThemselves) {
     Ref<GroupRewardInfoPresenter> group;
     KitGame game(Make<GroupRewardInfoPresenter>().BIND(group));

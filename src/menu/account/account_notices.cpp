@@ -4,7 +4,6 @@
 #include "framework/utils/application.h"
 #include "framework/utils/calendar.h"
 #include "menu/account/cloud_copy.h"
-#include "menu/account/server_wait.h"
 #include "online/links/quorvex_static_utils.h"
 #include "online/server/server_api_controller.h"
 #include "player/controllers/setting_controller.h"
@@ -33,17 +32,36 @@ Task<> AskToCancel() {
     }
 }
 
+/// Logged in with the blank local saves, the game would upload them over the cloud copy sooner or later.
+Task<CloudCopy> RestoreOrBackOut() {
+    std::exception_ptr failure;
+    CloudCopy copy;
+    try {
+        copy = co_await CloudCopy::Download();
+        if (!copy.IsEmpty()) copy.Apply();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await Server().Logout();
+        std::rethrow_exception(failure);
+    }
+    co_return copy;
+}
+
 Task<> CancelAndRestore(Ref<BasePopup> notice) {
     // The local saves are blank by now. Until the cloud copy is back, no start may log in and upload them over it.
     SettingController::SetNeedToLogin(false);
     co_await AskToCancel();
     const auto login = co_await Server().Login(true);
-    // Such a login has opened a notice of its own.
-    if (login.restrictAccess && notice) notice->ClosePopup();
+    if (login.restrictAccess) {
+        // Such a login has opened a notice of its own.
+        if (notice) notice->ClosePopup();
+        co_return;
+    }
     if (!login.loginSuccess) Fail("the account is not back, status={}", EnumName(login.loginStatusCode));
 
-    const CloudCopy copy = co_await CloudCopy::Download();
-    if (!copy.IsEmpty()) copy.Apply();
+    co_await RestoreOrBackOut();
     // A start that still remembers the deletion would take this for a new account, and log out.
     GetPlayerModel<SettingModel>().lastLoginStatus = login.loginStatusCode;
     SettingController::SetNeedToLogin(true);
@@ -81,9 +99,7 @@ void PopupDeletedAccount::Start() {
 
 Task<> PopupDeletedAccount::CancelDeleteAccount() {
     btnCancelDel->SetInteractable(false);
-    const auto exchange = [self = Ref<BasePopup>(this)] { return CancelAndRestore(self); };
-    const bool isRestored = co_await WaitForServer(exchange, "uitext_account_request_failed");
-    if (!isRestored && Server().LoggedInRx().Get()) co_await Server().Logout();
+    co_await CancelAndRestore(Ref<BasePopup>(this));
     btnCancelDel->SetInteractable(true);
 }
 

@@ -20,6 +20,7 @@ public:
 
 private:
     void Start() override;
+    /// The login after the request decides. One that fails leaves the button disabled, until the notice comes again.
     Task<> CancelDeleteAccount();
 
     Ref<Button> btnCancelDel, btnClose;

@@ -1,10 +1,10 @@
 // Logging in and out: `PopupSettings::Login`, which the rankings call too.
 
+#include "engine/core/log.h"
 #include "framework/scenes/game_reloader.h"
 #include "menu/account/cloud_copy.h"
 #include "menu/account/popup_choose_data.h"
 #include "menu/account/popup_settings.h"
-#include "menu/account/server_wait.h"
 #include "menu/hub/popup_mission_list.h"
 #include "online/server/server_api_controller.h"
 #include "player/controllers/setting_controller.h"
@@ -13,50 +13,66 @@
 namespace redoubt {
 namespace {
 
-/// Whoever stays logged in uploads the local saves sooner or later, over a cloud copy that was never offered.
+/// Whoever stays logged in uploads the local saves sooner or later, over a cloud copy that was never taken up.
 Task<> BackOut() {
     return ServerAPIController::instance->Logout();
 }
 
-Task<> ApplyAndReload(CloudCopy copy) {
-    copy.Apply();
-    SettingController::SetNeedToLogin(true);
-    co_await ReloadNextFrame();
-}
+/// Keeps the menu from starting tutorials while the saves may still be replaced.
+struct TutorialsHeldBack {
+    TutorialsHeldBack() { PopupMissionList::SetSkipFindTutorial(true); }
+    ~TutorialsHeldBack() { PopupMissionList::SetSkipFindTutorial(false); }
+    TutorialsHeldBack(const TutorialsHeldBack&) = delete;
+    TutorialsHeldBack& operator=(const TutorialsHeldBack&) = delete;
+};
 
 Task<> UseServerData(CloudCopy copy) {
-    PopupMissionList::SetSkipFindTutorial(true);
-    const bool isRestored =
-        co_await WaitForServer([&copy] { return ApplyAndReload(copy); }, "uitext_account_load_failed");
-    PopupMissionList::SetSkipFindTutorial(false);
+    bool isRestored = true;
+    {
+        const TutorialsHeldBack heldBack;
+        try {
+            // The copy replaces the settings too, so the login is marked on what it leaves.
+            copy.Apply();
+            SettingController::SetNeedToLogin(true);
+            co_await ReloadNextFrame();
+        } catch (const std::exception& error) {
+            Log::Error("[account] the cloud copy could not be restored: {}", error.what());
+            isRestored = false;
+        }
+    }
     if (!isRestored) co_await BackOut();
 }
 
 Task<> KeepLocalData() {
     SettingController::SetNeedToLogin(true);
-    co_await SaveToCloud();
+    co_await PlayerModelManager::UploadPlayerData();
 }
 
-/// Leaves `copy` without a value when the login fails, which the server client tells the player itself.
-Task<> LogInAndDownload(std::optional<CloudCopy>* copy) {
+/// A failed login has been told by the server client; a failure after it ends the login logged out, and throws.
+Task<> LogIn() {
     const auto result = co_await ServerAPIController::instance->Login(false);
     if (result.restrictAccess || !result.loginSuccess) co_return;
-    PopupMissionList::SetSkipFindTutorial(true);
-    *copy = co_await CloudCopy::Download();
-}
 
-Task<> LogIn() {
+    const TutorialsHeldBack heldBack;
     std::optional<CloudCopy> copy;
-    const bool isAnswered =
-        co_await WaitForServer([&copy] { return LogInAndDownload(&copy); }, "uitext_account_load_failed");
-    if (copy && copy->IsEmpty()) {
-        co_await KeepLocalData();
-    } else if (copy) {
-        PopupChooseData::OpenChooseData(
-            copy->models, [copy] { UseServerData(*copy).Forget(); }, [] { KeepLocalData().Forget(); });
+    std::exception_ptr failure;
+    try {
+        copy = co_await CloudCopy::Download();
+    } catch (...) {
+        failure = std::current_exception();
     }
-    PopupMissionList::SetSkipFindTutorial(false);
-    if (!isAnswered) co_await BackOut();
+    if (failure) {
+        co_await BackOut();
+        std::rethrow_exception(failure);
+    }
+
+    if (copy->IsEmpty()) {
+        co_await KeepLocalData();
+    } else {
+        PopupChooseData::OpenChooseData(
+            copy->models, [copy] { UseServerData(*copy).Forget(); }, [] { KeepLocalData().Forget(); },
+            [] { BackOut().Forget(); });
+    }
 }
 
 Task<> LogOutAndStartAfresh() {
@@ -69,7 +85,7 @@ Task<> LogOutAndStartAfresh() {
 
 Task<> PopupSettings::Login() {
     if (ServerAPIController::instance->LoggedInRx().Get()) {
-        co_await WaitForServer(LogOutAndStartAfresh, "uitext_account_request_failed");
+        co_await LogOutAndStartAfresh();
     } else {
         co_await LogIn();
     }

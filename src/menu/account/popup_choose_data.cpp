@@ -70,12 +70,13 @@ void ItemRowChooseDataPresenter::SetData(const RowData& rowData) {
     txtLocalVal->color = rowData.serverVal > rowData.localVal ? behind : ahead;
 }
 
-void PopupChooseData::OpenChooseData(const Models& dicModel, Action onServer, Action onLocal) {
-    PopupManager::OpenPopup<PopupChooseData>().SetData(dicModel, std::move(onServer), std::move(onLocal));
+void PopupChooseData::OpenChooseData(const Models& dicModel, Action onServer, Action onLocal, Action onDismiss) {
+    PopupChooseData& popup = PopupManager::OpenPopup<PopupChooseData>();
+    popup.SetData(dicModel, std::move(onServer), std::move(onLocal));
+    popup.onDismiss = std::move(onDismiss);
 }
 
 View PopupChooseData::Build() {
-    canCloseByBackKey = false;
     const auto side = [](const char* glyph, const char* key) {
         return Row(Gap::Small, Glyph(glyph).Tint(Theme::accent), Label(key, TextStyle::Heading)).Centered();
     };
@@ -86,7 +87,7 @@ View PopupChooseData::Build() {
     return Dialog("uitext_account_choose_title",
                   Column(Gap::Medium, Label("uitext_account_choose_description"),
                          Well(Column(Gap::Small, heads, Column(Gap::Tiny).BIND(parentRow), buttons))),
-                  {.width = 1400, .closeButton = false});
+                  {.width = 1400});
 }
 
 void PopupChooseData::SetData(const Models& dicModel, Action onServer, Action onLocal) {
@@ -105,8 +106,14 @@ void PopupChooseData::Start() {
 }
 
 void PopupChooseData::Choose(const Action& action) {
+    isChosen = true;
     if (action) action();
     ClosePopup();
+}
+
+void PopupChooseData::OnClosePopup(bool isRunAnim) {
+    if (!isChosen && onDismiss) onDismiss();
+    BasePopup::OnClosePopup(isRunAnim);
 }
 
 }  // namespace redoubt

@@ -27,24 +27,26 @@ private:
     Ref<Text> txtServerVal, txtLocalVal;
 };
 
-/// Compares the cloud copy with the local saves, and lets the player keep one. There is no other way out: left
-/// undecided, the next upload would decide.
+/// Compares the cloud copy with the local saves, and lets the player keep one. Closed without a choice, it runs
+/// `onDismiss` instead: left undecided, the next upload would decide.
 class PopupChooseData : public BasePopup {
 public:
     using Action = std::function<void()>;
     using Models = OrderedMap<std::string, std::string>;
 
-    static void OpenChooseData(const Models& dicModel, Action onServer, Action onLocal);
+    static void OpenChooseData(const Models& dicModel, Action onServer, Action onLocal, Action onDismiss = {});
     void SetData(const Models& dicModel, Action onServer, Action onLocal);
     View Build() override;
 
 private:
     void Start() override;
+    void OnClosePopup(bool isRunAnim) override;
     void Choose(const Action& action);
 
     Ref<Node> parentRow;
     Ref<Button> btnChooseServer, btnChooseLocal;
-    Action onCallbackServer, onCallbackLocal;
+    Action onCallbackServer, onCallbackLocal, onDismiss;
+    bool isChosen = false;
 };
 
 }  // namespace redoubt

@@ -28,8 +28,8 @@ void PopupReviewGame::Start() {
 }
 
 void PopupReviewGame::AfterRunAnimClose() {
-    BasePopup::AfterRunAnimClose();
     if (onCancel) onCancel();
+    BasePopup::AfterRunAnimClose();
 }
 
 }  // namespace redoubt

@@ -86,7 +86,10 @@ View PopupSettings::BuildGamePanel() {
                         SettingRow("sound", "uitext_settings_sound", SliderBar().Width(460).BIND(sliderSound)),
                         SettingRow("sparkle", "uitext_settings_vfx", Make<SwitchFace>().BIND(btnVfx)),
                         SettingRow("bell", "uitext_settings_notice", Make<SwitchFace>().BIND(btnPushNoti)),
-                        SettingRow("moon", "uitext_settings_notice_night", Make<SwitchFace>().BIND(btnPushNotiNight)),
+                        SettingRow("moon", "uitext_settings_notice_night",
+                                   Make<SwitchFace>()
+                                       .Then([this](Node& node) { grayscaleNotiNight = node.GetOrAdd<CanvasGroup>(); })
+                                       .BIND(btnPushNotiNight)),
                         SettingRow("globe", "uitext_settings_language", language.BIND(btnLanguage))));
 }
 
@@ -150,6 +153,7 @@ void PopupSettings::BindNotifications() {
     bind(*btnPushNotiNight, Settings().noticeNight, "msg_night_notice_agree", "msg_night_notice_disagree");
     Subscribe(Settings().notice, [this](bool isOn) {
         btnPushNotiNight->SetInteractable(isOn);
+        grayscaleNotiNight->grayscale = isOn ? 0 : 1;
         if (isOn) return;
         Settings().noticeNight.Set(false);
         Settings().Save();

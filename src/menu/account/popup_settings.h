@@ -7,6 +7,7 @@
 
 namespace redoubt {
 
+class CanvasGroup;
 class LocalizedText;
 class Slider;
 class Text;
@@ -31,11 +32,13 @@ private:
     void BindNotifications();
     void BindLinks();
     void BindAccount();
+    /// A login or logout that throws leaves the pressed button disabled, until the settings are opened again.
     Task<> LoginFrom(Ref<Button> pressed);
     static void ShowNoticePUSH(const std::string& key);
 
     Ref<Slider> sliderSound, sliderMusic;
     Ref<Button> btnPushNoti, btnPushNotiNight, btnVfx;
+    Ref<CanvasGroup> grayscaleNotiNight;
     Ref<Button> btnCheatTool, btnLanguage, btnRate, btnGDPR, btnFB, btnCustomeService;
     Ref<Button> btnCloudSave, btnDeleteAcc, btnLogin, btnLoginGG, btnLoginiSO;
     Ref<Text> txtUid, txtLanguage;

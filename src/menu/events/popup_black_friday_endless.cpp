@@ -13,11 +13,6 @@ namespace redoubt {
 
 namespace {
 
-constexpr int itemsPerRow = 4;
-constexpr float spaceX = 40, spaceY = 35, paddingLeft = 16, paddingTop = 16;
-constexpr float animDuration = 0.2f;
-constexpr Vec2 itemSize = ItemBlackFridayEndlessPresenter::size;
-
 /// Builds the view with its middle on a point of the chain.
 Node& AddAt(Node& parent, const View& view, Vec2 point) {
     Node& node = view.Pin(Anchor::TopLeft, point).AddTo(parent);
@@ -32,16 +27,16 @@ void RemoveLast(std::vector<Ref<Node>>& nodes) {
 
 }  // namespace
 
-Vec2 PopupBlackFridayEndless::PlaceOf(int place) {
+Vec2 EndlessChainLayout::PlaceOf(int place) const {
     const int row = place / itemsPerRow, slot = place % itemsPerRow;
     const int column = row % 2 == 0 ? slot : itemsPerRow - 1 - slot;
-    return {paddingLeft + static_cast<float>(column) * (itemSize.x + spaceX) + itemSize.x / 2,
-            -paddingTop - static_cast<float>(row) * (itemSize.y + spaceY) - itemSize.y / 2};
+    return {paddingLeft + static_cast<float>(column) * (itemWidth + spaceX) + itemWidth / 2,
+            -paddingTop - static_cast<float>(row) * (itemHeight + spaceY) - itemHeight / 2};
 }
 
-float PopupBlackFridayEndless::HeightOf(int places) {
+float EndlessChainLayout::HeightOf(int places) const {
     const auto rows = static_cast<float>((places + itemsPerRow - 1) / itemsPerRow);
-    return paddingTop + itemSize.y * rows + spaceY * (rows - 1);
+    return paddingTop + itemHeight * rows + spaceY * (rows - 1);
 }
 
 View PopupBlackFridayEndless::Build() {
@@ -54,6 +49,8 @@ void PopupBlackFridayEndless::Start() {
     scrollRect->vertical = false;
     EventPopup::Start();
     ReddotBlackFridayPresenter::isOpenBlarkFridayEndless->Set(true);
+    layout.itemWidth = ItemBlackFridayEndlessPresenter::size.x;
+    layout.itemHeight = ItemBlackFridayEndlessPresenter::size.y;
     ShowItems();
     Subscribe(From(*EventController::notifyCompletePurchasedEndlessReward).Skip(1),
               [this] { AnimationMoveItems().Forget(); });
@@ -69,7 +66,7 @@ void PopupBlackFridayEndless::ShowItems() {
          ConfigManager::GetConfig<EventEndlessRewardConfig>().GetItems(EventIndex::black_friday_reward)) {
         const InputRewardBlackFridayEndless input{row, std::exchange(previous, row)};
         if (!EventController::IsCanClaimEventEndlessReward(*row)) continue;
-        const Vec2 place = PlaceOf(static_cast<int>(itemRects.size()));
+        const Vec2 place = layout.PlaceOf(static_cast<int>(itemRects.size()));
         Node& step = AddAt(*parentItem, Make<ItemBlackFridayEndlessPresenter>(), place);
         itemRects.emplace_back(step.Require<ItemBlackFridayEndlessPresenter>())->SetData(input);
     }
@@ -79,17 +76,17 @@ void PopupBlackFridayEndless::ShowItems() {
 }
 
 void PopupBlackFridayEndless::UpdateSizeContent() {
-    rectContent->SetHeight(std::max(0.f, HeightOf(static_cast<int>(itemRects.size()))));
+    rectContent->SetHeight(std::max(0.f, layout.HeightOf(static_cast<int>(itemRects.size()))));
 }
 
 void PopupBlackFridayEndless::DrawLinePointItems() {
     for (int place = 0; place < std::ssize(itemRects); ++place)
-        linePoints.emplace_back(AddAt(*linePointParent, Icon("ui/shop/link_point", 88), PlaceOf(place)));
+        linePoints.emplace_back(AddAt(*linePointParent, Icon("ui/shop/link_point", 88), layout.PlaceOf(place)));
 }
 
 void PopupBlackFridayEndless::DrawLinesBetweenItems() {
     for (int place = 1; place < std::ssize(itemRects); ++place) {
-        const Vec2 from = PlaceOf(place - 1), way = PlaceOf(place) - from;
+        const Vec2 from = layout.PlaceOf(place - 1), way = layout.PlaceOf(place) - from;
         // The arrow is at the line's middle, which is the gap between the two steps.
         const View line = Stack(Glyph("chevron_right", 48).Tint(Theme::gold))
                               .Background("ui/shop/link")
@@ -117,7 +114,7 @@ Task<> PopupBlackFridayEndless::RemoveFirstItem() {
 
     Tween slide;
     for (int place = 0; const auto& step : itemRects)
-        slide = TweenAnchoredPosition(RectOf(step->GetNode()), PlaceOf(place++), animDuration);
+        slide = TweenAnchoredPosition(RectOf(step->GetNode()), layout.PlaceOf(place++), animDuration);
     UpdateSizeContent();
     RemoveLast(lineImages);
     RemoveLast(linePoints);

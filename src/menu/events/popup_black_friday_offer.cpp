@@ -76,8 +76,8 @@ void PopupBlackFridayOffer::Start() {
 }
 
 void PopupBlackFridayOffer::AfterRunAnimClose() {
-    EventPopup::AfterRunAnimClose();
     if (onClosePopup) onClosePopup();
+    EventPopup::AfterRunAnimClose();
 }
 
 }  // namespace redoubt

@@ -36,8 +36,8 @@ void ItemRankingPresenter::SetData(const LeaderboardItemExtraData& player, const
     if (hasMedal) imgTop3->SetSprite(AssetManager::LoadRankIcon(top));
     if (!isOwn) GetNode().Require<Image>().SetSprite(AssetManager::LoadRankBackground(top));
     imgCoin->SetSprite(Sprite(mode == GameModeType::random ? srCoinRandom : srCoin));
-    LoadFlag(player.country);
-    txtName->SetText(player.nickname);
+    LoadFlag(player.country.value_or(""));
+    txtName->SetText(player.nickname.value_or(""));
     txtRank->SetText(standing ? std::to_string(top) : noValue);
     txtClearWave->SetParameters({standing ? std::to_string(standing->result.wave) : noValue});
     txtCoin->SetText(standing ? std::to_string(standing->result.coin) : noValue);

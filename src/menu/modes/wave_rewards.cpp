@@ -89,9 +89,9 @@ void ItemRewardRandomPresenter::Follow(const Reward& reward) {
 void ItemRewardRandomPresenter::ClaimReward(bool isFree) {
     if (!IsReached() || MissionController::GetClaimRandomMission(missionCfg->index, isFree).Get()) return;
     const Prize prize = PrizeOf(*missionCfg, isFree);
-    PopupReceviedReward::ShowReceviedReward(ObjectReceviedReward{GetNameItem(prize.name), prize.count});
     RewardController::AddItem(prize.name, prize.count);
     MissionController::ClaimRandomModeMission(missionCfg->index, isFree);
+    PopupReceviedReward::ShowReceviedReward(ObjectReceviedReward{GetNameItem(prize.name), prize.count});
     ReportGain(prize.name, prize.count, {"RandomMission", missionCfg->index});
 }
 

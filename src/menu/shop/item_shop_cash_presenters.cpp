@@ -17,8 +17,13 @@ constexpr float contentSize = Theme::touchSize;
 }  // namespace
 
 View ItemShopCashPresenter::Build() {
-    return BuildCard(Tone::amber, Column(Gap::Tiny, BuildPicture(GrandShowcase(Picture().BIND(iconGold), Theme::gold)),
-                                         BuildLimit(), BuildBuyButton()));
+    return BuildNamedCard(
+        Tone::amber, Column(Gap::Tiny, BuildPicture(GrandShowcase(Picture().BIND(iconGold), Theme::gold)), BuildLimit(),
+                            BuildBuyButton()));
+}
+
+View ItemShopCashPresenter::BuildNamedCard(Tone tone, const View& body) {
+    return BuildCard(tone, Label({}, TextStyle::Small).BIND(txtName), body);
 }
 
 View ItemShopCashPresenter::BuildBuyButton() {
@@ -28,6 +33,7 @@ View ItemShopCashPresenter::BuildBuyButton() {
 void ItemShopCashPresenter::SetData(const ShopConfigItem& row) {
     ItemShopPresenter::SetData(row);
     btnInfo->SetActive(false);
+    txtName->SetKey(row.resource_name);
 }
 
 void ItemShopCashPresenter::SetText() {
@@ -51,8 +57,8 @@ View ItemShopPackageCashPresenter::Build() {
             .Centered();
     const View contents = Grid({.cellSize = {contentSize, contentSize}, .centerLastRow = true}).BIND(parentItem);
     const View picture = GrandShowcase(Picture().BIND(imgPackage), Theme::gold).Add(BuildInfoButton());
-    return BuildCard(Tone::violet, Column(Gap::Small, picture, headline, Well(contents).Padding(0, Gap::Small),
-                                          BuildLimit(), BuildBuyButton()));
+    return BuildNamedCard(Tone::violet, Column(Gap::Small, picture, headline, Well(contents).Padding(0, Gap::Small),
+                                               BuildLimit(), BuildBuyButton()));
 }
 
 void ItemShopPackageCashPresenter::SetData(const ShopConfigItem& row) {
@@ -74,8 +80,8 @@ void ItemShopPackageCashPresenter::HandleBtnInfo() {
 
 View ItemShopPackageEnergyPresenter::Build() {
     const View picture = BuildPicture(GrandShowcase(Picture("ui/picture/energy_pack").BIND(iconGold), Theme::accent));
-    return BuildCard(Tone::blue, Column(Gap::Small, picture, Label("uitext_shop_energy_description"), BuildLimit(),
-                                        BuildBuyButton()));
+    return BuildNamedCard(Tone::blue, Column(Gap::Small, picture, Label("uitext_shop_energy_description"), BuildLimit(),
+                                             BuildBuyButton()));
 }
 
 }  // namespace redoubt

@@ -11,6 +11,8 @@ public:
     void SetData(const ShopConfigItem& row) override;
 
 protected:
+    /// The card of a product, under its name.
+    View BuildNamedCard(Tone tone, const View& body);
     View BuildBuyButton();
     void SetImageIcon() override;
 
@@ -20,6 +22,7 @@ private:
     void HandleBtnInfo() override {}
 
     Ref<Text> txtPrice;
+    Ref<LocalizedText> txtName;
 };
 
 /// A product that holds several rewards, which the card lists.

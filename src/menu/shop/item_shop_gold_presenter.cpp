@@ -25,9 +25,9 @@ int MaxQuantityForGold(const ShopConfigItem& row, std::int64_t gold) {
 View ItemShopGoldPresenter::Build() {
     const View owned = Label("uitext_shop_owned", TextStyle::Small, {0}).TextSize(26).Tint(Theme::softText);
     const View buy = BuyButton(Tone::green, PriceTag("gold", Value({}, TextStyle::Button).BIND(txtPriceIcon)));
-    return BuildCard(Tone::blue,
-                     Column(Gap::Tiny, BuildPicture(Showcase(Picture().BIND(iconGold), Theme::accent)),
-                            owned.BIND(txtAvaiable), BuildLimit(), Greyable(buy, grayscaleBtn).BIND(btnBuy)));
+    return BuildCard(Tone::blue, owned.BIND(txtAvaiable),
+                     Column(Gap::Tiny, BuildPicture(Showcase(Picture().BIND(iconGold), Theme::accent)), BuildLimit(),
+                            Greyable(buy, grayscaleBtn).BIND(btnBuy)));
 }
 
 void ItemShopGoldPresenter::SetData(const ShopConfigItem& row) {

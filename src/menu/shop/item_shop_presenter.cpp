@@ -11,9 +11,9 @@
 
 namespace redoubt {
 
-View ItemShopPresenter::BuildCard(Tone tone, const View& body) {
+View ItemShopPresenter::BuildCard(Tone tone, const View& title, const View& body) {
     const View condition = Label("uitext_shop_clear_stage", TextStyle::Small, {0}).BIND(txtCondition);
-    return ProductCard(tone, Label({}, TextStyle::Small).BIND(txtName))
+    return ProductCard(tone, title)
         .Add(body.Grow(), SoldOutCover().BIND(purchased).Hidden(), CardCover("lock", condition).BIND(objCondition));
 }
 
@@ -40,7 +40,6 @@ void ItemShopPresenter::SetData(const ShopConfigItem& row) {
     shopConfigItem = &row;
     isDailyItem = row.buy_limit == BuyLimit::daily;
     GetNode().name = row.index;
-    txtName->SetKey(row.resource_name);
     SetAmountText(row.item_count);
     SetImageIcon();
     SetText();

@@ -20,8 +20,8 @@ public:
     virtual void SetData(const ShopConfigItem& row);
 
 protected:
-    /// The card around `body`, whose views are stacked below the name.
-    View BuildCard(Tone tone, const View& body);
+    /// The card around `body`, whose views are stacked below `title`.
+    View BuildCard(Tone tone, const View& title, const View& body);
     /// The picture with its amount and the information button.
     View BuildPicture(const View& showcase);
     View BuildLimit();
@@ -42,7 +42,7 @@ protected:
     Ref<Text> txtAmount;
     Ref<Image> iconGold;
     Ref<Button> btnBuy, btnInfo;
-    Ref<LocalizedText> txtName, txtAmountCanBuy;
+    Ref<LocalizedText> txtAmountCanBuy;
     bool isDailyItem = false;
     const ShopConfigItem* shopConfigItem = nullptr;
 

@@ -21,7 +21,7 @@ namespace redoubt {
 View ItemShopWatchAdPresenter::Build() {
     const View picture = BuildPicture(Showcase(Picture("ui-sprite/gold/icon-currency-4").BIND(iconGold), Theme::good));
     const View watch = BuyButton(Tone::violet, Glyph("ad")).Add(Label("uitext_common_free", TextStyle::Button));
-    return BuildCard(Tone::green, Column(Gap::Tiny, picture, BuildLimit(), watch.BIND(btnBuy)))
+    return BuildCard(Tone::green, BuildLimit(), Column(Gap::Tiny, picture, watch.BIND(btnBuy)))
         .Add(CardCover("clock", Value({}, TextStyle::Heading).BIND(txtTimeCooldown)).BIND(objectCooldown));
 }
 

@@ -37,7 +37,8 @@ View ItemRewardAttendancePresenter::Build() {
     const View collected =
         CardCover("check", Label("uitext_shop_attendance_collected", TextStyle::Small).Tint(Theme::good));
     return ProductCard(Tone::blue, Label({}, TextStyle::Small).BIND(txtTitle))
-        .Add(picture, Value().BIND(txtAmount), BuyButton(Tone::green, LocalizeHelper::GET_TEXT).BIND(btnRecevieds),
+        .Add(picture, Value().BIND(txtAmount),
+             Greyable(BuyButton(Tone::green, LocalizeHelper::GET_TEXT), uigrayScaleButtonReceive).BIND(btnRecevieds),
              collected.BIND(objPurchased), Highlight().BIND(animLight));
 }
 
@@ -60,6 +61,7 @@ void ItemRewardAttendancePresenter::Refresh() {
     objPurchased->SetActive(ShopController::IsReceviedFromShopAccountSpecialDaily(indexShop, numberDay));
     animLight->SetActive(isDue);
     for (const auto& button : btnRecevieds) button->SetInteractable(isDue);
+    uigrayScaleButtonReceive->grayscale = isDue ? 0 : 1;
 }
 
 void ItemRewardAttendancePresenter::Received() const {

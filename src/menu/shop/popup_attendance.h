@@ -5,6 +5,7 @@
 
 namespace redoubt {
 
+class CanvasGroup;
 class Image;
 class LocalizedText;
 class Text;
@@ -25,6 +26,7 @@ private:
     Ref<LocalizedText> txtTitle;
     Ref<Text> txtAmount;
     Ref<Image> icon;
+    Ref<CanvasGroup> uigrayScaleButtonReceive;
     std::string indexShop;
     int numberDay = 0;
     Subscriptions disposables;

@@ -24,27 +24,32 @@ View PopupPurchase::Build() {
     const View chosen = Column(Gap::Tiny, Label({}, TextStyle::Heading).BIND(txtName),
                                Value({}, TextStyle::Display).Tint(Theme::gold).BIND(txtAmountSelect));
     const View buy = PrimaryButton(Label(LocalizeHelper::BUY_TEXT, TextStyle::Button))
-                         .Add(Icon("gold", 56).Name("imgCurrency"), Value({}, TextStyle::Button).BIND(txtCost))
+                         .Add(Icon("gold", 56).BIND(imgCurrency), Value({}, TextStyle::Button).BIND(txtCost))
                          .MinSize(420, 108);
+    const View greyableBuy = Greyable(Stack(Greyable(buy, grayBuy).BIND(btnBuy)), btnGrayScale).Name("btnGrayScale");
     return Dialog("uitext_shop_purchase_title",
                   Column(Gap::Large, Well(Row(Gap::Huge, item, chosen.MinSize(300, 0)).Centered()), BuildQuantityBar(),
-                         ButtonRow(Greyable(buy, btnGrayScale).BIND(btnBuy))),
+                         ButtonRow(greyableBuy)),
                   {.width = 1160});
 }
 
 View PopupPurchase::BuildQuantityBar() {
-    return Row(Gap::Small, SmallButton(Tone::blue, "uitext_shop_quantity_min").BIND(btnMin),
-               IconButton("minus", Tone::blue, Theme::touchSize).BIND(btnSub),
+    return Row(Gap::Small, Greyable(SmallButton(Tone::blue, "uitext_shop_quantity_min"), grayMin).BIND(btnMin),
+               Greyable(IconButton("minus", Tone::blue, Theme::touchSize), graySub).BIND(btnSub),
                SliderBar(Theme::gold).Grow().BIND(sldAmount),
-               IconButton("plus", Tone::blue, Theme::touchSize).BIND(btnAdd),
-               SmallButton(Tone::blue, "uitext_shop_quantity_max").BIND(btnMax));
+               Greyable(IconButton("plus", Tone::blue, Theme::touchSize), grayAdd).BIND(btnAdd),
+               Greyable(SmallButton(Tone::blue, "uitext_shop_quantity_max"), grayMax).BIND(btnMax));
 }
 
 void PopupPurchase::Start() {
     IsRandomBattle() ? PausingPopup::Start() : BasePopup::Start();
+    imgCurrency->SetSprite(IsRandomBattle() ? iconRandomMode : iconNormal);
     Subscribe(amountSliderRx, [this](int amount) {
-        for (const auto& less : {btnMin, btnSub}) less->SetInteractable(amount > MIN_SLIDER);
-        for (const auto& more : {btnMax, btnAdd}) more->SetInteractable(amount < maxAmount);
+        const bool canLower = amount > MIN_SLIDER, canRaise = amount < maxAmount;
+        for (const auto& less : {btnMin, btnSub}) less->SetInteractable(canLower);
+        for (const auto& more : {btnMax, btnAdd}) more->SetInteractable(canRaise);
+        for (const auto& grey : {grayMin, graySub}) grey->grayscale = canLower ? 0 : 1;
+        for (const auto& grey : {grayMax, grayAdd}) grey->grayscale = canRaise ? 0 : 1;
     });
     Subscribe(btnMin->onClick, [this] { sldAmount->SetValue(MIN_SLIDER); });
     Subscribe(btnSub->onClick, [this] { sldAmount->SetValue(sldAmount->Value() - 1); });
@@ -64,17 +69,25 @@ void PopupPurchase::Setup(const ShopConfigItem& row, int maxQuantity, BuyAction 
     sldAmount->SetRange(0, static_cast<float>(maxAmount));
     sldAmount->SetValue(MIN_SLIDER);
     amountSliderRx.SetAndNotify(MIN_SLIDER);
+    EventChangeSlider(sldAmount->Value());
 
-    btnGrayScale->grayscale = maxAmount > 0 ? 0 : 1;
-    disposables.Subscribe(amountSliderRx, [this, price = std::int64_t{row.GetPricePurchase()}](int amount) {
-        txtAmountSelect->SetText(CompositeFormat("x{0}", std::min(amount, maxAmount)));
-        txtCost->SetText(std::to_string(amount * price));
-    });
+    const std::int64_t price = row.GetPricePurchase();
+    if (maxAmount == 0) {
+        txtAmountSelect->SetText("x0");
+        btnGrayScale->grayscale = 1;
+        txtCost->SetText(std::to_string(price));
+    } else {
+        disposables.Subscribe(amountSliderRx, [this, price](int amount) {
+            txtAmountSelect->SetText(CompositeFormat("x{0}", amount));
+            txtCost->SetText(std::to_string(amount * price));
+        });
+    }
     disposables.Subscribe(btnBuy->onClick, [this, onBuy = std::move(onBuy)] { Confirm(onBuy); });
 }
 
 void PopupPurchase::EventChangeSlider(float value) {
     if (value <= 0) return sldAmount->SetValue(MIN_SLIDER);
+    grayBuy->grayscale = value < 1 ? 1 : 0;
     // As a float, a huge maximum may have been rounded up to more than the player can pay for.
     amountSliderRx.Set(std::min(TruncateTo(value), maxAmount));
 }

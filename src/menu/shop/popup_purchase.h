@@ -2,6 +2,7 @@
 
 #include <functional>
 #include "battle/dialogs/pausing_popup.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/observable.h"
 
 namespace redoubt {
@@ -32,8 +33,11 @@ private:
 
     Ref<Slider> sldAmount;
     Ref<Button> btnMin, btnSub, btnMax, btnAdd, btnBuy;
+    Ref<CanvasGroup> grayMin, graySub, grayMax, grayAdd, grayBuy;
+    /// Greys the buy button when nothing can be bought.
     Ref<CanvasGroup> btnGrayScale;
-    Ref<Image> imgIconBuy;
+    Ref<Image> imgIconBuy, imgCurrency;
+    Sprite iconNormal{"ui/icon/gold"}, iconRandomMode{"ui/icon/crystal"};
     Ref<LocalizedText> txtName;
     Ref<Text> txtRewardAmount, txtAmountSelect, txtCost;
     Observable<int> amountSliderRx;

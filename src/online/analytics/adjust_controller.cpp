@@ -54,12 +54,15 @@ AttributionEvent AdjustController::CreateIAPEventParams() const {
 
 void AdjustController::LogIAP(const PurchaseAttribution& purchase) const {
     AttributionEvent event = CreateIAPEventParams();
+    if (const auto& begun = purchase.eventParams) {
+        event.token = begun->token;
+        for (const auto& [name, value] : begun->callbackParameters) event.callbackParameters[name] = value;
+    }
     event.productId = purchase.productId;
     event.revenue = purchase.price;
     event.currency = purchase.currencyCode;
 
     auto& parameters = event.callbackParameters;
-    for (const auto& [name, value] : purchase.eventParams.value_or(AttributionParams{})) parameters[name] = value;
     parameters["iap_prod"] = purchase.productId;
     parameters["pur"] = StaticUtils::DoubleToString(purchase.paidTotal);
     parameters["purcount"] = std::to_string(purchase.iapBought);

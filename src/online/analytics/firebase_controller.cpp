@@ -40,9 +40,7 @@ void SetProgressProperties(const StatisticModel& statistics) {
     setCount("login_day_count", statistics.loginDayCount.Get());
     setCount("total_playtime", statistics.playtimeSeconds.Get());
     setCount("best_stage", StageController::GetStageMaxClear());
-    // The catalogue's prices are floats, whose sum has stray digits.
-    const double paidUSD = RoundHalfEven(statistics.iapPaidUSD.Get(), 2);
-    Sdk().SetUserProperty("total_purchase_amount", ReplaceAll(ShortestText(paidUSD), ".", ","));
+    Sdk().SetUserProperty("total_purchase_amount", ReplaceAll(ShortestText(statistics.iapPaidUSD.Get()), ".", ","));
     setCount("total_purchase_count", statistics.iapPurchased.Get());
     setCount("total_ad_view_count", statistics.adWatched.Get());
     setCount("total_gold_spent", statistics.goldUsed.Get());
@@ -89,11 +87,11 @@ void FirebaseController::UpdateProperty() {
 }
 
 void FirebaseController::UpdateFirstPurchaseShopCash() {
-    if (isFirebaseAvailable) SetDateProperty("first_purchase", GetPlayerModel<ShopModel>().firstPurchase);
+    SetDateProperty("first_purchase", GetPlayerModel<ShopModel>().firstPurchase);
 }
 
 void FirebaseController::UpdateLastPurchaseShopCash() {
-    if (isFirebaseAvailable) SetDateProperty("last_purchase", GetPlayerModel<ShopModel>().lastPurchase);
+    SetDateProperty("last_purchase", GetPlayerModel<ShopModel>().lastPurchase);
 }
 
 std::string FirebaseController::GenerateLogID(int size) {

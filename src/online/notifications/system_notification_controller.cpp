@@ -68,16 +68,20 @@ void SystemNotificationController::CreateSendNotication(NotificationType notific
     if (IsNotificationNight(hourSend) && !GetPlayerModel<SettingModel>().noticeNight.Get()) return;
     const std::string title = LocalizationController::Localize(LocalizeHelper::GetKeyTitleNotication(notificationType));
     const std::string text = LocalizationController::Localize(LocalizeHelper::GetKeyDesNotication(notificationType));
-    const DateTime now = LocalNow();
-    const DateTime first = lastDayFirstTime.Date().AddHours(hourSend).AddMinutes(minuteSend);
+    DateTime previous = LocalNow();
+    DateTime time = lastDayFirstTime.Date().AddHours(hourSend).AddMinutes(minuteSend);
 
+    // Each delay adds the whole seconds since the occurrence before: only the step from now drops a fraction.
+    std::int64_t seconds = 0;
     for (int occurrence = 1; occurrence <= amountSend; ++occurrence) {
-        const DateTime time = first.AddDays((occurrence - 1) * dayDelay);
-        const std::int64_t seconds = (time - now).Ticks() / TimeSpan::ticksPerSecond;
-        if (seconds <= 0) continue;
-        impl->SendNotification(title, text, TimeSpan(seconds * TimeSpan::ticksPerSecond));
-        Log::Debug("[PUSH NOTIFICATION] \"{}\" number {} in {} s, at {} ({} UTC)", EnumName(notificationType),
-                   occurrence, seconds, time.ToString(), time.ToUniversalTime().ToString());
+        seconds += (time - previous).Ticks() / TimeSpan::ticksPerSecond;
+        if (seconds > 0) {
+            impl->SendNotification(title, text, TimeSpan(seconds * TimeSpan::ticksPerSecond));
+            Log::Debug("[PUSH NOTIFICATION] \"{}\" number {} in {} s, at {} ({} UTC)", EnumName(notificationType),
+                       occurrence, seconds, time.ToString(), time.ToUniversalTime().ToString());
+        }
+        previous = time;
+        time = time.AddDays(dayDelay);
     }
 }
 

@@ -28,19 +28,23 @@ Task<std::string> DownloadList(std::string address) {
 }
 
 /// Leaves a picture that decodes in the cache, or throws. One that does not is deleted, for the next run to fetch anew.
-Task<> CachePicture(std::string address) {
+/// A part of the page may also be an empty file.
+Task<> CachePicture(std::string address, bool mayBeEmpty) {
     const std::filesystem::path file = PromotionCacheFile(address);
     if (!exists(file)) WriteWholeFile(file, (co_await StaticUtils::GetHttpRequest(address, false)).resultAsBinary);
-    if (DecodeImage(ReadWholeFile(file))) co_return;
+    const Bytes picture = ReadWholeFile(file);
+    if ((mayBeEmpty && picture.empty()) || DecodeImage(picture)) co_return;
     remove(file);
     Fail("{} is no picture", address);
 }
 
 Task<> CachePictures(PromotionOffer offer) {
+    std::set<std::string> icons;
+    for (const PromotionOffer::Game& game : offer.games) icons.insert(game.iconAddress);
     std::set<std::string> addresses(offer.pageAddresses.begin(), offer.pageAddresses.end());
-    for (const PromotionOffer::Game& game : offer.games) addresses.insert(game.iconAddress);
+    addresses.insert(icons.begin(), icons.end());
     std::vector<Task<>> pictures;
-    for (const std::string& address : addresses) pictures.push_back(CachePicture(address));
+    for (const std::string& address : addresses) pictures.push_back(CachePicture(address, !icons.contains(address)));
     co_await WhenAll(std::move(pictures));
 }
 

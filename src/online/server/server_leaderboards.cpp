@@ -24,7 +24,7 @@ Task<std::optional<LeaderboardRangeData>> ServerAPIController::GetLeaderboardRan
         "leaderboard/range", type, {{"rank_start", std::to_string(beginRank)}, {"rank_end", std::to_string(endRank)}});
     try {
         co_return ServerAnswers::BoardRangeOf(answer);
-    } catch (const DataError&) {
+    } catch (const std::exception&) {
         Log::Error("[server] deserialize leaderboard data failed, json below");
         Log::Error("{}", answer);
         co_return std::nullopt;

@@ -63,7 +63,7 @@ std::string ServerAPIController::EncryptString(std::string_view plainText, ByteS
 Task<std::optional<DateTime>> ServerAPIController::DownloadServerTime() {
     try {
         const std::string host = ServerAPIConfig::instance().timeHost;
-        if (host.empty()) co_return std::nullopt;
+        if (host.empty()) Fail("no time host is set");
         const HttpGetResult answer = co_await StaticUtils::GetHttpRequest(host + "/ts", true);
         co_return ServerAnswers::ServerTimeOf(answer.resultAsText);
     } catch (const std::exception& error) {

@@ -40,14 +40,21 @@ Task<> TermAndConditionManager::OpenTerm() {
     if (isFirstStart) Preferences::SetInt(canOpenKey, 0);
 }
 
-void TermAndConditionManager::ShowConfirmPushNotification(const std::string& localizeKey, bool inGame) {
+Task<> TermAndConditionManager::ShowConfirmPushNotification(std::string localizeKey, bool inGame) {
     const auto names = Instance ? Instance->localizedSystemConfig.data : LocalizedSystemConfig::instance().data;
     const auto name = std::ranges::find(names, SavedLanguage(), &LocalizedSystemConfigItem::language);
-    if (name == names.end()) return Log::Error("[terms] the application has no name in {}", EnumName(SavedLanguage()));
+    if (name == names.end()) {
+        Log::Error("[terms] the application has no name in {}", EnumName(SavedLanguage()));
+        co_return;
+    }
 
     const DateTime today = DateTime::Now();
     const TextParams parameters{today.Year(), today.Month(), today.Day(), name->appName};
-    if (inGame) return PopupYesNoOk::ShowOk(localizeKey, {.messageLocalizeParams = parameters});
+    if (inGame) {
+        const Ref<PopupYesNoOk> dialog = PopupYesNoOk::ShowOk(localizeKey, {.messageLocalizeParams = parameters});
+        co_await WaitUntil([dialog] { return !dialog; });
+        co_return;
+    }
 
     Node& notice = AddLayer(Instance->GetNode(), UiLayer::Popups + 1, View(Instance->templateConfirmNotice));
     notice.Require<ConfirmNoticeView>().msgKey = localizeKey;

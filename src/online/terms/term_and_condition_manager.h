@@ -18,8 +18,9 @@ public:
     /// Ends once the terms are accepted and their acknowledgements closed, or at once if they are not due. Call it when
     /// the texts are loaded.
     Task<> OpenTerm();
-    /// Acknowledges a changed consent to notifications, with today's date. `inGame` uses the shared dialog.
-    static void ShowConfirmPushNotification(const std::string& localizeKey, bool inGame);
+    /// Acknowledges a changed consent to notifications, with today's date. `inGame` uses the shared dialog, and then
+    /// ends once that is closed; otherwise it ends at once.
+    static Task<> ShowConfirmPushNotification(std::string localizeKey, bool inGame);
 
     LocalizedSystemConfig localizedSystemConfig = LocalizedSystemConfig::instance();
     Template templatePopupTerm, templateConfirmNotice;

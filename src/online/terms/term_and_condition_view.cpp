@@ -18,7 +18,7 @@ View LearnMore() {
 }
 
 void Acknowledge(const char* key) {
-    TermAndConditionManager::ShowConfirmPushNotification(key, false);
+    TermAndConditionManager::ShowConfirmPushNotification(key, false).Forget();
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ int MissionController::Claim(const MissionConfigItem& row, bool isClaimAds, bool
     isClaimed.Set(true);
     Flip(Model().notifyDailyMission);
     const int gold = Wrap32(row.reward_count);
-    if (!isClaimAll) ShowRewards({{NameItem::gold, gold}});
     CurrencyController::AddCurrencyGold(row.reward_count);
+    if (!isClaimAll) ShowRewards({{NameItem::gold, gold}});
     ReportClaim(row);
     Save();
     GetPlayerModel<StatisticModel>().Save();

@@ -44,8 +44,11 @@ struct MoneyUseEvent {
     std::string playId{}, achvId{}, saleId{};
 };
 
-/// Parameters that the store has already gathered for the attribution event of a purchase.
-using AttributionParams = std::map<std::string, std::string>;
+/// An attribution event that the store has already begun for a purchase: its own token and its parameters.
+struct AttributionParams {
+    std::string token;
+    std::map<std::string, std::string> callbackParameters{};
+};
 
 /// A store purchase with the player's counters, for attribution.
 struct PurchaseAttribution {

@@ -16,7 +16,7 @@ LeaderboardItemExtraData LeaderboardPlayerData::ExtraData() const {
     try {
         return StaticUtils::CastJsonValue<LeaderboardItemExtraData>(ParseJson(user_data));
     } catch (const DataError&) {
-        return {.nickname = "ERROR", .country = {}};
+        return {.nickname = "ERROR", .country = std::nullopt};
     }
 }
 

@@ -14,8 +14,8 @@ namespace redoubt {
 
 /// Who made a score; the server keeps it as JSON beside the entry.
 struct LeaderboardItemExtraData {
-    std::string nickname;
-    std::string country;  ///< The store's currency code, which rankings show as a flag.
+    std::optional<std::string> nickname;
+    std::optional<std::string> country;  ///< The store's currency code, which rankings show as a flag.
 };
 BOOST_DESCRIBE_STRUCT(LeaderboardItemExtraData, (), (nickname, country))
 

@@ -54,13 +54,14 @@ PopupYesNoOk& PopupYesNoOk::ShowNoLocalizedYesNo(const std::string& message, Cal
     return popup;
 }
 
-void PopupYesNoOk::ShowOk(const std::string& msgKey, const PopupOkConfig& config) {
+PopupYesNoOk& PopupYesNoOk::ShowOk(const std::string& msgKey, const PopupOkConfig& config) {
     PopupYesNoOk& popup = PopupManager::OpenPopup<PopupYesNoOk>();
     popup.btnOk->SetActive(true);
     popup.onOk = config.okCallback;
     popup.txtTitle->SetKey(Or(config.titleKey, noticeKey));
     popup.txtOk->SetKey(Or(config.okKey, "menu_ok_btn"));
     popup.txtMessage->SetKeyAndParameters(msgKey, config.messageLocalizeParams);
+    return popup;
 }
 
 void PopupYesNoOk::Start() {

@@ -40,7 +40,7 @@ public:
     /// For developers' tools: the message and the configuration's keys are shown as they stand.
     static PopupYesNoOk& ShowNoLocalizedYesNo(const std::string& message, Callback yesAction,
                                               const PopupYesNoConfig& config = {});
-    static void ShowOk(const std::string& msgKey, const PopupOkConfig& config = {});
+    static PopupYesNoOk& ShowOk(const std::string& msgKey, const PopupOkConfig& config = {});
 
     Node& GetBtnYes() const { return btnYes->GetNode(); }
     Vec2 GetPosBtnYes() const { return {}; }

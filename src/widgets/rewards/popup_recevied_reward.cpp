@@ -1,7 +1,6 @@
 #include "widgets/rewards/popup_recevied_reward.h"
 
 #include "engine/core/text_tools.h"
-#include "engine/tween/tween.h"
 #include "widgets/audio/audio_controller.h"
 #include "widgets/kit.h"
 
@@ -49,13 +48,7 @@ void PopupReceviedReward::ShowReceviedReward(const OrderedMap<std::string, int>&
 void PopupReceviedReward::SetData(const std::vector<ObjectReceviedReward>& rewards, const std::string& titleKey) {
     if (!Trim(titleKey).empty()) txtTitle->SetKey(titleKey);
     parent->DestroyChildren();
-    float delay = 0;
-    for (const ObjectReceviedReward& reward : rewards) {
-        auto& item = AddItem<ItemReceviedRewardPresenter>(*parent);
-        item.SetData(reward);
-        item.GetNode().SetLocalScale(0);
-        TweenScale(item.GetNode(), 1, 0.3f).SetEase(Ease::OutBack).SetDelay(delay += 0.06f);
-    }
+    for (const ObjectReceviedReward& reward : rewards) AddItem<ItemReceviedRewardPresenter>(*parent).SetData(reward);
     AudioController::PlaySound(AudioKey::reward);
 }
 
