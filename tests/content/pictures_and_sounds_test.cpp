@@ -81,7 +81,7 @@ TEST(KeysInTheCode, EachNamesAPicture) {
         {std::regex(R"re(LoadIconColorFul\("([^"]+)")re"), "ui-sprite/icon-colorful/"},
         {std::regex(R"re(TitleBanner\("(\w+)")re"), "ui/picture/"},
         {std::regex(R"re(\bDirection\([\w:]+, "(\w+)")re"), "ui/glyph/"},
-        {std::regex(R"re((?:ProductCard\(|BuildCard\(|StepLook \w+\{)Tone::(\w+))re"), "ui/shop/card_"},
+        {std::regex(R"re((?:ProductCard\(|Build(?:Named)?Card\(|StepLook \w+\{)Tone::(\w+))re"), "ui/shop/card_"},
     };
     for (const auto& entry : std::filesystem::recursive_directory_iterator(REDOUBT_SOURCE_DIR)) {
         if (entry.path().extension() != ".cpp") continue;
