@@ -221,7 +221,10 @@ TEST(Roulette, StopsWithTheDrawnMapInTheCentreAndStartsIt) {
             return RoundToInt(game.Get("map" + std::to_string(map)).LocalPosition().x / 520);
         };
         EXPECT_EQ(slotOf(third), third == drawn ? 0 : maps / 2) << maps << " maps, " << drawn << " drawn";
-        EXPECT_EQ(slotOf(drawn % maps + 1), -1) << maps << " maps, " << drawn << " drawn";
+        // The belt is 2k + 1 steps round, so an even number of maps leaves one empty step after the last map.
+        const int gapAfterLast = 2 * (maps / 2) + 1 - maps;
+        EXPECT_EQ(slotOf(drawn % maps + 1), drawn == maps ? -1 - gapAfterLast : -1)
+            << maps << " maps, " << drawn << " drawn";
         EXPECT_EQ(RenderTileMap::instance->mapMode, GameModeType::normal);
         game.UntilScene(SceneName::random);
         EXPECT_EQ(name, "map" + std::to_string(inTutorial ? 1 : *BattleState::stage));
