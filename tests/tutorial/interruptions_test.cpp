@@ -125,8 +125,12 @@ bool IsAllowed(const TutorialGame& game, Vec2 point) {
     const Node* hit = RaycastUi(point);
     const Node* target = RaycastUi(*PointToTap(game));
     if (Distance(point, *PointToTap(game)) < 150 || (hit && hit == target)) return true;
+    // Only the mode's first battle holds back the zoom and the gold offers.
+    const bool isHudFree = GamePlayManager::instance && Tutorial().IsCanPressUIGamePlay();
     return IsWithinAny(
-        game, hit, {"btnSkipTutorial", "btnSetting", "btnCollapseGroupBtn", "parentUIOnTutorial", "btnEndTutorial"});
+               game, hit,
+               {"btnSkipTutorial", "btnSetting", "btnCollapseGroupBtn", "parentUIOnTutorial", "btnEndTutorial"}) ||
+           (isHudFree && IsWithinAny(game, hit, {"btnZoomCam", "btnGoldBuff", "btnGoldPlus"}));
 }
 
 /// An item of the ability bar that has run out offers the shop, and the random box shows its shop and its rates, also
