@@ -21,6 +21,11 @@ bool OpenPauseDialog(TutorialGame& game) {
     return true;
 }
 
+bool IsBattleStepWaitingInMenu() {
+    return !GamePlayManager::instance && Tutorial().isProgressTutorial() && Tutorial().IsTutorialForGameplay() &&
+           Tutorial().isWaitRunTutorial();
+}
+
 class Interruption : public testing::TestWithParam<TutorialType> {
 protected:
     /// Interrupts each step in a game of its own, after which the hand must still lead to the end.
@@ -185,6 +190,9 @@ TEST_P(Interruption, AHastyPlayerWhoTapsEverythingTwice) {
                 game.TapAt(*point);
                 game.Step(framesApart);
                 game.TapAt(*point);
+            } else if (IsBattleStepWaitingInMenu() && game.CanTap("btnStart")) {
+                // The second tap on the stage passes over the step that shows Start, so the player finds it alone.
+                game.Tap("btnStart");
             }
             return game.IsRecordedAsDone();
         };
