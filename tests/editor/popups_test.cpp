@@ -76,17 +76,18 @@ TEST(MapCommands, GenerateTakesALengthForEachEntryAndSavesOnlyWhatSucceeds) {
     EditorSession editor;
     editor.Open();
     editor.Command(1, "generate");
-    editor.Tap("toggleFixPathTiles");
-    editor.Enter("inputEntryCount", "2");
-    editor.Expect("path 2 tiles");
-    editor.Enter("lPathLength0", "5");
-    editor.Enter("lPathLength1", "500");
+    editor.Enter("inputEntryCount", "99");
     editor.Tap("btnGenMap");
     editor.Expect("found no layout");
     EXPECT_FALSE(Project().IsDataHaveChanged());
     EXPECT_EQ(StaticUtils::ReadTextFile(editor.File("tilemap_layout.txt"), true), smallProject);
 
-    editor.Enter("lPathLength1", "9");
+    // A length longer than the map has room for is laid as far as it goes.
+    editor.Tap("toggleFixPathTiles");
+    editor.Enter("inputEntryCount", "2");
+    editor.Expect("path 2 tiles");
+    editor.Enter("lPathLength0", "5");
+    editor.Enter("lPathLength1", "500");
     editor.Tap("btnGenMap");
     EXPECT_EQ(editor.SavedMaps().GetMap(1).preBakedPaths.size(), 2u);
     editor.Tap("btnClose");
