@@ -133,6 +133,12 @@ TEST(PathCheck, ListsTheRoutesAndMarksThemOnTheDrawnCells) {
     EXPECT_EQ(markers[1]->color, Lerp(PopupGenPaths::highlightColor, PopupGenPaths::normalColor, 0.5f));
     EXPECT_EQ(markers[1]->color, markers[3]->color);
 
+    // Each press opens one more, and a covered popup still marks its route.
+    editor.Tap("map1/btnMore");
+    editor.Tap("btnGenPaths");
+    EXPECT_EQ(Scenes::Active().GetAllInChildren<PopupGenPaths>().size(), 2u);
+    EXPECT_TRUE(markers.front()->GetNode().IsActiveInHierarchy());
+
     editor.Select(2);
     EXPECT_FALSE(editor.IsShown("PopupGenPaths"));
     EXPECT_FALSE(markers.front());

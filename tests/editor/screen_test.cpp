@@ -140,6 +140,11 @@ TEST(EditorScreen, ThePaletteFollowsTheThemeAndComesBackFromThePreviewWithTheCam
 TEST(EditorScreen, DrawsEveryCellOfEveryShippedMapAndScrollsToTheLast) {
     EditorSession editor(StaticUtils::ReadTextFile(ShippedLayoutFile(), true));
     editor.Open(0);
+    // A new map joins the end of the list, which stays where it was.
+    editor.Tap("btnCreateNew");
+    editor.Enter("inputRows", "11");
+    editor.Tap("btnOk");
+    EXPECT_TRUE(EditorScreen().IsInListView(editor.Get("map1")));
     const int campaignMaps = Project().MapCount();
     editor.Enter("inputGotoMap", std::to_string(campaignMaps));
     EXPECT_TRUE(EditorScreen().IsInListView(editor.Get(fmt::format("map{}", campaignMaps))));
