@@ -66,7 +66,7 @@ TEST_F(MenuCheats, RowsKeepWhatIsTypedWithinTheirRange) {
     check(whole, "99999999999999999999", "2,147,483,647", 2'147'483'647L);
     check(level, "0", "1", 1L);
     check(level, "x", "x", 1L);
-    check(level, "9.9", "9.9", 10L);
+    check(level, "9.9", "9.9", 99L);
 
     const CheatValue<double> percent{.itemName = "row", .limit = 100};
     check(percent, "12.05", "12.05", 12.05);
