@@ -100,6 +100,16 @@ TEST(WaveTableReload, ReadsTheSourceAndTellsWhatChanged) {
                           "[BALANCE] stage: 1 - wave: 1 - group: 1 => unit_num has been channged 999 >= {}", units)));
     EXPECT_EQ(game.Battle().totalEnemyOnWave.Get(), RowsOf<EnemySpawnConfig>()[0].waveObjects[0].GetAmountEnemy());
 
+    // A wave that the source lacks stops the comparison, and no toast tells of success.
+    auto& waves = RowsOf<EnemySpawnConfig>()[0].waveObjects;
+    waves.push_back(waves.back());
+    waves.back().wave = 99;
+    game.Tap("btnLoadConfigEnemySpawn");
+    game.Wait(1);
+    EXPECT_THAT(*log, testing::Contains(HasSubstr("stage 1 has no wave 99 in the reloaded table")));
+    EXPECT_FALSE(game.ShowsText("Load file is success"));
+    game.Wait(3);
+
     ConfigManager::GetMapLayoutConfig(GameModeType::normal).lItems[1].data = TileGrid(4, 4, 100);
     reload("But have error data");
     EXPECT_THAT(*log, testing::Contains(HasSubstr("error at stage 2")));
