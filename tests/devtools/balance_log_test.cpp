@@ -2,6 +2,7 @@
 
 #include "config/tables/enemy_spawn_config.h"
 #include "devtools/dev_game.h"
+#include "devtools/log_controller.h"
 #include "engine/core/text_tools.h"
 #include "framework/utils/files.h"
 #include "player/controllers/currency_controller.h"
@@ -37,6 +38,20 @@ TEST(BalanceLogFile, ThatIsMalformedIsSetAsideAndTheGameStarts) {
     EXPECT_FALSE(game.IsShown("btnSaveData"));
     game.Tap("btnShareGGSheet");
     game.Expect("Data is null");
+}
+
+TEST(BalanceLogFile, TakesPlaysOnlyWhileABattleRuns) {
+    GameDriver game({}, withDevTools);
+    SettleInMenu(game);
+    BalanceLog& log = LogController::instance->log;
+    const LogDataGamePlay record{3, 2, {{4, 0, false}}};
+    log.AddData(std::vector{record});
+    EXPECT_TRUE(BalanceLog::logDataGamePlays->empty());
+
+    EnterBattle(game, GameModeType::normal, 1);
+    log.AddData(record);
+    log.AddData(record);
+    EXPECT_THAT(*BalanceLog::logDataGamePlays, ElementsAre(LogDataGamePlay{3, 2, {{4, 0, false}, {4, 0, false}}}));
 }
 
 TEST(BalanceLogFile, IsFedByFinishedBattlesAndCanBeShared) {
