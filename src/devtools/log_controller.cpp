@@ -47,27 +47,32 @@ Task<> LogController::StartGGSheet() {
     }
 }
 
-void LogController::CheckAllMode() const {
+void LogController::CheckAllMode() {
     if (!settings.isEnableValidateData || AutoPlay::isAutoPlay()) return;
 
-    ValidationReport report;
-    for (GameModeType mode : enumValues<GameModeType>) IsErrorDataEnemySpawn(mode, report);
-    if (report.errors.empty()) {
-        Log::Info("[VALIDATE DATA] Data correct!");
-    } else {
+    bool isError = false;
+    for (GameModeType mode : enumValues<GameModeType>) isError |= IsErrorDataEnemySpawn(mode, *this);
+    if (isError) {
         ToastManager::DisplayNoLocalizedToast("Please check log error with title [ERROR PATH] or [VALIDATE DATA]");
+    } else {
+        Log::Info("[VALIDATE DATA] Data correct!");
     }
 
     LoadReferenceLayouts(settings.contentFolder);
-    for (GameModeType mode : enumValues<GameModeType>) DataChange(mode, report);
-
-    if (!report.errors.empty() || !report.changeDatas.empty())
-        PopupManager::OpenPopup<PopupValidateData>().SetData(report.errors, report.changeDatas);
+    for (GameModeType mode : enumValues<GameModeType>) DataChange(mode, *this);
+    LogData().Forget();
 }
 
-bool LogController::IsErrorDataEnemySpawnNormal() const {
-    ValidationReport report;
-    return settings.isEnableValidateData && IsErrorDataEnemySpawn(GameModeType::normal, report);
+bool LogController::IsErrorDataEnemySpawnNormal() {
+    return settings.isEnableValidateData && IsErrorDataEnemySpawn(GameModeType::normal, *this);
+}
+
+Task<> LogController::LogData() {
+    if (!errors.empty() || !changeDatas.empty())
+        PopupManager::OpenPopup<PopupValidateData>().SetData(errors, changeDatas);
+    errors.clear();
+    changeDatas.clear();
+    co_return;
 }
 
 }  // namespace redoubt

@@ -2,6 +2,7 @@
 
 #include "config/tables/enemy_spawn_config.h"
 #include "devtools/dev_game.h"
+#include "devtools/log_controller.h"
 #include "engine/core/text_tools.h"
 #include "framework/utils/files.h"
 #include "player/controllers/currency_controller.h"
@@ -37,6 +38,20 @@ TEST(BalanceLogFile, ThatIsMalformedIsSetAsideAndTheGameStarts) {
     EXPECT_FALSE(game.IsShown("btnSaveData"));
     game.Tap("btnShareGGSheet");
     game.Expect("Data is null");
+}
+
+TEST(BalanceLogFile, TakesPlaysOnlyWhileABattleRuns) {
+    GameDriver game({}, withDevTools);
+    SettleInMenu(game);
+    BalanceLog& log = LogController::instance->log;
+    const LogDataGamePlay record{3, 2, {{4, 0, false}}};
+    log.AddData(std::vector{record});
+    EXPECT_TRUE(BalanceLog::logDataGamePlays->empty());
+
+    EnterBattle(game, GameModeType::normal, 1);
+    log.AddData(record);
+    log.AddData(record);
+    EXPECT_THAT(*BalanceLog::logDataGamePlays, ElementsAre(LogDataGamePlay{3, 2, {{4, 0, false}, {4, 0, false}}}));
 }
 
 TEST(BalanceLogFile, IsFedByFinishedBattlesAndCanBeShared) {
@@ -99,6 +114,16 @@ TEST(WaveTableReload, ReadsTheSourceAndTellsWhatChanged) {
     EXPECT_THAT(*log, testing::Contains(fmt::format(
                           "[BALANCE] stage: 1 - wave: 1 - group: 1 => unit_num has been channged 999 >= {}", units)));
     EXPECT_EQ(game.Battle().totalEnemyOnWave.Get(), RowsOf<EnemySpawnConfig>()[0].waveObjects[0].GetAmountEnemy());
+
+    // A wave that the source lacks stops the comparison, and no toast tells of success.
+    auto& waves = RowsOf<EnemySpawnConfig>()[0].waveObjects;
+    waves.push_back(waves.back());
+    waves.back().wave = 99;
+    game.Tap("btnLoadConfigEnemySpawn");
+    game.Wait(1);
+    EXPECT_THAT(*log, testing::Contains(HasSubstr("stage 1 has no wave 99 in the reloaded table")));
+    EXPECT_FALSE(game.ShowsText("Load file is success"));
+    game.Wait(3);
 
     ConfigManager::GetMapLayoutConfig(GameModeType::normal).lItems[1].data = TileGrid(4, 4, 100);
     reload("But have error data");

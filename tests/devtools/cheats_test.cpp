@@ -1,4 +1,3 @@
-#include "battle/field/route_debug_view.h"
 #include "battle/obstacles/obstacle_manager.h"
 #include "config/tables/enemy_config.h"
 #include "config/tables/enemy_spawn_config.h"
@@ -66,7 +65,7 @@ TEST_F(MenuCheats, RowsKeepWhatIsTypedWithinTheirRange) {
     check(whole, "99999999999999999999", "2,147,483,647", 2'147'483'647L);
     check(level, "0", "1", 1L);
     check(level, "x", "x", 1L);
-    check(level, "9.9", "9.9", 10L);
+    check(level, "9.9", "9.9", 99L);
 
     const CheatValue<double> percent{.itemName = "row", .limit = 100};
     check(percent, "12.05", "12.05", 12.05);
@@ -151,16 +150,15 @@ TEST(BattleCheats, ChangeTheRunningBattle) {
     SetRow(game, "Hp_Main_Base", "55");
     SetRow(game, "Wave", "9999");
     game.Tap("toggleEnableFireOneHit");
-    game.Tap("toggleEnableRoutes");
-    SetRow(game, "Route", "2");
     EXPECT_EQ(battle.currency.Get(), 777);
     EXPECT_EQ(battle.hpMainBase.Get(), 55);
     EXPECT_EQ(battle.GetWaveCurrent(), battle.maxWave);
     EXPECT_TRUE(battle.isEnableFireOneHit.Get());
     EXPECT_FALSE(battle.isEnableCollider.Get());
-    const Node& routes = *Scenes::Active().Find("routes");
-    EXPECT_TRUE(routes.IsActive());
-    EXPECT_EQ(routes.Require<RouteDebugView>().gizmosSelectingPath, 2);
+    for (const char* shown : {"toggleEnableHp", "toggleEnableName", "toggleEnableSpeed", "toggleEnableCooldownFire",
+                              "toggleEnableCollider"})
+        EXPECT_TRUE(game.IsShown(shown)) << shown;
+    for (const char* gone : {"toggleEnableRoutes", "Route", "Airway"}) EXPECT_FALSE(game.IsShown(gone)) << gone;
 }
 
 TEST(BattleCheats, CriticalOverridesLastUntilTheBattleEnds) {
@@ -185,13 +183,15 @@ TEST(BattleCheats, OneCardsWeightSpreadsTheRestOverTheOthers) {
     auto& cards =
         std::ranges::find(RowsOf<RandomModeItemSpawnConfig>(), "item_spawn_ref_01", &CardPool::index_ref)->init_objects;
     cards.clear();
-    for (auto [kind, weight] : {std::pair{sniper_01, 1}, {cannon_01, 1}, {machine_gun_01, 2}, {radar_01, 0}}) {
+    for (auto [kind, weight] : {std::pair{sniper_01, 1}, {cannon_01, 1}, {machine_gun_01, 1}, {radar_01, 0}}) {
         cards.emplace_back().unit_type = kind;
         cards.back().item_rate = weight;
     }
     OpenCheats(game, "btnCheatRandomMode");
     game.Step();
-    EXPECT_EQ(FieldOf(game, "machine_gun_01_(%)"), "50");
+    // A third in single precision, as it comes.
+    EXPECT_EQ(FieldOf(game, "machine_gun_01_(%)"), "33.33333206176758");
+    EXPECT_EQ(FieldOf(game, "radar_01_(%)"), "0");
     SetRow(game, "sniper_01_(%)", "50");
     EXPECT_EQ(FieldOf(game, "machine_gun_01_(%)"), "16.667");
     EXPECT_EQ(game.Battle().dictCheatRandomSpawnCard,

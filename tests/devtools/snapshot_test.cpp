@@ -142,5 +142,40 @@ TEST(Snapshots, PutACarriersTroopsBackOnTheirWayAndCountThem) {
     EXPECT_EQ(Moment().size(), saved.size());
 }
 
+TEST(Snapshots, BringTheEnemiesBackOneAfterAnother) {
+    BattleGame game(GameModeType::normal, 2, {}, withDevTools);
+    PlayBattle(game, {.untilWave = 2});
+    game.Until([] { return Enemies().size() >= 3; }, "three enemies", 60);
+    game.Battle().isPause.Set(true);
+    CheatModelController::SaveDataStage(2);
+    const auto saved = Moment();
+
+    CheatModelController::LoadDataStage(2).Forget();
+    std::vector<std::size_t> counts;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        if (counts.empty() || counts.back() != Enemies().size()) counts.push_back(Enemies().size());
+    }
+    // After the restart empties the map, each comes two frames after the one before.
+    const std::size_t enemies = CheatModelController::GetStage(2, true)->enemySpawns.size();
+    ASSERT_EQ(counts.back(), enemies);
+    EXPECT_TRUE(std::ranges::adjacent_find(counts, [](std::size_t a, std::size_t b) { return b > a + 1; }) ==
+                counts.end())
+        << fmt::format("{}", fmt::join(counts, " "));
+    EXPECT_EQ(Moment(), saved);
+}
+
+TEST(Snapshots, KeepATeleportedEnemyOnTheMap) {
+    BattleGame game(GameModeType::normal, 2, {}, withDevTools);
+    PlayBattle(game, {.untilWave = 2});
+    game.Until([] { return !Enemies().empty(); }, "an enemy", 60);
+    Enemies()[0]->TeleportToBeginning();
+    game.Step();
+    CheatModelController::SaveDataStage(2);
+    // Away, it waits far off the map, where restored it would hold up the wave for good.
+    const CheatEnemyModelItem& saved = CheatModelController::GetStage(2, true)->enemySpawns.at(0);
+    EXPECT_TRUE(MapController::instance->mapData->viewport().Contains({saved.posX, saved.posY}));
+}
+
 }  // namespace
 }  // namespace redoubt

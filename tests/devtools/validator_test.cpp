@@ -4,6 +4,7 @@
 #include "config/tables/endless_spawn_configs.h"
 #include "config/tables/enemy_spawn_config.h"
 #include "devtools/dev_game.h"
+#include "devtools/log_controller.h"
 #include "devtools/validator/layout_changes.h"
 #include "devtools/validator/map_checks.h"
 #include "devtools/validator/spawn_checks.h"
@@ -97,6 +98,10 @@ TEST_F(Validator, NamesEachFaultAndGoesOn) {
         {[] { First().unit_num = 0; }, {"missing unit_num column"}},
         {[] { First().unit_num = 2; }, {"missing 'spawn_enemy_delay_time' column"}},
         {[] { Stages()[0].waveObjects[0].lGroupHaveEnemy.clear(); }, {"wave: 1 haven't enemy"}},
+        // The map is looked at when the first group asks for it, and not at all without one.
+        {[] { Stages()[0].waveObjects[0].lGroupHaveEnemy.clear(), Tile(8, 3) = 100; }, {"wave: 1 haven't enemy"}},
+        {[] { Stages()[0].waveObjects[0].lGroupHaveEnemy.clear(), AddWave(2), Tile(8, 3) = 100; },
+         {"wave: 1 haven't enemy", "Townhall missing tile with Center (7, 2)"}},
         {[] { AddWave(2), AddWave(5), AddWave(6); }, {"stage: 1 missing wave 3"}},
         {[] { AddWave(1), AddWave(2); }, {"stage: 1 missing wave 2"}},
         {[] { Stages()[0].stage = 3; }, {"", noLines, "mode: normal missing stage 1"}},  // which has no map either
@@ -200,6 +205,20 @@ TEST_F(OpeningCheck, ShowsItsFindingsByStageAndTheirLinesOnATap) {
     game->PressKey("Escape");
     game->TapText("[CHANGE] gameMode normal - stage 1");
     game->Expect("location (0,0)");
+}
+
+TEST_F(OpeningCheck, GathersLaterFindingsUntilTheyAreShown) {
+    Start(true);
+    SettleInMenu(*game);
+    PopupManager::CloseAllPopup();
+    LogController& controller = *LogController::instance;
+    EXPECT_TRUE(controller.errors.empty() && controller.changeDatas.empty());
+
+    EXPECT_TRUE(controller.IsErrorDataEnemySpawnNormal());
+    EXPECT_THAT(LinesOf(controller.errors), ElementsAre(EndsWith("input is line 99")));
+    controller.LogData().Forget();
+    game->Until("PopupValidateData");
+    EXPECT_TRUE(controller.errors.empty());
 }
 
 TEST_F(OpeningCheck, IsSkippedForPlayersAndDuringAutoPlay) {

@@ -44,6 +44,24 @@ void ExpectPlayable(const MapLayoutConfigItem& layout) {
     EXPECT_FALSE(MapRoutes(map, &layout.preBakedPaths).lPaths.empty());
 }
 
+TileGrid GroundWithTownhall(Vec2i size, Vec2i center) {
+    TileGrid grid(size.y, size.x, 100);
+    for (auto [x, y] : CellBlock::At(center - Vec2i{1, 1}, {3, 3}).Cells()) grid.At(y, x) = 300;
+    return grid;
+}
+
+/// The path through these corners.
+GridPath Through(const GridPath& corners) {
+    GridPath path{corners.front()};
+    for (Vec2i corner : corners) {
+        while (path.back() != corner) {
+            const Vec2i way = corner - path.back();
+            path.push_back(path.back() + Vec2i{std::clamp(way.x, -1, 1), std::clamp(way.y, -1, 1)});
+        }
+    }
+    return path;
+}
+
 TEST_F(Generator, GivesPlayableMapsOverManySeedsSizesAndSettings) {
     for (Vec2i size : {Vec2i{20, 11}, {12, 12}, {9, 16}, {31, 17}}) {
         for (int seed = 0; seed < 60; ++seed) {
@@ -55,7 +73,8 @@ TEST_F(Generator, GivesPlayableMapsOverManySeedsSizesAndSettings) {
 
             const MapLayoutConfigItem& map = NewMap(size);
             project.GenerateMap(1, cfg);
-            ExpectPlayable(map);
+            // Paths of fixed length are taken as they come: the map stores them, and nothing checks them.
+            if (!cfg.pathTilesCount) ExpectPlayable(map);
             const std::size_t paths = cfg.entryCount * (cfg.symmetric ? 2 : 1);
             EXPECT_EQ(map.preBakedPaths.size(), cfg.pathTilesCount ? paths : 0);
             EXPECT_EQ(Visuals().size(), paths);
@@ -77,7 +96,6 @@ TEST_F(Generator, GivesUpOnImpossibleSettingsAndLeavesTheMapAlone) {
         {{4, 4}, {.entryCount = 1}, "found no layout"},
         {{4, 4}, {.symmetric = true, .entryCount = 1}, "found no layout"},
         {{20, 11}, {.straightRate = 50, .entryCount = 99}, "found no layout"},
-        {{20, 11}, {.entryCount = 1, .pathTilesCount = Lengths{9999}}, "found no layout"},
         {{20, 11}, {.useLastRandom = true}, "nothing has been generated"},
     };
     for (const auto& [size, cfg, message] : cases) {
@@ -87,6 +105,57 @@ TEST_F(Generator, GivesUpOnImpossibleSettingsAndLeavesTheMapAlone) {
         EXPECT_TRUE(Visuals().empty());
         engine.RunFrame();
     }
+}
+
+TEST_F(Generator, TakesAPathOfFixedLengthAtItsFirstTry) {
+    TileGrid grid(7, 10, 100);
+    MapGenerator generator;
+    generator.randomTargetLengthTestData = {{1, 3}, {1, 0}, {9, 3}, true};
+    // Its zigzag runs into the map's edge and doubles back over its last cell.
+    const GridPath path = Through({{3, 3}, {3, 6}, {5, 6}, {5, 0}, {7, 0}, {7, 6}, {9, 6}, {9, 2}, {9, 3}});
+    EXPECT_EQ(generator.GenerateMap(grid, {}, {.entryCount = 1, .pathTilesCount = Lengths{28}}), GridPaths{path});
+    EXPECT_EQ(LastRandomModel::Load().paths, GridPaths{path});
+}
+
+/// A plain generator that looks, as each attempt begins, at what the one before left in the last-random file.
+class WatchedGenerator : public BaseMapGenerator {
+public:
+    int refusedLayouts = 0;
+
+private:
+    CellBlock Boundary() const override { return BoundsOf(data); }
+    Vec2i RandomTownhall() override {
+        if (std::ssize(laid) == cfg.entryCount) {
+            EXPECT_EQ(LastRandomModel::Load().paths, laid);
+            ++refusedLayouts;
+        }
+        laid.clear();
+        return {random.Range(1, data.Columns() - 1), random.Range(1, data.Rows() - 1)};
+    }
+    std::optional<Vec2i> RandomTownhallDirection(Vec2i center) override {
+        return PickDoor(center, {CellStep::left, CellStep::right, CellStep::up, CellStep::down});
+    }
+    std::optional<GridPath> OnDoneRandomAPath(const GridPath& path, int pathIndex) override {
+        laid.push_back(path);
+        return BaseMapGenerator::OnDoneRandomAPath(path, pathIndex);
+    }
+    PathEnd RandomPathEndPoint(Vec2i) override { return {}; }
+
+    GridPaths laid;
+};
+
+TEST_F(Generator, KeepsEachLaidOutAttemptForReplayAlsoWhenTheCheckRefusesIt) {
+    int refusedLayouts = 0;
+    for (int seed = 0; seed < 40; ++seed) {
+        Random::Seed(seed);
+        TileGrid grid(9, 9, 100);
+        WatchedGenerator generator;
+        const GridPaths paths = generator.GenerateMap(grid, {}, {.straightRate = 10, .entryCount = 4});
+        EXPECT_EQ(LastRandomModel::Load().paths, paths);
+        refusedLayouts += generator.refusedLayouts;
+        engine.RunFrame();
+    }
+    EXPECT_GT(refusedLayouts, 0) << "no layout was refused after all its paths were laid";
 }
 
 TEST_F(Generator, ReplaysTheLastLayoutOnlyWhereItFits) {
@@ -118,31 +187,15 @@ TEST_F(Generator, MirrorsEachPathToTheFarEdgeAndReusesColoursFromTheSeventh) {
     EXPECT_NE(Visuals()[1]->color, Visuals()[0]->color);
 }
 
-TileGrid GroundWithTownhall(Vec2i size, Vec2i center) {
-    TileGrid grid(size.y, size.x, 100);
-    for (auto [x, y] : CellBlock::At(center - Vec2i{1, 1}, {3, 3}).Cells()) grid.At(y, x) = 300;
-    return grid;
-}
-
-/// The path through these corners.
-GridPath Through(const GridPath& corners) {
-    GridPath path{corners.front()};
-    for (Vec2i corner : corners) {
-        while (path.back() != corner) {
-            const Vec2i way = corner - path.back();
-            path.push_back(path.back() + Vec2i{std::clamp(way.x, -1, 1), std::clamp(way.y, -1, 1)});
-        }
-    }
-    return path;
-}
-
 TEST(FixedLengthPath, GoesRoundTheTownhallAndZigzagsToItsLength) {
     struct Case {
         const char* name;
         Vec2i size, center, dir;
         PathEnd end;
         int length;
-        std::optional<GridPath> path;
+        GridPath path;
+        /// Of a boundary round the townhall's middle row, in place of the whole grid.
+        int rows = 0;
     };
     const Case cases[] = {
         {"long enough", {10, 7}, {1, 3}, {1, 0}, {{9, 1}, true}, 5, Through({{3, 3}, {3, 1}, {9, 1}})},
@@ -161,13 +214,19 @@ TEST(FixedLengthPath, GoesRoundTheTownhallAndZigzagsToItsLength) {
          {{9, 3}, true},
          15,
          Through({{3, 3}, {3, 6}, {5, 6}, {5, 2}, {7, 2}, {7, 3}, {9, 3}})},
-        {"would overshoot", {10, 7}, {1, 3}, {1, 0}, {{9, 3}, true}, 28, std::nullopt},
-        {"never ends", {10, 3}, {1, 1}, {1, 0}, {{9, 1}, true}, 500, std::nullopt},
+        {"runs into the edge",
+         {10, 7},
+         {1, 3},
+         {1, 0},
+         {{9, 3}, true},
+         28,
+         Through({{3, 3}, {3, 6}, {5, 6}, {5, 0}, {7, 0}, {7, 6}, {9, 6}, {9, 2}, {9, 3}})},
+        {"no room to either side", {10, 3}, {1, 1}, {1, 0}, {{9, 1}, true}, 500, Through({{3, 1}, {9, 1}}), 1},
     };
     for (const Case& test : cases) {
         const TileGrid grid = GroundWithTownhall(test.size, test.center);
-        EXPECT_EQ(RandomPathWithTargetLength({grid, BoundsOf(grid)}, test.center, test.dir, test.end, test.length),
-                  test.path)
+        const CellBlock boundary = test.rows ? CellBlock{{0, test.center.y}, {test.size.x, test.rows}} : BoundsOf(grid);
+        EXPECT_EQ(RandomPathWithTargetLength({grid, boundary}, test.center, test.dir, test.end, test.length), test.path)
             << test.name;
     }
 }

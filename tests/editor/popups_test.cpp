@@ -76,17 +76,18 @@ TEST(MapCommands, GenerateTakesALengthForEachEntryAndSavesOnlyWhatSucceeds) {
     EditorSession editor;
     editor.Open();
     editor.Command(1, "generate");
-    editor.Tap("toggleFixPathTiles");
-    editor.Enter("inputEntryCount", "2");
-    editor.Expect("path 2 tiles");
-    editor.Enter("lPathLength0", "5");
-    editor.Enter("lPathLength1", "500");
+    editor.Enter("inputEntryCount", "99");
     editor.Tap("btnGenMap");
     editor.Expect("found no layout");
     EXPECT_FALSE(Project().IsDataHaveChanged());
     EXPECT_EQ(StaticUtils::ReadTextFile(editor.File("tilemap_layout.txt"), true), smallProject);
 
-    editor.Enter("lPathLength1", "9");
+    // A length longer than the map has room for is laid as far as it goes.
+    editor.Tap("toggleFixPathTiles");
+    editor.Enter("inputEntryCount", "2");
+    editor.Expect("path 2 tiles");
+    editor.Enter("lPathLength0", "5");
+    editor.Enter("lPathLength1", "500");
     editor.Tap("btnGenMap");
     EXPECT_EQ(editor.SavedMaps().GetMap(1).preBakedPaths.size(), 2u);
     editor.Tap("btnClose");
@@ -131,6 +132,12 @@ TEST(PathCheck, ListsTheRoutesAndMarksThemOnTheDrawnCells) {
     editor.Until([&] { return markers[2]->color == PopupGenPaths::highlightColor; }, "the light in the middle");
     EXPECT_EQ(markers[1]->color, Lerp(PopupGenPaths::highlightColor, PopupGenPaths::normalColor, 0.5f));
     EXPECT_EQ(markers[1]->color, markers[3]->color);
+
+    // Each press opens one more, and a covered popup still marks its route.
+    editor.Tap("map1/btnMore");
+    editor.Tap("btnGenPaths");
+    EXPECT_EQ(Scenes::Active().GetAllInChildren<PopupGenPaths>().size(), 2u);
+    EXPECT_TRUE(markers.front()->GetNode().IsActiveInHierarchy());
 
     editor.Select(2);
     EXPECT_FALSE(editor.IsShown("PopupGenPaths"));

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "editor/editor_session.h"
 #include "editor/preview/preview_aircraft_paths.h"
 #include "engine/scene/scenes.h"
@@ -49,6 +52,16 @@ TEST(Preview, AnAircraftTakesEachLegAndStartsAgain) {
     EXPECT_EQ(parked.objDir->Position(), (Vec2{2, 2}));
 }
 
+/// The preview hears of a file from a thread of its own, in real time, however fast the game's clock runs.
+void ExpectSoon(EditorSession& preview, std::string_view status) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!preview.ShowsText(status) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        preview.Step();
+    }
+    preview.Expect(status);
+}
+
 TEST(LivePreview, FollowsTheFilesAndKeepsItsPictureWhileTheyAreUnusable) {
     const std::string selection = "InterProcessCommunicationModel.json", layout = "tilemap_layout.txt";
     struct Change {
@@ -70,12 +83,12 @@ TEST(LivePreview, FollowsTheFilesAndKeepsItsPictureWhileTheyAreUnusable) {
 
     EditorSession preview(smallProject, true);
     preview.Wait(0.5);
-    // Here the writes come quicker than a file's clock ticks.
-    auto writtenAt = std::filesystem::file_time_type::clock::now();
+    const auto writtenAt = std::filesystem::last_write_time(preview.File(layout));
     for (const auto& [file, text, status, cells] : changes) {
         preview.Write(file, text);
-        std::filesystem::last_write_time(preview.File(file), writtenAt += std::chrono::seconds(1));
-        preview.Expect(status);
+        // A save is seen for what it is, also where it leaves the file's time as it was.
+        std::filesystem::last_write_time(preview.File(file), writtenAt);
+        ExpectSoon(preview, status);
         EXPECT_EQ(CellsShown(), cells) << status;
     }
     preview.Close();

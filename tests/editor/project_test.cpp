@@ -1,8 +1,10 @@
 #include "editor/open_project.h"
+#include "editor/palette/tile_map_editor_sprite_config.h"
 #include "editor/project/map_clones.h"
 #include "editor/project/matrix.h"
 #include "editor/project/side_files.h"
 #include "framework/utils/files.h"
+#include "map/model/tile_code.h"
 #include "support/game/editor_driving.h"
 
 namespace redoubt {
@@ -128,6 +130,16 @@ TEST(Matrix, PrintsAndCopiesIntoALargerArray) {
     Matrix<int>::Array target(3, {0, 0});
     column.CopyToArray(target);
     EXPECT_EQ(target, (Matrix<int>::Array{{3, 0}, {2, 0}, {1, 0}}));
+}
+
+TEST_F(ProjectFiles, EachThemeListsItsObstaclesAndSceneryInPaletteOrder) {
+    const TileMapEditorSpriteConfig& sprites = project.tileCfg;
+    EXPECT_EQ(sprites.GetCodes(MapTileTheme::settlement, TileCode::SMALL_OBSTACLE),
+              (std::vector<int>{410, 412, 411, 415, 416}));
+    EXPECT_EQ(sprites.GetCodes(MapTileTheme::oil_mining, TileCode::BIG_OBSTACLE),
+              (std::vector<int>{560, 561, 562, 563}));
+    EXPECT_EQ(sprites.GetCodes(MapTileTheme::volcano, TileCode::DECORATOR), (std::vector<int>{650, 651}));
+    EXPECT_TRUE(sprites.GetCodes(MapTileTheme::volcano, TileCode::PATH).empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "config/config_manager.h"
 #include "config/files/map_layout_read_write_manager.h"
 #include "editor/drawing/map_canvas.h"
 #include "editor/editor_session.h"
@@ -29,6 +30,8 @@ TEST(EditorChooser, StaysAndSavesNothingWhenTheProjectIsDamaged) {
     EditorSession editor("map 1 width=2\n");
     editor.Tap("btnOpen");
     editor.Expect("tilemap_layout.txt: line 1");
+    // The tables wait for a project that opens.
+    EXPECT_EQ(ConfigManager::GetMapLayoutConfig(GameModeType::normal).lItems.size(), 0u);
     editor.Restart();
     EXPECT_EQ(StaticUtils::ReadTextFile(editor.File("tilemap_layout.txt"), true), "map 1 width=2\n");
 }
@@ -137,6 +140,11 @@ TEST(EditorScreen, ThePaletteFollowsTheThemeAndComesBackFromThePreviewWithTheCam
 TEST(EditorScreen, DrawsEveryCellOfEveryShippedMapAndScrollsToTheLast) {
     EditorSession editor(StaticUtils::ReadTextFile(ShippedLayoutFile(), true));
     editor.Open(0);
+    // A new map joins the end of the list, which stays where it was.
+    editor.Tap("btnCreateNew");
+    editor.Enter("inputRows", "11");
+    editor.Tap("btnOk");
+    EXPECT_TRUE(EditorScreen().IsInListView(editor.Get("map1")));
     const int campaignMaps = Project().MapCount();
     editor.Enter("inputGotoMap", std::to_string(campaignMaps));
     EXPECT_TRUE(EditorScreen().IsInListView(editor.Get(fmt::format("map{}", campaignMaps))));

@@ -10,6 +10,7 @@
 #include "player/controllers/skill_card_controller.h"
 #include "player/controllers/stage_controller.h"
 #include "support/game/battle_game.h"
+#include "tutorial/overlay/ui_tutorial.h"
 #include "tutorial/tutorial_game.h"
 #include "widgets/ports/tutorial_port.h"
 #include "widgets/scenes/game_scenes.h"
@@ -112,6 +113,28 @@ TEST(TutorialFlow, TheHandFollowsAResizedWindow) {
         Screen::Resize(size);
         EXPECT_EQ(FollowHand(game, 1), 1);
     }
+}
+
+TEST(TutorialOverlay, HandsKeepTheirSideAndTheMaskAnswersAtOnce) {
+    TutorialGame game(TutorialType::basic);
+    game.FollowTo("select_ground");
+    UITutorial& overlay = *UITutorial::instance;
+    const Node& hand = game.Get("Finger");
+
+    // Even at the bottom edge the hand keeps its drawing, unturned.
+    overlay.SetPosFinger(0, {600, 10}, true);
+    EXPECT_EQ(hand.LocalScale(), Vec2(1, 1));
+    EXPECT_TRUE(game.IsShown("Finger/fingerLeft"));
+    EXPECT_FALSE(game.IsShown("Finger/fingerRight"));
+    // Laid on a control, it still comes from where the step said.
+    overlay.SetParentForFinger(0, game.Get("btnSetting"));
+    EXPECT_TRUE(game.IsShown("btnSetting/Finger/fingerLeft"));
+    overlay.RollBackParent();
+
+    overlay.SetImgDark(true);
+    EXPECT_TRUE(game.IsShown("imgDark"));
+    overlay.SetImgDark(false);
+    EXPECT_FALSE(game.IsShown("imgDark"));
 }
 
 TEST(TutorialFlow, TheCameraTakesTheTutorialsHeightWhateverThePanLimitSays) {

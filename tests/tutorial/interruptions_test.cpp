@@ -21,6 +21,11 @@ bool OpenPauseDialog(TutorialGame& game) {
     return true;
 }
 
+bool IsBattleStepWaitingInMenu() {
+    return !GamePlayManager::instance && Tutorial().isProgressTutorial() && Tutorial().IsTutorialForGameplay() &&
+           Tutorial().isWaitRunTutorial();
+}
+
 class Interruption : public testing::TestWithParam<TutorialType> {
 protected:
     /// Interrupts each step in a game of its own, after which the hand must still lead to the end.
@@ -125,8 +130,12 @@ bool IsAllowed(const TutorialGame& game, Vec2 point) {
     const Node* hit = RaycastUi(point);
     const Node* target = RaycastUi(*PointToTap(game));
     if (Distance(point, *PointToTap(game)) < 150 || (hit && hit == target)) return true;
+    // Only the mode's first battle holds back the zoom and the gold offers.
+    const bool isHudFree = GamePlayManager::instance && Tutorial().IsCanPressUIGamePlay();
     return IsWithinAny(
-        game, hit, {"btnSkipTutorial", "btnSetting", "btnCollapseGroupBtn", "parentUIOnTutorial", "btnEndTutorial"});
+               game, hit,
+               {"btnSkipTutorial", "btnSetting", "btnCollapseGroupBtn", "parentUIOnTutorial", "btnEndTutorial"}) ||
+           (isHudFree && IsWithinAny(game, hit, {"btnZoomCam", "btnGoldBuff", "btnGoldPlus"}));
 }
 
 /// An item of the ability bar that has run out offers the shop, and the random box shows its shop and its rates, also
@@ -181,6 +190,9 @@ TEST_P(Interruption, AHastyPlayerWhoTapsEverythingTwice) {
                 game.TapAt(*point);
                 game.Step(framesApart);
                 game.TapAt(*point);
+            } else if (IsBattleStepWaitingInMenu() && game.CanTap("btnStart")) {
+                // The second tap on the stage passes over the step that shows Start, so the player finds it alone.
+                game.Tap("btnStart");
             }
             return game.IsRecordedAsDone();
         };

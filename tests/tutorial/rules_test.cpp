@@ -1,6 +1,8 @@
 #include "battle/enemies/enemy_manager.h"
 #include "engine/core/enum_names.h"
 #include "player/controllers/stage_controller.h"
+#include "player/models/tutorial_model.h"
+#include "player/saves/player_model_manager.h"
 #include "support/game/battle_game.h"
 #include "tutorial/flow/triggers.h"
 #include "tutorial/guards/tutorial_guards.h"
@@ -87,6 +89,33 @@ TEST(TutorialGuards, AMenuStepLeavesTheBattleAlone) {
     guards.state.isProgressTutorial = false;
     EXPECT_EQ(duringTheStep, guards.Allowed());
     EXPECT_TRUE(guards.IsCanPressTabSkillCard());
+}
+
+TEST(TutorialGuards, TheBattleControlsWaitOnlyForTheFirstBattleOfTheirMode) {
+    struct Case {
+        GameModeType mode;
+        bool isGameplayDone, isRandomDone, allowed;
+    };
+    for (const auto [mode, isGameplayDone, isRandomDone, allowed] : {
+             Case{GameModeType::normal, false, true, false},
+             {GameModeType::normal, true, false, true},
+             {GameModeType::random, true, false, false},
+             {GameModeType::random, false, true, true},
+             {GameModeType::infinite, false, false, true},
+         }) {
+        BattleGame game(mode);
+        auto& tutorials = GetPlayerModel<TutorialModel>();
+        // A later tutorial's battle step, shown or waiting, leaves them alone.
+        GuardsAt guards(true, LocationTutorial::empty_ground, TabTutorial::tap_empty_ground);
+        EXPECT_TRUE(guards.IsCanPressUIGamePlay()) << EnumName(mode);
+        guards.state.isRuningTutorial.Set(false);
+        EXPECT_TRUE(guards.IsCanPressUIGamePlay()) << EnumName(mode);
+
+        guards.state.isProgressTutorial = false;
+        tutorials.isCompleteTutorialGameplay.Set(isGameplayDone);
+        tutorials.isCompleteTutorialGameplayRandom.Set(isRandomDone);
+        EXPECT_EQ(guards.IsCanPressUIGamePlay(), allowed) << EnumName(mode) << isGameplayDone << isRandomDone;
+    }
 }
 
 TEST(TutorialTriggers, StartTriggersReadTheMenuAndTheBattle) {

@@ -1,5 +1,6 @@
 #include "devtools/balance/balance_log.h"
 
+#include "battle/modes/game_play_manager.h"
 #include "devtools/balance/share_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/port.h"
@@ -83,14 +84,17 @@ std::vector<std::string> BalanceLog::CreateData() {
 
 void BalanceLog::AddData(const std::vector<LogDataGamePlay>& records) {
     if (!IsOn()) return;
-    for (const LogDataGamePlay& record : records) {
-        if (LogDataGamePlay* known = GetLogDataGameplay(record.stage, record.wave)) {
-            known->items.insert(known->items.end(), record.items.begin(), record.items.end());
-        } else {
-            logDataGamePlays->push_back({record.stage, record.wave, record.items});
-        }
-    }
+    for (const LogDataGamePlay& record : records) AddData(record);
     SaveDataLogGameplay();
+}
+
+void BalanceLog::AddData(const LogDataGamePlay& record) {
+    if (!IsOn() || !GamePlayManager::instance) return;
+    if (LogDataGamePlay* known = GetLogDataGameplay(record.stage, record.wave)) {
+        known->items.insert(known->items.end(), record.items.begin(), record.items.end());
+    } else {
+        logDataGamePlays->push_back({record.stage, record.wave, record.items});
+    }
 }
 
 void BalanceLog::SaveDataLogGameplay() const {

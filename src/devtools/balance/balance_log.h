@@ -42,6 +42,8 @@ public:
 
     /// Appends the plays to this run's records, and writes the file.
     void AddData(const std::vector<LogDataGamePlay>& records);
+    /// Appends one record's plays to this run's record of its wave, without writing. Only during a battle.
+    void AddData(const LogDataGamePlay& record);
     /// This run's record of a wave, or null; and the number that its next play will bear.
     static LogDataGamePlay* GetLogDataGameplay(int stage, int wave);
     static int GetTime(int stage, int wave);

@@ -42,12 +42,12 @@ bool CompareTables(const EnemySpawnConfig& before, const EnemySpawnConfig& now) 
     bool changed = false;
     for (const EnemySpawnConfigItem& row : before.listConfigItems) {
         const EnemySpawnConfigItem* newRow = now.GetStage(row.stage);
+        if (!newRow) Fail("[BALANCE] stage {} is missing from the reloaded table", row.stage);
         for (const auto& wave : row.waveObjects) {
             const std::string place = fmt::format("stage: {} - wave: {}", row.stage, wave.wave);
-            const auto* newWave = newRow ? newRow->GetWave(wave.wave) : nullptr;
-            if (!newWave) Log::Info("[BALANCE] {} has been removed", place);
-            changed |= !newWave;
-            for (int g = 0; newWave && g < comparedGroups; ++g) {
+            const auto* newWave = newRow->GetWave(wave.wave);
+            if (!newWave) Fail("[BALANCE] stage {} has no wave {} in the reloaded table", row.stage, wave.wave);
+            for (int g = 0; g < comparedGroups; ++g) {
                 changed |= CompareGroup(fmt::format("{} - group: {}", place, g + 1), wave.GetEnemySpawnObject(g),
                                         newWave->GetEnemySpawnObject(g));
             }
@@ -92,7 +92,12 @@ void LoadConfigEnemySpawn(const std::string& tablesFolder) {
     }
     auto& live = ConfigManager::GetConfig<EnemySpawnConfig>();
     live.listConfigItems.swap(other.listConfigItems);
-    HandleDataAfterLoadConfig(other, live);
+    try {
+        HandleDataAfterLoadConfig(other, live);
+    } catch (const std::runtime_error& error) {
+        // The table is loaded, but what became of the rows before it cannot be told.
+        Log::Error("{}", error.what());
+    }
 }
 
 }  // namespace redoubt

@@ -1,7 +1,6 @@
 #include "devtools/cheats/battle_tabs.h"
 
 #include "battle/field/map_controller.h"
-#include "battle/field/route_debug_view.h"
 #include "battle/modes/game_play_manager.h"
 #include "battle/obstacles/obstacle_manager.h"
 #include "config/config_manager.h"
@@ -64,7 +63,6 @@ void CheatToolResourceGamePlayPresenter::Start() {
     AddRow({.itemName = "Wave", .limit = LastWave()}, JumpToWave);
     AddRow({.itemName = "Hp Main Base"}, [](int hp) { Battle().hpMainBase.Set(hp); });
     InitToggle();
-    AddRouteRows();
 }
 
 void CheatToolResourceGamePlayPresenter::InitToggle() {
@@ -75,16 +73,6 @@ void CheatToolResourceGamePlayPresenter::InitToggle() {
     AddSwitch("toggleEnableCooldownFire", "Show fire cooldowns", cheats.isEnableDisplayCooldownFire);
     AddSwitch("toggleEnableFireOneHit", "Kill with one hit", cheats.isEnableFireOneHit);
     AddSwitch("toggleEnableCollider", "Show colliders", cheats.isEnableCollider);
-}
-
-void CheatToolResourceGamePlayPresenter::AddRouteRows() {
-    const Ref view = MapController::instance->GetNode().Find("routes")->Require<RouteDebugView>();
-    AddSwitch("toggleEnableRoutes", "Show a route and an airway", view->GetNode().IsActive(),
-              [view](bool isShown) { view->SetActive(isShown); });
-    AddRow({.itemName = "Route", .minVal = 0, .defaultVal = view->gizmosSelectingPath},
-           [view](int number) { view->gizmosSelectingPath = number; });
-    AddRow({.itemName = "Airway", .minVal = 0, .defaultVal = view->gizmosSelectingAircraftPath},
-           [view](int number) { view->gizmosSelectingAircraftPath = number; });
 }
 
 void CheatToolRandomPresenter::Start() {
@@ -98,9 +86,8 @@ void CheatToolRandomPresenter::Start() {
         const ObjectIndex kind = card.unit_type;
         const float percent =
             weights.contains(kind) ? weights.at(kind) : static_cast<float>(card.item_rate * 100) / total;
-        rows[kind] =
-            AddDoubleRow({.itemName = EnumName(kind) + " (%)", .limit = 100, .defaultVal = RoundHalfEven(percent, 5)},
-                         [this, kind](double rate) { ChangeAllData(kind, rate); });
+        rows[kind] = AddDoubleRow({.itemName = EnumName(kind) + " (%)", .limit = 100, .defaultVal = percent},
+                                  [this, kind](double rate) { ChangeAllData(kind, rate); });
     }
 }
 

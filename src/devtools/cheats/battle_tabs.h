@@ -12,7 +12,6 @@ class CheatToolResourceGamePlayPresenter : public CheatTab {
 private:
     void Start() override;
     void InitToggle();
-    void AddRouteRows();
 };
 
 /// The weights by which the random mode deals. Setting one spreads the rest evenly over the others.

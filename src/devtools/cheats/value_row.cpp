@@ -81,7 +81,18 @@ template <class Number>
 Number CheatValueRow<Number>::GetValue() const {
     if (value.isToggle) return GetValueBoolean() ? 1 : 0;
     const std::string& text = inputField->GetText();
-    return Clamped(Parse<Number>(std::integral<Number> ? ReplaceAll(text, ".", "") : text).value_or(value.minVal));
+    try {
+        if constexpr (std::integral<Number>) {
+            return StaticUtils::StringToLong(ReplaceAll(ReplaceAll(text, ",", ""), ".", ""));
+        } else {
+            const double number = StaticUtils::StringToDouble(text);
+            return std::isnan(number) ? value.minVal : number;
+        }
+    } catch (const std::invalid_argument&) {
+        return value.minVal;
+    } catch (const std::out_of_range&) {
+        return value.minVal;
+    }
 }
 
 template <class Number>

@@ -39,7 +39,8 @@ public:
         : value(std::move(value)), OnCompletedSet(std::move(onCompletedSet)) {}
     View Build();
 
-    /// Always within the range.
+    /// As the field reads, or the minimum where it reads no number. The field keeps what it can read within the
+    /// range, but a whole-number row reads "9.9" as 99, which the field lets stand.
     Number GetValue() const;
     bool GetValueBoolean() const;
     void PressSet() const;

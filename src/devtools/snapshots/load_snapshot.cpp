@@ -157,6 +157,14 @@ Task<> LoadEnemy(CheatEnemyModelItem record) {
     enemy->SetHp(record.remainHp);
 }
 
+/// One after the other, each settled before the next comes.
+Task<> LoadEnemies(std::vector<CheatEnemyModelItem> records) {
+    for (const CheatEnemyModelItem& record : records) {
+        if (!EnemyManager::instance) co_return;
+        co_await LoadEnemy(record);
+    }
+}
+
 }  // namespace
 
 Task<> CheatModelController::LoadDataStage(int stage) {
@@ -178,7 +186,7 @@ Task<> CheatModelController::LoadDataStage(int stage) {
     LoadObstacle(snapshot.obstacleModelItems);
     LoadTurret(snapshot.turretModelItems, snapshot.turretVirtualModelItems).Forget();
     for (const CheatAbilityModelItem& ability : snapshot.abilityModelItems) LoadAbility(ability);
-    for (const CheatEnemyModelItem& enemy : snapshot.enemySpawns) LoadEnemy(enemy).Forget();
+    LoadEnemies(snapshot.enemySpawns).Forget();
     ToastManager::DisplayNoLocalizedToast("Load data gameplay success!");
 }
 

@@ -22,7 +22,6 @@ public:
         int expectedStage = 1;
         for (const auto& row : ConfigManager::GetConfig<Table>().listConfigItems) {
             stage = row.stage;
-            if (!linesByStage.contains(stage)) linesByStage[stage] = GetTotalPath(mode, stage, report);
             CheckWaves(row.waveObjects);
             ValidateAirPath(mode, stage, report);
             if (IsCampaign() && stage != expectedStage)
@@ -47,6 +46,8 @@ private:
     }
 
     void CheckGroup(int number, const auto& group) {
+        // A stage's map is looked at once its first group asks for it.
+        if (!linesByStage.contains(stage)) linesByStage[stage] = GetTotalPath(mode, stage, report);
         const EnemyConfigItem* enemy = ConfigManager::GetConfig<EnemyConfig>().GetObj(group.unit_type);
         if (!enemy) return LogErrorEachWaveOnGroup(number, EnumName(group.unit_type) + " is not in the enemy table");
 

@@ -24,10 +24,13 @@ void ItemChangeObjectTheme::Awake() {
 void ItemChangeObjectTheme::SetNewTheme(MapTileTheme theme) {
     const TileMapEditorSpriteConfig& spriteCfg = Project().tileCfg;
     newTheme = theme;
-    lPossibleObjects = GetListSubTile(TileCode::Family(tileId), theme);
-    std::erase_if(lPossibleObjects, [&](int code) {
-        return spriteCfg.GetTileArea(theme, code) != spriteCfg.GetTileArea(oldTheme, tileId);
-    });
+    lPossibleObjects = spriteCfg.GetCodes(theme, TileCode::Family(tileId));
+    // A big obstacle needs one that covers as many cells, or the map would change shape.
+    if (TileCode::Family(tileId) == TileCode::BIG_OBSTACLE) {
+        std::erase_if(lPossibleObjects, [&](int code) {
+            return spriteCfg.GetTileArea(theme, code) != spriteCfg.GetTileArea(oldTheme, tileId);
+        });
+    }
     Choose(0);
 }
 

@@ -35,7 +35,6 @@ GridPaths BaseMapGenerator::GenerateMap(TileGrid& grid, MapTileTheme mapTheme, c
     std::optional<LastRandomModel> model;
     while (!model) model = Attempt();
 
-    LastRandomModel::Save(*model);
     grid = data;
     return model->paths;
 } catch (...) {
@@ -91,6 +90,8 @@ std::optional<LastRandomModel> BaseMapGenerator::Attempt() {
         model.paths.push_back(*path);
         if (auto extra = OnDoneRandomAPath(*path, index)) model.paths.push_back(std::move(*extra));
     }
+    // Also a layout that the check then refuses can be laid out again and looked at.
+    LastRandomModel::Save(model);
     return Steer(model.paths) ? std::optional(model) : std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #include "editor/generator/fixed_length_path.h"
 
 #include <algorithm>
-#include <set>
 
 #include "map/model/tile_code.h"
 
@@ -20,15 +19,15 @@ class PathBuilder {
 public:
     PathBuilder(const PathGround& ground, Vec2i src, PathEnd end) : ground(ground), src(src), end(end), path{src} {}
 
-    std::optional<GridPath> Build(int targetLength) {
+    GridPath Build(int targetLength) {
         const Vec2i begin = ReachLastRun();
         const int expected = static_cast<int>(path.size()) + StepsBetween(begin, end.endpoint) + 1;
-        if (expected >= targetLength) {
+        if (expected < targetLength) {
+            PartitionPath(begin, targetLength - expected);
+        } else {
             MoveToTarget(begin, end.endpoint, &path);
-        } else if (!PartitionPath(begin, targetLength - expected)) {
-            return std::nullopt;
         }
-        return IsWalkable() ? std::optional(path) : std::nullopt;
+        return path;
     }
 
 private:
@@ -85,34 +84,21 @@ private:
         return corners.back();
     }
 
-    /// False if the map ends before the zigzag has used up the extra tiles.
-    bool PartitionPath(Vec2i begin, int moreTiles) {
+    /// Bulges to either side in turn until the extra tiles are used up. Where neither side has room, or the run has
+    /// no way forward, it stops short of the length rather than going on for ever.
+    void PartitionPath(Vec2i begin, int moreTiles) {
         const Vec2i forward = NormalizedVector(begin, end.endpoint);
-        if (forward == Vec2i{}) return false;
-
         Vec2i side = std::ranges::count(path, begin + RightOf(forward)) > 0 ? LeftOf(forward) : RightOf(forward);
-        for (int bulges = moreTiles / 2 + moreTiles % 2; bulges > 0; side = -side) {
-            const int depth = std::min(CountToEdge(begin, side), bulges);
+        if (moreTiles % 2 == 1) ++moreTiles;
+        for (int stalls = 0; moreTiles > 0 && forward != Vec2i{} && stalls < 2; side = -side) {
+            const int depth = std::min(CountToEdge(begin, side), moreTiles / 2);
             const Vec2i out = MoveToTarget(begin, side, depth);
             const Vec2i ahead = MoveToTarget(out, forward, 2);
-            if (ahead == out) return false;
             begin = MoveToTarget(ahead, -side, depth);
-            bulges -= depth;
+            moreTiles -= 2 * depth;
+            stalls = depth == 0 && ahead == out ? stalls + 1 : 0;
         }
-        return MoveToTarget(begin, end.endpoint, &path);
-    }
-
-    /// Rather than ending in a run along its edge, whose mirror image might stop inside the map.
-    bool LeavesTheMap() const {
-        return path.size() > 1 && !BoundsOf(ground.grid).Contains(path.back() * 2 - path[path.size() - 2]);
-    }
-
-    /// Nothing checks a pre-baked path later: enemies walk it as it is.
-    bool IsWalkable() const {
-        const auto isJump = [](Vec2i a, Vec2i b) { return StepsBetween(a, b) != 1; };
-        return LeavesTheMap() && std::ranges::adjacent_find(path, isJump) == path.end() &&
-               std::ranges::all_of(path, [this](Vec2i cell) { return IsOpen(cell); }) &&
-               std::set(path.begin(), path.end()).size() == path.size();
+        MoveToTarget(begin, end.endpoint, &path);
     }
 
     const PathGround& ground;
@@ -123,8 +109,7 @@ private:
 
 }  // namespace
 
-std::optional<GridPath> RandomPathWithTargetLength(const PathGround& ground, Vec2i center, Vec2i dir, PathEnd end,
-                                                   int targetLength) {
+GridPath RandomPathWithTargetLength(const PathGround& ground, Vec2i center, Vec2i dir, PathEnd end, int targetLength) {
     return PathBuilder(ground, center + dir * 2, end).Build(targetLength);
 }
 

@@ -15,8 +15,8 @@ struct PathEnd {
 };
 
 /// Straight runs from the cell outside a townhall's door to `end`, round the townhall where it is in the way, with a
-/// zigzag in the last run to make up the length. None if that does not fit the ground.
-std::optional<GridPath> RandomPathWithTargetLength(const PathGround& ground, Vec2i center, Vec2i dir, PathEnd end,
-                                                   int targetLength);
+/// zigzag in the last run to make up the length. There is always one, and nothing checks it: the map stores it, and
+/// enemies walk it as it is.
+GridPath RandomPathWithTargetLength(const PathGround& ground, Vec2i center, Vec2i dir, PathEnd end, int targetLength);
 
 }  // namespace redoubt

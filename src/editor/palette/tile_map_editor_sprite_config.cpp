@@ -32,12 +32,24 @@ TileMapEditorSpriteConfig::TileMapEditorSpriteConfig() {
         for (int family : tileFamilies) {
             for (int code : GetListSubTile(family, theme)) items[{theme, code}] = LoadCode(theme, code);
         }
+        for (int family : {TileCode::SMALL_OBSTACLE, TileCode::BIG_OBSTACLE, TileCode::DECORATOR}) {
+            std::vector<int>& codes = codesByFamily[{theme, family}];
+            for (int code : GetListSubTile(family, theme)) {
+                if (GetTile(theme, code).sprite) codes.push_back(code);
+            }
+        }
     }
 }
 
 const TileMapEditorSpriteByCodeConfig& TileMapEditorSpriteConfig::GetTile(MapTileTheme theme, int id) const {
     const auto found = items.find({theme, id});
     return found == items.end() ? missing : found->second;
+}
+
+const std::vector<int>& TileMapEditorSpriteConfig::GetCodes(MapTileTheme theme, int family) const {
+    static const std::vector<int> none;
+    const auto found = codesByFamily.find({theme, family});
+    return found == codesByFamily.end() ? none : found->second;
 }
 
 int TileMapEditorSpriteConfig::GetTileArea(MapTileTheme theme, int id) const {

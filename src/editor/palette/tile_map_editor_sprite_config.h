@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "config/enums/modes.h"
 #include "engine/assets/sprite.h"
@@ -27,9 +28,13 @@ public:
     const Sprite& GetSprite(MapTileTheme theme, int id) const { return GetTile(theme, id).sprite; }
     /// The cells that one big obstacle covers; 0 for any other code.
     int GetTileArea(MapTileTheme theme, int id) const;
+    /// The codes of a theme's small obstacles, big obstacles or decorators that have pictures here, in palette order;
+    /// none for another family.
+    const std::vector<int>& GetCodes(MapTileTheme theme, int family) const;
 
 private:
     std::map<std::pair<MapTileTheme, int>, TileMapEditorSpriteByCodeConfig> items;
+    std::map<std::pair<MapTileTheme, int>, std::vector<int>> codesByFamily;
     TileMapEditorSpriteByCodeConfig missing;
 };
 

@@ -98,7 +98,6 @@ void PopupGenPaths::OnDestroy() {
 }
 
 void PopupGenPaths::Update() {
-    parentMarker->SetActive(IsInFront());
     if (timeCounter >= 0) {
         timeCounter -= Time::DeltaTime();
         return;

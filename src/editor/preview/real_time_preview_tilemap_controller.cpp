@@ -10,18 +10,6 @@
 #include "map/model/map_data.h"
 
 namespace redoubt {
-namespace {
-
-constexpr double secondsBetweenLooks = 0.1;
-
-/// The earliest time there is for a missing file.
-std::filesystem::file_time_type LastWriteOf(const std::filesystem::path& path) {
-    std::error_code missing;
-    return std::filesystem::last_write_time(path, missing);
-}
-
-}  // namespace
-
 View RealTimePreviewTilemapController::Build() {
     const View bar = TopBar(Row(Gap::Large, Value("live preview", TextStyle::Title).Tint(Theme::accent),
                                 PlayerText("select a map in the editor").AlignText(Align::End).Grow().BIND(txtStatus)));
@@ -31,22 +19,15 @@ View RealTimePreviewTilemapController::Build() {
 void RealTimePreviewTilemapController::Start() {
     CreateFileWatcher(InterProcessCommunicationModel::FilePath());
     CreateFileWatcher(Project().currentDataFilePath());
-    Subscribe(Interval(secondsBetweenLooks), [this] {
-        if (HasChangeOnFile()) Reload();
-    });
+}
+
+void RealTimePreviewTilemapController::Update() {
+    // Cleared before the reload, so that a save during it makes one more.
+    if (hasChangeOnFile.exchange(false)) Reload();
 }
 
 void RealTimePreviewTilemapController::CreateFileWatcher(const std::filesystem::path& path) {
-    watched.push_back({path, LastWriteOf(path)});
-}
-
-bool RealTimePreviewTilemapController::HasChangeOnFile() {
-    bool hasChange = false;
-    for (WatchedFile& file : watched) {
-        const auto lastWrite = LastWriteOf(file.path);
-        hasChange |= std::exchange(file.lastWrite, lastWrite) != lastWrite;
-    }
-    return hasChange;
+    watchers.push_back(std::make_unique<FileWatcher>(path, [this] { OnChangedFile(); }));
 }
 
 void RealTimePreviewTilemapController::Reload() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "engine/platform/file_watcher.h"
 #include "framework/view/view.h"
 
 namespace redoubt {
@@ -11,7 +14,8 @@ class PreviewStage;
 class Text;
 
 /// Follows an editor in another process through its files: draws the map that is selected there, anew after each save.
-/// What it cannot read or draw it reports, and keeps the picture that it has. It never writes.
+/// What it cannot read or draw it reports, and keeps the picture that it has. It never writes. Notices that come
+/// between two frames make one redraw.
 class RealTimePreviewTilemapController : public Component {
 public:
     explicit RealTimePreviewTilemapController(Ref<PreviewStage> tilemap) : tilemap(std::move(tilemap)) {}
@@ -19,21 +23,19 @@ public:
     View Build();
 
 private:
-    struct WatchedFile {
-        std::filesystem::path path;
-        std::filesystem::file_time_type lastWrite;
-    };
-
     void Start() override;
+    void Update() override;
     void CreateFileWatcher(const std::filesystem::path& path);
-    /// Since it last asked.
-    bool HasChangeOnFile();
+    /// On a watcher's thread.
+    void OnChangedFile() { hasChangeOnFile = true; }
     void Reload();
     void CreateMap();
 
     Ref<PreviewStage> tilemap;
     Ref<Text> txtStatus;
-    std::vector<WatchedFile> watched;
+    /// Set by the watchers, taken by the frame.
+    std::atomic<bool> hasChangeOnFile = false;
+    std::vector<std::unique_ptr<FileWatcher>> watchers;
 };
 
 }  // namespace redoubt

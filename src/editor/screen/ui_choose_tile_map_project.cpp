@@ -62,8 +62,8 @@ void UIChooseTileMapProject::Start() {
 void UIChooseTileMapProject::GoToEditor(const std::function<void()>& prepare) {
     if (isLeaving) return;
     isLeaving = Attempt([&] {
-        ConfigManager::instance->LoadAllConfigs();
         prepare();
+        ConfigManager::instance->LoadAllConfigs();
         Scenes::Load(SceneName::editor);
     });
 }

@@ -162,7 +162,7 @@ bool UITileMapEditor::IsInListView(const Node& node) const {
 void UITileMapEditor::CreateMap() {
     OpenConfigNewMapPopup(Project().MapCount() + 1, [this](int rows, int columns, MapTileTheme theme) {
         Project().AddNewMap(rows, columns, theme);
-        ScrollToMap(AddNewMap(Project().MapCount()).mapId);
+        AddNewMap(Project().MapCount());
     });
 }
 
@@ -201,12 +201,9 @@ void UITileMapEditor::Restore(const EditorTileMapSceneSettings& settings) {
     }
 }
 
-/// In place of the same popup for the same map, which it would hide for good.
+/// Over whatever is open already, which it covers until it is closed.
 template <class Popup>
 Popup& UITileMapEditor::Dock(int mapId) {
-    for (Popup* earlier : dock->GetAllInChildren<Popup>()) {
-        if (earlier->mapId == mapId) earlier->ClosePopup();
-    }
     return AddItem<Popup>(*dock, mapId);
 }
 

@@ -9,9 +9,9 @@ bool TutorialGuards::IsCanPressCard(int slot) const {
     return Allows(slot == 1 ? TabTutorial::tap_card_order_02 : TabTutorial::none);
 }
 
-// Also the further tutorials refuse: zooming would take the map from under the hand.
+// Only the mode's own first battle holds these back; a later tutorial leaves them to the player.
 bool TutorialGuards::IsCanPressUIGamePlay() const {
-    return !IsTutorialForGameplay() && !GamePlayManager::instance->IsBeingTaught();
+    return !GamePlayManager::instance->IsBeingTaught();
 }
 
 bool TutorialGuards::Allows(TabTutorial control) const {

@@ -17,7 +17,6 @@ namespace {
 constexpr const char* srChatBoxGameplay = "ui/tutorial/box_battle";
 constexpr const char* srChatBoxMenu = "ui/tutorial/box_menu";
 constexpr float fadeTime = 0.2f;
-constexpr float handLength = 150;
 
 TutorialManager& Manager() {
     return *TutorialManager::instance;
@@ -76,7 +75,7 @@ void UITutorial::SetActiveBtnTabScreen(bool show) {
 }
 
 void UITutorial::SetImgDark(bool show) {
-    Fade(*imgDark, show);
+    imgDark->SetActive(show);
 }
 
 void UITutorial::SetText(const std::string& keyText, const TextParams& parameters, bool isLeft) {
@@ -102,8 +101,6 @@ void UITutorial::SetPosFinger(int index, Vec2 point, bool isLeft) {
     Finger& finger = *fingers.at(index);
     finger.SetData(point);
     finger.SetDirection(isLeft);
-    // Near the bottom edge the hand comes from above.
-    finger.GetNode().SetLocalScale({1, point.y < handLength * Canvas::ScaleFactor() ? -1.f : 1.f});
 }
 
 void UITutorial::SetPosArrow(int index, Vec2 point, bool isUp) {
@@ -119,7 +116,6 @@ void UITutorial::SetParentForFinger(int index, Node& parent) {
     finger.SetParent(parent, false);
     finger.SetLocalScale(1);
     RectOf(finger).Pin(Anchor::Center);
-    fingers.at(index)->SetDirection(false);
 }
 
 void UITutorial::SetParentForSpaceText(Node& parent) {
