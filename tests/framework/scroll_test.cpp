@@ -87,31 +87,45 @@ TEST_F(Scrolling, ARecycleGridMovesWholeLinesAndSurvivesJumpsAndNewData) {
     EXPECT_EQ(scrollTo(5), std::pair(0, -1));
 }
 
-TEST_F(Scrolling, AutoScrollBringsAnItemToTheStartOfTheWindow) {
-    const Views items = Repeat(10, [](int) { return View().Size(100); });
-    Node& across = Show(ScrollAcross(Row(10, items)).With<AutoScrollViewHor>());
+TEST_F(Scrolling, AutoScrollAimsAGapPastAnItemAndBoundsOnlyTheEndAcross) {
+    // 400 wide on 1090 of content: items of 100, gaps of 10. The window's own spring would pull back an aim past the
+    // content's start, so it is off to show where the scroll aims.
+    Node& across =
+        Show(ScrollAcross(Row(10, Repeat(10, [](int) { return View().Size(100); }))).With<AutoScrollViewHor>());
+    across.Require<ScrollRect>().SetEnabled(false);
     struct Case {
         int index;
         bool centre;
         float offset;
     };
-    for (const auto [index, centre, offset] :
-         {Case{2, false, 210}, {0, false, 210}, {8, false, 690}, {9, true, 390}, {1, true, 0}}) {
+    for (const auto [index, centre, offset] : {Case{2, false, 230},
+                                               {0, false, 230},
+                                               {8, false, 690},
+                                               {9, true, 390},
+                                               {1, true, -180},
+                                               {6, false, 670},
+                                               {0, true, 670}}) {
         across.Require<AutoScrollViewHor>().Scroll(index, 0.1f, 0, centre).Forget();
         driver.Wait(0.3);
         EXPECT_NEAR(across.Require<ScrollRect>().Offset().x, offset, 0.01) << index;
     }
+}
 
+TEST_F(Scrolling, AutoScrollDownAimsAGapBeforeAnyItemWithNoBound) {
     std::vector<Ref<Node>> rows;
     Node& down = Show(ScrollDown(Column(10, Repeat(10, [&](int) { return View().Size(100).BIND(rows); }))));
+    down.Require<ScrollRect>().SetEnabled(false);
     auto& scroller = down.Add<AutoScrollViewVer>();
     scroller.SetDataList(rows);
-    scroller.Scroll(*rows[3], 0, 0.2f);
-    driver.Wait(0.4);
-    EXPECT_NEAR(down.Require<ScrollRect>().Offset().y, 320, 0.01);
-    scroller.Scroll(*rows[8], 0, 0);
-    driver.Step(2);
-    EXPECT_EQ(down.Require<ScrollRect>().Offset().y, 1090 - RectOf(down).Height());
+    struct Case {
+        int index;
+        float offset;
+    };
+    for (const auto [index, offset] : {Case{3, 320}, {0, -10}, {8, 870}, {9, 1090 - 300}}) {
+        scroller.Scroll(*rows[index], 0, 0.2f);
+        driver.Wait(0.4);
+        EXPECT_NEAR(down.Require<ScrollRect>().Offset().y, offset, 0.01) << index;
+    }
     EXPECT_EQ(driver.CollectErrors([&] { scroller.Scroll(down, 0, 0), driver.Step(2); }).size(), 1u);
 }
 

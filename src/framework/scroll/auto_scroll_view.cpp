@@ -1,5 +1,7 @@
 #include "framework/scroll/auto_scroll_view.h"
 
+#include <cmath>
+
 #include "engine/ui/layout/flex_layout.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/ui_tweens.h"
@@ -26,36 +28,49 @@ float StartOf(Node& item, RectTransform& content, Axis axis) {
     return axis == Axis::Horizontal ? topLeft.x - whole.min.x : whole.max.y - topLeft.y;
 }
 
+Wait DelayInWholeMilliseconds(float seconds) {
+    return Delay(std::trunc(seconds * 1000) / 1000);
+}
+
 }  // namespace
 
 int AutoScrollView::IndexOf(const Node& item) const {
     return StaticUtils::IndexOf(listItems, &item);
 }
 
-void AutoScrollView::MoveTo(int index, Axis axis, float itemsBefore, float timeRun) {
+std::pair<Node&, float> AutoScrollView::Locate(int index, Axis axis) {
     Node& item = *listItems.at(index);
     RectTransform& content = Window().Content();
     content.ForceLayout();
+    return {item, StartOf(item, content, axis)};
+}
 
-    const float overhang = std::max(0.f, Along(axis, content.Size() - Window().Viewport().Size()));
-    const bool isLast = index == std::ssize(listItems) - 1;
-    const float atItem = isLast ? overhang : StartOf(item, content, axis) - SpacingOf(content.GetNode(), axis);
-    const float offset = std::clamp(atItem - itemsBefore * Along(axis, RectOf(item).Size()), 0.f, overhang);
+float AutoScrollView::Spacing(Axis axis) const {
+    return SpacingOf(Window().Content().GetNode(), axis);
+}
 
-    Vec2 target = content.AnchoredPosition();
-    SetAlong(axis, target, axis == Axis::Horizontal ? -offset : offset);
+void AutoScrollView::MoveTo(Axis axis, float target, float timeRun) {
+    RectTransform& content = Window().Content();
+    Vec2 position = content.AnchoredPosition();
+    SetAlong(axis, position, target);
     Window().StopMovement();
     KillTweens(content);
-    TweenAnchoredPosition(content, target, timeRun);
+    TweenAnchoredPosition(content, position, timeRun);
 }
 
 Task<> AutoScrollViewHor::Scroll(int index, float delay, float timeRun, bool isCenter) {
-    co_await Delay(delay);
+    co_await DelayInWholeMilliseconds(delay);
     SetDataAuto();
     if (index == 0) co_return;
 
+    const auto [item, start] = Locate(index, Axis::Horizontal);
+    const float width = RectOf(item).Width();
+    // Anchored x is zero with the content's start at the window's start, and falls as it scrolls.
+    const float endBound = Window().Viewport().Width() - Window().Content().Width();
+    float target = IsLast(index) ? endBound : -start - Spacing(Axis::Horizontal);
     constexpr float itemsBeforeCentre = 3;
-    MoveTo(index, Axis::Horizontal, isCenter ? itemsBeforeCentre : 0, timeRun);
+    if (isCenter) target += itemsBeforeCentre * width;
+    MoveTo(Axis::Horizontal, std::max(target, endBound), timeRun);
 }
 
 void AutoScrollViewHor::SetDataAuto() {
@@ -64,8 +79,12 @@ void AutoScrollViewHor::SetDataAuto() {
 }
 
 Task<> AutoScrollViewVer::Scroll(int index, float delay, float timeRun) {
-    co_await Delay(delay);
-    MoveTo(index, Axis::Vertical, 0, timeRun);
+    co_await DelayInWholeMilliseconds(delay);
+    const float start = Locate(index, Axis::Vertical).second;
+    // Anchored y is zero with the content's top at the window's top, and rises as it scrolls.
+    const float target =
+        IsLast(index) ? Window().Content().Height() - Window().Viewport().Height() : start - Spacing(Axis::Vertical);
+    MoveTo(Axis::Vertical, target, timeRun);
 }
 
 }  // namespace redoubt

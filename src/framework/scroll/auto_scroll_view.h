@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/task.h"
@@ -7,7 +8,9 @@
 
 namespace redoubt {
 
-/// Brings an item of the `ScrollRect` on its node into view. Times are seconds; an index that is not listed fails.
+/// Brings an item of the `ScrollRect` on its node into view. Times are seconds, the delay counted in whole
+/// milliseconds; an index that is not listed fails. The aim may lie past the content's ends, where the window's own
+/// spring then takes over.
 class AutoScrollView : public Component {
 public:
     void SetDataList(std::vector<Ref<Node>> items) { listItems = std::move(items); }
@@ -18,14 +21,20 @@ public:
 protected:
     ScrollRect& Window() const { return GetNode().Require<ScrollRect>(); }
     int IndexOf(const Node& item) const;
-    /// Moves the window to one gap before the item, or to the content's end for the last one; then back by
-    /// `itemsBefore` of the item's lengths. It stops at the content's edges.
-    void MoveTo(int index, Axis axis, float itemsBefore, float timeRun);
+    /// Lays the content out, and yields the item with its distance from the content's start to its leading edge.
+    std::pair<Node&, float> Locate(int index, Axis axis);
+    float Spacing(Axis axis) const;
+    bool IsLast(int index) const { return index == std::ssize(listItems) - 1; }
+    /// Tweens the content's anchored position along `axis` to `target`.
+    void MoveTo(Axis axis, float target, float timeRun);
 };
 
 class AutoScrollViewHor : public AutoScrollView {
 public:
-    /// Index 0 leaves the content where it is. `isCenter` keeps three items before that one in view.
+    /// Puts the item's leading edge one gap left of the window's start, or the content's end at the window's end for
+    /// the last item.
+    /// Index 0 leaves the content where it is. `isCenter` brings it three of the item's widths back. It never goes
+    /// past the content's end, but may past its start.
     Task<> Scroll(int index, float delay, float timeRun, bool isCenter = false);
     void Scroll(const Node& item, float delay, float timeRun) { Scroll(IndexOf(item), delay, timeRun).Forget(); }
     /// Lists the content's children, unless there are items already.
@@ -34,6 +43,8 @@ public:
 
 class AutoScrollViewVer : public AutoScrollView {
 public:
+    /// Puts the item's top edge one gap below the window's top, or the content's end at the window's end for the last
+    /// item, index 0 too, with no bound at either end.
     Task<> Scroll(int index, float delay, float timeRun);
     void Scroll(const Node& item, float delay, float timeRun) { Scroll(IndexOf(item), delay, timeRun).Forget(); }
 };
