@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
+#include "framework/popup/popup_manager.h"
 #include "framework/scenes/game_reloader.h"
 #include "framework/utils/files.h"
 #include "player/models/setting_model.h"
@@ -33,8 +36,8 @@ TEST(StartUp, AReloadRunsItAllAgainWithNewManagersAndTheSavedVolumes) {
     EXPECT_EQ(Audio::MusicVolume(), 0.25f);
 }
 
-TEST(StartUp, TheBarRisesAtItsOwnPace) {
-    GameDriver game;
+TEST(StartUp, TheBarRisesAtItsOwnPaceWhileTheTermsWait) {
+    GameDriver game({.language = SystemLanguage::Korean});
     game.UntilScene(SceneName::loading);
     game.Until("txtPercent");
     const auto percent = [&] { return std::stoi(game.TextOf("txtPercent")); };
@@ -54,26 +57,42 @@ TEST(StartUp, TellsOfADamagedSaveAndGoesOnHoweverTheNoticeIsClosed) {
     game.UntilScene(SceneName::menu);
 }
 
-TEST(StartUp, ASaveOfANewerVersionStopsItWithAWordToThePlayer) {
+TEST(StartUp, LoadsTheSavesOnTheLoadingScenesFirstFrame) {
     GameDriver game;
-    game.UntilScene(SceneName::menu);
-    game.Close();
-    const std::string path = game.DataFolder() / "PlayerModels/EventOfferModel.bin";
-    Bytes save = StaticUtils::ReadBinaryFile(path, true);
-    save[4 + save[0] + 4] ^= 1 ^ 2;  // The version, which follows the key and the length, goes from 1 to 2.
-    StaticUtils::WriteBinaryFile(path, save, true);
-    game.Restart();
-    EXPECT_THAT(game.CollectErrors([&] { game.Wait(3); }), testing::SizeIs(1));
-    EXPECT_THAT(game.TextOf("txtFailure"), testing::HasSubstr("newer version"));
+    game.UntilScene(SceneName::loading);
+    game.Step();
+    EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "PlayerModels/SettingModel.bin"));
 }
 
-TEST(StartUp, AStepThatFailsStopsItAndIsShown) {
-    GameDriver game;
-    std::ofstream(game.DataFolder() / "PlayerModels") << "a file where the saves' folder belongs";
-    EXPECT_THAT(game.CollectErrors([&] { game.Wait(3); }), testing::SizeIs(1));
-    EXPECT_EQ(Scenes::ActiveName(), SceneName::loading);
-    EXPECT_THAT(game.TextOf("txtFailure"), testing::HasSubstr("PlayerModels"));
-    EXPECT_EQ(game.TextOf("txtPercent"), "100%");
+TEST(StartUp, AStepThatFailsStopsItThereWithNoWordOnScreen) {
+    struct Case {
+        const char* spoil;
+        std::function<void(const std::filesystem::path&)> saves;
+        /// Of the error, or of what a player could be told of it.
+        std::vector<std::string> words;
+    };
+    const auto folderIsAFile = [](const std::filesystem::path& folder) {
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder) << "a file where the saves' folder belongs";
+    };
+    const auto newerVersion = [](const std::filesystem::path& folder) {
+        const std::string path = folder / "EventOfferModel.bin";
+        Bytes save = StaticUtils::ReadBinaryFile(path, true);
+        save[4 + save[0] + 4] ^= 1 ^ 2;  // The version, which follows the key and the length, goes from 1 to 2.
+        StaticUtils::WriteBinaryFile(path, save, true);
+    };
+    for (const auto& [spoil, saves, words] : {Case{"a file for a folder", folderIsAFile, {"PlayerModels", "start"}},
+                                              Case{"a newer save", newerVersion, {"EventOfferModel", "newer"}}}) {
+        GameDriver game;
+        game.UntilScene(SceneName::menu);
+        game.Close();
+        saves(game.DataFolder() / "PlayerModels");
+        EXPECT_THAT(game.CollectErrors([&] { game.Restart(), game.Wait(3); }), testing::SizeIs(1)) << spoil;
+        EXPECT_EQ(Scenes::ActiveName(), SceneName::loading) << spoil;
+        EXPECT_EQ(game.TextOf("txtPercent"), "100%") << spoil;
+        EXPECT_EQ(PopupManager::countListPopupOpen(), 0) << spoil;
+        for (const std::string& word : words) EXPECT_FALSE(game.ShowsText(word)) << spoil << ": " << word;
+    }
 }
 
 }  // namespace

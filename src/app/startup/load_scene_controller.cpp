@@ -26,9 +26,6 @@
 namespace redoubt {
 namespace {
 
-/// Loading takes a few frames, which would make the logo a flicker.
-constexpr double logoTime = 0.6;
-
 void LoadTexts(SystemLanguage wanted) {
     const bool supported = std::ranges::count(LocalizationConfig::instance().GetSupportedLanguages(), wanted) > 0;
     LocalizationController::instance->LoadLocalizationData(supported ? wanted : SystemLanguage::English);
@@ -57,20 +54,6 @@ Task<> DeleteSignInUser() {
 
 Task<> LoadSceneController::StartAsync() {
     MoreManager::Instance().Init(Application::Identifier());
-    co_await Delay(logoTime);
-    try {
-        co_await LoadGame();
-    } catch (const SaveFromNewerVersion&) {
-        LoadTexts(Application::Language());
-        ShowFailure(LocalizationController::Localize(SaveFromNewerVersion::messageKey));
-        throw;
-    } catch (const std::exception& error) {
-        ShowFailure(std::string("The game could not start: ") + error.what());
-        throw;
-    }
-}
-
-Task<> LoadSceneController::LoadGame() {
     ConfigManager::instance->LoadAllConfigs();
     PlayerModelManager::instance->LoadAllModels();
     AudioController::instance->ListenChangeSettingModel();

@@ -5,7 +5,8 @@
 
 namespace redoubt {
 
-/// Brings the game up, strictly in order, and goes on to the menu. A step that fails stops it and is shown.
+/// Brings the game up, strictly in order, and goes on to the menu. A step that fails stops it there, with the
+/// error in the log and the loading screen left up.
 class LoadSceneController : public LoadingScreen {
 public:
     LoadSceneController() : LoadingScreen(10, 100) {}
@@ -13,7 +14,6 @@ public:
 private:
     void Start() override { StartAsync().Forget(); }
     Task<> StartAsync();
-    Task<> LoadGame();
     static void SetValueNotice();
     /// In the background, past this scene. Yields whether the account may play.
     static Task<bool> Login();

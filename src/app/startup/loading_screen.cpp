@@ -7,9 +7,7 @@
 namespace redoubt {
 
 View LoadingScreen::Build() {
-    const View notice = Panel(Row(Gap::Large, Glyph("warning", 96).Tint(Theme::gold),
-                                  PlayerText().AlignText(Align::Start).Grow().BIND(txtFailure)));
-    const View foot = Column(Gap::Tiny, notice.BIND(failure).Hidden(), ProgressBar(Theme::gold, 48).BIND(sldLoading),
+    const View foot = Column(Gap::Tiny, ProgressBar(Theme::gold, 48).BIND(sldLoading),
                              Value({}, TextStyle::Heading).BIND(txtPercent));
     return View().Add(Make<SplashBackground>(), foot.Width(1100).Pin(Anchor::Bottom, {0, Gap::Small}));
 }
@@ -27,11 +25,6 @@ void LoadingScreen::Update() {
 void LoadingScreen::ShowPercent(float percent) {
     sldLoading->SetValue(percent);
     txtPercent->SetText(CompositeFormat("{0}%", static_cast<int>(sldLoading->Value())));
-}
-
-void LoadingScreen::ShowFailure(const std::string& message) {
-    txtFailure->SetText(message);
-    failure->SetActive(true);
 }
 
 }  // namespace redoubt

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/view/view.h"
@@ -18,8 +16,6 @@ protected:
     LoadingScreen(float startLoad, float endLoad) : startLoad(startLoad), endLoad(endLoad) {}
 
     void FillBar() { ShowPercent(endLoad); }
-    /// In literal words, since the texts may be what failed.
-    void ShowFailure(const std::string& message);
 
 private:
     void Awake() override;
@@ -30,8 +26,6 @@ private:
     float endLoad;
     Ref<Slider> sldLoading;
     Ref<Text> txtPercent;
-    Ref<Node> failure;
-    Ref<Text> txtFailure;
 };
 
 }  // namespace redoubt
