@@ -21,12 +21,14 @@ struct MenuTutorial : TutorialPort {
 struct PopupProbe : BasePopup {
     View Build() override { return Dialog("uitext_menu_notice", Label(message)); }
     void AfterRunAnim() override { opened = true; }
+    bool IsCanPressBtnClose() override { return !refusesClose; }
     void OnClosePopup(bool isRunAnim) override {
         ++closes;
         BasePopup::OnClosePopup(isRunAnim);
     }
 
     bool opened = false;
+    bool refusesClose = false;
     int closes = 0;
 };
 
@@ -34,7 +36,7 @@ struct PopupBroken : BasePopup {
     View Build() override { return Label("no_such_key"); }
 };
 
-TEST(Popups, EachEscapeClosesTheTopOneAndThenReachesTheScreen) {
+TEST(Popups, EachEscapeClosesTheTopOneWhateverItsCloseButtonsSayAndThenReachesTheScreen) {
     KitGame game;
     int backs = 0;
     const Subscription back = PopupManager::instance->onClickBtnBack.Subscribe([&] { ++backs; });
@@ -47,7 +49,11 @@ TEST(Popups, EachEscapeClosesTheTopOneAndThenReachesTheScreen) {
     EXPECT_TRUE(upper->opened);
 
     lower->canCloseByBackKey = false;
+    upper->refusesClose = true;
+    game.Tap("PopupProbe/btnClose#2");
+    EXPECT_EQ(upper->closes, 0);
     game.PressKey("Escape");
+    EXPECT_EQ(upper->closes, 1);
     upper->ClosePopup();
     EXPECT_EQ(upper->closes, 1);
     game.PressKey("Escape");

@@ -28,6 +28,8 @@ private:
     /// A tutorial pauses and resumes the battle itself.
     bool RestoresPause() const override;
     bool IsCanPressBtnClose() override;
+    /// A tutorial's step may wait on its buy button.
+    bool IsCanPressBackKey() override { return IsCanPressBtnClose(); }
 
     void AskToBuy();
     void Buy();

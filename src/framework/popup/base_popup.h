@@ -35,8 +35,10 @@ protected:
 
     /// The opening animation is over.
     virtual void AfterRunAnim() {}
+    /// Of the close buttons; the back key does not ask it.
     virtual bool IsCanPressBtnClose() { return true; }
-    virtual bool IsCanPressBackKey() { return IsCanPressBtnClose(); }
+    /// Only for a dialog that a tutorial's step may wait on, which the back key must not take away.
+    virtual bool IsCanPressBackKey() { return true; }
 
 private:
     friend class PopupManager;
