@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/localization/localization_controller.h"
+#include "player/models/setting_model.h"
 #include "widgets/dialogs/popup_yes_no_ok.h"
 #include "widgets/kit_game.h"
 #include "widgets/overlays/loading.h"
@@ -87,6 +88,7 @@ TEST(Popups, ALiteralQuestionKeepsItsWordsInEveryLanguage) {
     PopupYesNoOk::ShowNoLocalizedYesNo("Wipe {0}?", {}, {.yesKey = "WIPE"});
     game.Step();
     LocalizationController::instance->LoadLocalizationData(SystemLanguage::French);
+    GetPlayerModel<SettingModel>().language.Set(SystemLanguage::French);
     for (const char* text : {"NOTICE", "Wipe {0}?", "WIPE", "CANCEL"}) game.Expect(text);
 }
 

@@ -3,6 +3,7 @@
 #include "config/enums/abilities.h"
 #include "framework/localization/localization_config.h"
 #include "framework/localization/localization_controller.h"
+#include "player/models/setting_model.h"
 #include "widgets/kit_game.h"
 #include "widgets/localization/localize_helper.h"
 #include "widgets/overlays/tooltip.h"
@@ -23,21 +24,54 @@ TEST(Localization, TablesKeepInnerEmptyEntriesAndMustMatchTheKeys) {
     EXPECT_ANY_THROW(LocalizationController::PairTables({"a", "a"}, {"1", "2"}));
 }
 
-TEST(Localization, EveryLanguageRewritesTheLabelsAndAFailedOneChangesNothing) {
+/// As the language list does: the texts first, then the choice.
+void ChooseLanguage(SystemLanguage language) {
+    LocalizationController::instance->LoadLocalizationData(language);
+    GetPlayerModel<SettingModel>().language.Set(language);
+}
+
+TEST(Localization, EveryChosenLanguageRewritesTheLabelsAndAFailedOneChangesNothing) {
     Ref<LocalizedText> txtStage;
     KitGame game(Label(stageKey, TextStyle::Body, {LocalizedParameter{"menu_ok_btn"}}).BIND(txtStage));
     EXPECT_ANY_THROW(LocalizationController::instance->LoadLocalizationData(SystemLanguage::Unknown));
     EXPECT_EQ(LocalizationController::Localize(stageKey), "Clear stage {0} to unlock this.");
 
-    for (const SystemLanguage language : LocalizationConfig::instance().GetSupportedLanguages()) {
+    std::vector<SystemLanguage> languages = LocalizationConfig::instance().GetSupportedLanguages();
+    languages.push_back(SystemLanguage::English);
+    for (const SystemLanguage language : languages) {
+        if (language == GetPlayerModel<SettingModel>().language.Get()) continue;
         txtStage->label().SetText("stale");
         LocalizationController::instance->LoadLocalizationData(language);
+        EXPECT_EQ(txtStage->label().GetText(), "stale") << "a label waits for the choice";
+        GetPlayerModel<SettingModel>().language.Set(language);
         EXPECT_THAT(txtStage->label().GetText(), HasSubstr(LocalizationController::Localize("menu_ok_btn")));
         EXPECT_EQ(txtStage->label().Format().fontSet == FontSet::Korean, language == SystemLanguage::Korean);
     }
     EXPECT_THAT([&] { txtStage->SetKey("nope"); }, ThrowsMessage<std::exception>("[Localization] there's no key nope"));
     EXPECT_THAT([&] { txtStage->SetKey("menu_mine_upgrade_stat"); },
                 ThrowsMessage<std::exception>(HasSubstr("nParams=1")));
+}
+
+TEST(Localization, LabelsOfOneUnderlayColourShareAMaterialUntilTheNextFont) {
+    Ref<LocalizedText> one, two, red;
+    Ref<LocalizedLegacyText> plain;
+    KitGame game(Column(Gap::Small, Label(stageKey).BIND(one), Label(stageKey).BIND(two), Label(stageKey).BIND(red),
+                        Value().With<LocalizedLegacyText>().BIND(plain)));
+    const auto materialOf = [](const LocalizedText& label) { return label.label().fontMaterial; };
+    ASSERT_NE(materialOf(*one), nullptr);
+    EXPECT_EQ(materialOf(*one), materialOf(*two));
+    EXPECT_EQ(materialOf(*one)->underlayColor, Color::Black());
+    const auto before = materialOf(*one);
+
+    red->underlayColor = Color{1, 0, 0, 1};
+    plain->SetKey(stageKey);
+    ChooseLanguage(SystemLanguage::Korean);
+    EXPECT_NE(materialOf(*one), before);
+    EXPECT_EQ(materialOf(*one), materialOf(*two));
+    EXPECT_EQ(materialOf(*red)->underlayColor, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(LocalizationController::Localize(stageKey), plain->label().GetText());
+    EXPECT_EQ(plain->label().fontMaterial, nullptr) << "a plain label keeps its font and underlay";
+    EXPECT_EQ(plain->label().Format().fontSet, std::nullopt);
 }
 
 TEST(Localization, EveryKeyThatTheHelperMakesHasAText) {

@@ -52,17 +52,17 @@ void TextLayout::Draw(DrawList& list, Vec2 origin, const TextPaint& paint) const
     const auto colorOf = [&paint](const Glyph& glyph) {
         return glyph.color ? glyph.color->WithAlpha(glyph.color->a * paint.color.a) : paint.color;
     };
-    const auto drawOutlines = [&](float drop) {
+    const auto drawOutlines = [&](float drop, Color outline) {
         for (const auto& [glyph, image] : visible) {
             // The outline lies under the whole letter, so it must fade sooner or fading text would turn dark.
-            Color color = Shown(paint.outlineColor, paint);
+            Color color = Shown(outline, paint);
             color.a *= colorOf(*glyph).a * colorOf(*glyph).a * paint.tint.a;
             DrawGlyph(list, *glyph, *image, origin - Vec2{0, drop * glyph->size}, color,
                       std::min(paint.outlineWidth, widestOutline));
         }
     };
-    if (paint.underlayOffset != 0) drawOutlines(paint.underlayOffset);
-    if (paint.outlineWidth > 0) drawOutlines(0);
+    if (paint.underlayOffset != 0) drawOutlines(paint.underlayOffset, paint.underlayColor.value_or(paint.outlineColor));
+    if (paint.outlineWidth > 0) drawOutlines(0, paint.outlineColor);
     for (const auto& [glyph, image] : visible)
         DrawGlyph(list, *glyph, *image, origin, Shown(colorOf(*glyph), paint), 0);
 }

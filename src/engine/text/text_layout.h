@@ -44,8 +44,10 @@ struct TextFormat {
 /// Everything that can change without a new layout.
 struct TextPaint {
     Color color{1, 1, 1, 1};
-    /// Of the outline and of the underlay, which is the outline again, a little lower.
+    /// Of the outline, and of the underlay unless that has its own.
     Color outlineColor{0.086f, 0.11f, 0.173f, 1};
+    /// The underlay is the outline again, a little lower.
+    std::optional<Color> underlayColor;
     /// In ems, up to 0.14; zero for none.
     float outlineWidth = 0.08f;
     /// In ems; zero for none.

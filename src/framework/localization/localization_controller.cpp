@@ -45,11 +45,17 @@ FormatArg TextParam::Resolve() const {
 }
 
 void LocalizationController::LoadLocalizationData(SystemLanguage language) {
+    dicFontMaterial.clear();
     const FontSet font = AssetManager::LoadLabelFont("localization/font", EnumName(LabelFontOf(language)));
     dicLocalizationText = PairTables(ReadDataFile("_key"), ReadDataFile(EnumName(language)));
     fontAsset = font;
     Fonts::SetPreferred(font);
-    onLanguageLoaded.Emit(language);
+}
+
+void LocalizationController::SetUnderlayColorForText(Text& label, Color color) {
+    std::shared_ptr<const FontMaterial>& shared = dicFontMaterial[color];
+    if (!shared) shared = std::make_shared<const FontMaterial>(FontMaterial{.underlayColor = color});
+    label.fontMaterial = shared;
 }
 
 const std::string& LocalizationController::GetLocalizationText(const std::string& key) {

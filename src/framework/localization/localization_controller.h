@@ -1,13 +1,17 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/platform/system_language.h"
 #include "engine/text/fonts.h"
+#include "engine/ui/graphics/text.h"
 #include "framework/common/scene_singleton.h"
 #include "framework/localization/text_params.h"
 
@@ -19,7 +23,8 @@ public:
     using LocalizedParameter = redoubt::LocalizedParameter;
     using Texts = std::unordered_map<std::string, std::string>;
 
-    /// Switches to a language, and every label with it. If that fails, the current one stays whole.
+    /// Switches the texts and the font to a language; the labels follow once it is chosen (`ChosenLanguagePort`).
+    /// If that fails, the current one stays whole.
     void LoadLocalizationData(SystemLanguage language);
 
     /// Throws for a key that has no text.
@@ -33,11 +38,18 @@ public:
     /// Throws when a key repeats or has no text.
     static Texts PairTables(const std::vector<std::string>& keys, const std::vector<std::string>& texts);
 
+    /// Every label of one underlay colour shares one material, until the next font.
+    void SetUnderlayColorForText(Text& label, Color color);
+
     FontSet fontAsset = FontSet::Latin;
-    Signal<SystemLanguage> onLanguageLoaded;
 
 private:
+    struct ColorOrder {
+        bool operator()(Color x, Color y) const { return std::tie(x.r, x.g, x.b, x.a) < std::tie(y.r, y.g, y.b, y.a); }
+    };
+
     Texts dicLocalizationText;
+    std::map<Color, std::shared_ptr<const FontMaterial>, ColorOrder> dicFontMaterial;
 };
 
 }  // namespace redoubt

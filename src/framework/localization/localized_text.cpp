@@ -1,8 +1,15 @@
 #include "framework/localization/localized_text.h"
 
+#include "engine/core/global.h"
+#include "framework/localization/chosen_language.h"
 #include "framework/localization/localization_controller.h"
 
 namespace redoubt {
+
+const Observable<SystemLanguage>& ChosenLanguage() {
+    static Global<Observable<SystemLanguage>> none;
+    return Port<ChosenLanguagePort>::IsConnected() ? Port<ChosenLanguagePort>::Get().language() : *none;
+}
 
 void LocalizedText::SetKey(std::string newKey) {
     key = std::move(newKey);
@@ -20,8 +27,7 @@ void LocalizedText::SetKeyAndParameters(std::string newKey, TextParams newParame
 }
 
 void LocalizedText::Start() {
-    Subscribe(LocalizationController::instance->onLanguageLoaded, [this] { FollowLanguage(); });
-    FollowLanguage();
+    Subscribe(ChosenLanguage(), [this](SystemLanguage) { FollowLanguage(); });
 }
 
 void LocalizedText::SetupLocalizedText() {
@@ -30,8 +36,8 @@ void LocalizedText::SetupLocalizedText() {
 
 void LocalizedText::FollowLanguage() {
     label().EditFormat().fontSet = LocalizationController::instance->fontAsset;
-    label().outlineColor = underlayColor;
     SetupLocalizedText();
+    LocalizationController::instance->SetUnderlayColorForText(label(), underlayColor);
 }
 
 }  // namespace redoubt

@@ -7,7 +7,7 @@
 
 namespace redoubt {
 
-/// Keeps the `Text` on its node showing a key's text in the current language.
+/// Keeps the `Text` on its node showing a key's text, in the language font, whenever the chosen language changes.
 /// Each setter applies at once, and throws for a missing key or unsuitable parameters. An empty key changes nothing.
 class LocalizedText : public Component {
 public:
@@ -21,21 +21,23 @@ public:
 
     /// Setting these two only stores them.
     TextParams parameters;
-    Color underlayColor = TextPaint{}.outlineColor;
+    Color underlayColor = Color::Black();
 
 protected:
     void Start() override;
+    void SetupLocalizedText();
+    /// With each language, and once as it starts.
+    virtual void FollowLanguage();
 
 private:
-    void SetupLocalizedText();
-    void FollowLanguage();
-
     std::string key;
 };
 
-/// The same for a plain label, which shows markup as it stands.
+/// The same for a plain label, which shows markup as it stands. A language gives it only its text again, and
+/// leaves its font and underlay as they are.
 class LocalizedLegacyText : public LocalizedText {
     void Awake() override { label().EditFormat().richText = false; }
+    void FollowLanguage() override { SetupLocalizedText(); }
 };
 
 }  // namespace redoubt

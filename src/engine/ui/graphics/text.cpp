@@ -46,6 +46,7 @@ void Text::Draw(DrawList& list, const Paint& inherited) {
     Shaped().Draw(list, rect.min,
                   {.color = color.WithAlpha(1),
                    .outlineColor = outlineColor,
+                   .underlayColor = fontMaterial ? std::optional(fontMaterial->underlayColor) : std::nullopt,
                    .outlineWidth = outlineWidth,
                    .underlayOffset = underlayOffset,
                    .tint = inherited.tint.WithAlpha(paint.tint.a),

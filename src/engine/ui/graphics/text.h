@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,11 @@
 #include "engine/ui/graphics/graphic.h"
 
 namespace redoubt {
+
+/// What labels that are drawn alike share.
+struct FontMaterial {
+    Color underlayColor;
+};
 
 /// A label. It asks for the width of its longest line, and for the height that it needs at the width that it gets.
 /// It is shaped again only when its text, format or size changes. The pointer passes through it.
@@ -34,6 +40,8 @@ public:
     Color outlineColor = TextPaint{}.outlineColor;
     float outlineWidth = TextPaint{}.outlineWidth;
     float underlayOffset = TextPaint{}.underlayOffset;
+    /// With none, the underlay takes the outline's colour.
+    std::shared_ptr<const FontMaterial> fontMaterial;
 
 private:
     void Invalidate();
