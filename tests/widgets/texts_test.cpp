@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/enums/abilities.h"
+#include "engine/ui/canvas.h"
 #include "framework/localization/localization_config.h"
 #include "framework/localization/localization_controller.h"
 #include "player/models/setting_model.h"
@@ -143,18 +144,31 @@ TEST(Toasts, ALocalisedOneReplacesAllOthersAndOneThatFailsIsNotShown) {
     EXPECT_FALSE(game.IsShown("item"));
 }
 
-TEST(Toasts, LiteralOnesShownTogetherNeverCoverEachOther) {
+TEST(Toasts, EachRisesFromTheMiddleByItsOwnDistanceWhateverElseIsShown) {
     KitGame game;
     ToastManager::DisplayNoLocalizedToast("rows and columns must be from 1 to 100");
+    ToastItem& older = game.Get("item-no-localized").Require<ToastItem>();
+    const auto heightOf = [](const ToastItem& toast) { return RectOf(toast.GetNode()).AnchoredPosition(); };
+    const auto riseAt = [&older](double seconds) {
+        return Vec2{0, older.animDist * Eased(older.animEase, static_cast<float>(seconds / older.animDur))};
+    };
+    EXPECT_EQ(heightOf(older), Vec2{});
+
     game.Wait(0.3);
     ToastManager::DisplayNoLocalizedToast("the copy is map 51");
-    for (int step = 0; step < 20; ++step) {
-        const std::vector<Node*> toasts = game.FindAll("item-no-localized");
-        ASSERT_EQ(toasts.size(), 2u) << step;
-        const Rect one = RectOf(*toasts[0]).ScreenRect(), other = RectOf(*toasts[1]).ScreenRect();
-        EXPECT_FALSE(one.Overlaps(other)) << step;
-        game.Wait(0.05);
+    ToastItem& newer = game.FindAll("item-no-localized")[1]->Require<ToastItem>();
+    EXPECT_EQ(heightOf(newer), Vec2{});
+    double elapsed = 0.3;
+    for (const double until : {0.6, 1.2, 2.1}) {
+        game.Wait(until - elapsed);
+        elapsed = until;
+        EXPECT_NEAR(heightOf(older).y, riseAt(elapsed).y, 3) << elapsed;
+        EXPECT_NEAR(heightOf(newer).y, riseAt(elapsed - 0.3).y, 3) << elapsed;
+        const auto* group = older.GetNode().Get<CanvasGroup>();
+        EXPECT_TRUE(!group || group->alpha == 1) << "it does not fade, at " << elapsed;
     }
+    game.Wait(older.animDur - elapsed + 0.05);
+    EXPECT_EQ(game.FindAll("item-no-localized").size(), 1u);
 }
 
 TEST(Tooltips, OneShowsForAsLongAsItsItemIsHeld) {

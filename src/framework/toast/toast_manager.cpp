@@ -1,17 +1,12 @@
 #include "framework/toast/toast_manager.h"
 
-#include <optional>
-#include <ranges>
-
-#include "engine/ui/canvas.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace redoubt {
 namespace {
 
 constexpr const char* localizedToast = "item";
 constexpr const char* literalToast = "item-no-localized";
-/// Between two literal toasts on screen at once.
-constexpr float stackGap = 12;
 
 }  // namespace
 
@@ -34,16 +29,9 @@ void ToastItem::ShowLabel(bool isRichText) {
 }
 
 void ToastItem::PlayAnim(float duration) {
-    // Its height decides how far it pushes the toasts above it.
-    RectOf(GetNode()).ForceLayout();
-    const auto show = [this, &group = GetNode().GetOrAdd<CanvasGroup>()](float time) {
-        constexpr float fadingShare = 0.12f;
-        risen = animDist * Eased(animEase, time);
-        ToastManager::instance->Arrange();
-        group.alpha = Clamp01((1 - time) / fadingShare);
-    };
-    show(0);
-    tween = Tween(*this, duration, show).SetEase(Ease::Linear).OnComplete([this] {
+    RectTransform& rect = RectOf(GetNode());
+    rect.SetAnchoredPosition({});
+    tween = TweenAnchoredPosition(rect, {0, animDist}, duration).SetEase(animEase).OnComplete([this] {
         ToastManager::instance->Despawn(*this);
     });
 }
@@ -76,18 +64,6 @@ void ToastManager::DisplayNoLocalizedToast(const std::string& msg) {
 
 ToastItem& ToastManager::Spawn(std::string_view kind) {
     return *items.emplace_back(poolItems->Spawn<ToastItem>(kind));
-}
-
-void ToastManager::Arrange() {
-    // A newer toast starts its rise fast while an older one ends it slowly: the stack is worked out at every step.
-    std::optional<float> belowTop;
-    for (const Ref<ToastItem>& toast : std::views::reverse(items)) {
-        RectTransform& rect = RectOf(toast->GetNode());
-        const float half = rect.Height() / 2;
-        const float center = belowTop ? std::max(toast->risen, *belowTop + stackGap + half) : toast->risen;
-        rect.SetAnchoredPosition({0, center});
-        belowTop = center + half;
-    }
 }
 
 void ToastManager::Despawn(ToastItem& toast) {

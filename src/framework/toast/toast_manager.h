@@ -10,7 +10,7 @@
 
 namespace redoubt {
 
-/// A short notice that rises and goes.
+/// A short notice that rises from the middle by `animDist` and goes.
 class ToastItem : public Component {
 public:
     void Init(const std::string& msg, const TextParams& pars, bool isRichText, float setAnimDur);
@@ -30,8 +30,6 @@ private:
     void PlayAnim(float duration);
 
     Tween tween;
-    /// How far it has risen so far. A newer toast below may push it higher.
-    float risen = 0;
 };
 
 /// Shows toasts, from a pool on its node.
@@ -43,18 +41,14 @@ public:
     /// In place of every toast on screen. A duration of 0 is the toast's own. If the text fails, nothing is shown.
     static void DisplayToast(const std::string& msg, const TextParams& pars = {}, bool isRichText = true,
                              float setAnimDur = 0);
-    /// A literal text, beside the toasts on screen.
+    /// A literal text, over the toasts on screen, which rise on as they were.
     static void DisplayNoLocalizedToast(const std::string& msg);
 
     void Despawn(ToastItem& toast);
 
 private:
-    friend class ToastItem;
-
     void Awake() override;
     ToastItem& Spawn(std::string_view kind);
-    /// Places each toast at its rise, or higher where it would cover a newer one.
-    void Arrange();
 
     Template buildToast;
     Ref<ObjectPool> poolItems;
