@@ -55,12 +55,28 @@ TEST(TabGroups, TheMarkSlidesToTheChosenButtonAndItsPageLearnsWhereThatIs) {
     tabs.objSelect = mark;
     for (const int i : {0, 1})
         tabs.lItems.push_back({buttons[i], buttons[i]->GetNode(), buttons[i]->GetNode().Child(0), pages[i]});
+    TweenScale(*mark, 2, 0.3f);
     game.Tap("buttons1");
     game.Wait(0.5);
+    EXPECT_FLOAT_EQ(buttons[1]->GetNode().LocalScale().x, 1) << "pressing it left it shrunk";
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, 2) << "the mark's own tweens run on";
     EXPECT_EQ(pages[1]->marker, (Vec2{-300, -200}));
     EXPECT_NEAR(RectOf(*mark).AnchoredPosition().y, -200, 0.01);
     EXPECT_FLOAT_EQ(tabs.lItems[0].img->LocalScale().x, 1.2f);
     EXPECT_FLOAT_EQ(tabs.lItems[1].img->LocalScale().x, 1.5f);
+}
+
+TEST(TabGroups, AChoiceAmongButtonsStopsTheTweensOfEveryOne) {
+    std::vector<Ref<Button>> buttons;
+    KitGame game(Choices(Row(Gap::Small, Repeat(3, [&](int) { return ChoiceButton("menu_ok_btn").BIND(buttons); }))));
+    for (const Ref<Button>& button : buttons) TweenScale(button->GetNode(), 0.5f, 10);
+    game.Wait(0.5);
+    game.Tap("buttons2");
+    const float unchosen = buttons[0]->GetNode().LocalScale().x;
+    game.Wait(0.5);
+    EXPECT_FLOAT_EQ(buttons[0]->GetNode().LocalScale().x, unchosen);
+    EXPECT_FLOAT_EQ(buttons[2]->GetNode().LocalScale().x, 1);
+    EXPECT_TRUE(game.Get("buttons2").Find("objSelect")->IsActive());
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ void MultiTabUpdatePresenter::SelectTab(int index) {
         const MultiTabUpdateItemCfg& tab = lItems[i];
         if (!tab.tabSelect) continue;
         tab.tabSelect->SetActive(i == index);
+        // A pop still running would leave an icon that is no longer chosen enlarged.
         KillTweens(*tab.img);
         tab.img->SetLocalScale(1.2f);
         if (i == index) Choose(tab);
@@ -120,7 +121,6 @@ void MultiTabUpdatePresenter::Choose(const MultiTabUpdateItemCfg& item) {
         item.tabSelect->SetData(UnscaledPosition(*item.pointLine) - UnscaledPosition(item.tabSelect->GetNode()));
 
     const float rise = UnscaledPosition(item.btnSelect->GetNode()).y - UnscaledPosition(*objSelect).y;
-    KillTweens(*objSelect);
     TweenLocalMove(*objSelect, objSelect->LocalPosition() + Vec2{0, rise}, 0.2f);
     Bump(*item.img, 2, 1.5f, 0.1f);
 }
@@ -132,6 +132,7 @@ std::vector<Ref<Button>> MultiBtnPresenter::Buttons() const {
 void MultiBtnPresenter::SelectTab(int index) {
     for (int i = 0; i < std::ssize(lItems); ++i) {
         lItems[i].objSelect->SetActive(i == index);
+        KillTweens(lItems[i].btnSelect->GetNode());
         if (i == index) Bump(lItems[i].btnSelect->GetNode(), 1.02f);
     }
 }
