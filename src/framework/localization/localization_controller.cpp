@@ -4,6 +4,7 @@
 #include "engine/core/text_tools.h"
 #include "framework/assets/asset_manager.h"
 #include "framework/localization/localization_config.h"
+#include "framework/localization/localized_text.h"
 
 namespace redoubt {
 namespace {
@@ -50,6 +51,14 @@ void LocalizationController::LoadLocalizationData(SystemLanguage language) {
     dicLocalizationText = PairTables(ReadDataFile("_key"), ReadDataFile(EnumName(language)));
     fontAsset = font;
     Fonts::SetPreferred(font);
+}
+
+void LocalizationController::SetupLocalizedText(LocalizedText& label) {
+    if (!label.Key().empty()) label.label().SetText(Localize(label.Key(), label.parameters));
+}
+
+void LocalizationController::SetupLocalizedLegacyText(LocalizedLegacyText& label) {
+    SetupLocalizedText(label);
 }
 
 void LocalizationController::SetUnderlayColorForText(Text& label, Color color) {

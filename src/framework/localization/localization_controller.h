@@ -17,6 +17,9 @@
 
 namespace redoubt {
 
+class LocalizedText;
+class LocalizedLegacyText;
+
 /// Holds the texts and the font of the current language.
 class LocalizationController : public SceneSingleton<LocalizationController> {
 public:
@@ -38,6 +41,10 @@ public:
     /// Throws when a key repeats or has no text.
     static Texts PairTables(const std::vector<std::string>& keys, const std::vector<std::string>& texts);
 
+    /// Give a label its key's text, formatted with its parameters; an empty key leaves it as it is. Throws as
+    /// `Localize` does.
+    static void SetupLocalizedText(LocalizedText& label);
+    static void SetupLocalizedLegacyText(LocalizedLegacyText& label);
     /// Every label of one underlay colour shares one material, until the next font.
     void SetUnderlayColorForText(Text& label, Color color);
 

@@ -31,7 +31,11 @@ void LocalizedText::Start() {
 }
 
 void LocalizedText::SetupLocalizedText() {
-    if (!key.empty()) label().SetText(LocalizationController::Localize(key, parameters));
+    LocalizationController::SetupLocalizedText(*this);
+}
+
+void LocalizedLegacyText::SetupLocalizedText() {
+    LocalizationController::SetupLocalizedLegacyText(*this);
 }
 
 void LocalizedText::FollowLanguage() {

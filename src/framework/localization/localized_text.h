@@ -25,7 +25,7 @@ public:
 
 protected:
     void Start() override;
-    void SetupLocalizedText();
+    virtual void SetupLocalizedText();
     /// With each language, and once as it starts.
     virtual void FollowLanguage();
 
@@ -37,6 +37,7 @@ private:
 /// leaves its font and underlay as they are.
 class LocalizedLegacyText : public LocalizedText {
     void Awake() override { label().EditFormat().richText = false; }
+    void SetupLocalizedText() override;
     void FollowLanguage() override { SetupLocalizedText(); }
 };
 
