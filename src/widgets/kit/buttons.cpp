@@ -26,10 +26,18 @@ class PressFeedback : public Component {
         const float depth = std::min(deepest, dipPixels / std::max(1.f, RectOf(GetNode()).Width()));
         spring.Kill();
         if (pressed) {
-            spring = TweenScale(GetNode(), 1 - depth, 0.06f);
+            spring = Spring(1 - depth, 0.06f);
         } else {
-            spring = TweenScale(GetNode(), 1, 0.2f).SetEase(Ease::OutBack);
+            spring = Spring(1, 0.2f).SetEase(Ease::OutBack);
         }
+    }
+
+    /// Its own, not the button's: whoever stops the button's tweens must not leave it pressed in.
+    Tween Spring(float scale, float duration) {
+        Node& node = GetNode();
+        return TweenTo(
+            *this, [&node] { return node.LocalScale(); }, [&node](Vec2 to) { node.SetLocalScale(to); },
+            Vec2{scale, scale}, duration);
     }
 
     void GreyOut(bool grey) {

@@ -121,6 +121,7 @@ void MultiTabUpdatePresenter::Choose(const MultiTabUpdateItemCfg& item) {
         item.tabSelect->SetData(UnscaledPosition(*item.pointLine) - UnscaledPosition(item.tabSelect->GetNode()));
 
     const float rise = UnscaledPosition(item.btnSelect->GetNode()).y - UnscaledPosition(*objSelect).y;
+    KillTweens(item.btnSelect->GetNode());
     TweenLocalMove(*objSelect, objSelect->LocalPosition() + Vec2{0, rise}, 0.2f);
     Bump(*item.img, 2, 1.5f, 0.1f);
 }
