@@ -4,6 +4,7 @@
 
 #include "config/config_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "framework/localization/localization_config.h"
@@ -25,6 +26,10 @@
 
 namespace redoubt {
 namespace {
+
+/// The more-games page and the analytics come up while the game loads, which takes only a few frames here: without
+/// this moment the page could never be shown, and the first title would never be reported at the first start.
+constexpr double outsideServicesPatience = 0.6;
 
 void LoadTexts(SystemLanguage wanted) {
     const bool supported = std::ranges::count(LocalizationConfig::instance().GetSupportedLanguages(), wanted) > 0;
@@ -53,6 +58,7 @@ Task<> DeleteSignInUser() {
 }  // namespace
 
 Task<> LoadSceneController::StartAsync() {
+    const double servicesStarted = Time::SinceStartup();
     MoreManager::Instance().Init(Application::Identifier());
     ConfigManager::instance->LoadAllConfigs();
     PlayerModelManager::instance->LoadAllModels();
@@ -67,6 +73,7 @@ Task<> LoadSceneController::StartAsync() {
     FillBar();
     if (GetPlayerModel<SettingModel>().needToLogin && !ServerAPIController::instance->LoggedInRx().Get())
         Login().Forget();
+    co_await Delay(std::max(0.0, servicesStarted + outsideServicesPatience - Time::SinceStartup()));
     FirebaseController::instance->LogEventFirstTitle();
     if (!ShowMoreGames()) TransitionEffect::LoadScene(SceneName::menu);
 }
