@@ -1,5 +1,7 @@
 #include "battle/dialogs/popup_info_list.h"
 
+#include <fmt/format.h>
+
 #include "battle/hud/random/card_face.h"
 #include "framework/assets/asset_manager.h"
 #include "widgets/kit.h"
@@ -19,7 +21,8 @@ public:
         const bool isMirror = objectIndex == ObjectIndex::card_mirror;
         imgCard->SetSprite(isMirror ? AssetManager::LoadIconColorFul("icon-mirror") : CardIcon(objectIndex));
         txtName->SetKey(LocalizeHelper::GetNameCardForInfo(objectIndex));
-        txtRate->SetText(CompositeFormat("{0}%", rate));
+        // Seven significant digits, all that a float holds, so that a share of 30 does not read 30.000002.
+        txtRate->SetText(fmt::format("{:.7g}%", rate));
     }
 
 private:

@@ -224,11 +224,13 @@ TEST_F(Conveyor, BoxCardsOutliveTheirTargetButNotTheRun) {
 TEST_F(Conveyor, TheRatesAreSharesOfTheTable) {
     auto& rows = ConfigManager::GetConfig<RandomModeRandomBoxItemSpawnConfig>().listConfigItems;
     rows.resize(3);
-    for (auto [row, rate] : {std::pair{0, 4}, {1, 3}, {2, 1}}) rows[row].item_rate = rate;
+    for (auto [row, rate] : {std::pair{0, 5}, {1, 3}, {2, 2}}) rows[row].item_rate = rate;
     game.Tap("btnRandomBox");
     game.Tap("btnInfo");
+    // A share of thirty comes out a little above 30 in single precision.
     EXPECT_EQ(game.TextOf("txtRate#1"), "50%");
-    EXPECT_EQ(game.TextOf("txtRate#2"), "37.5%");
+    EXPECT_EQ(game.TextOf("txtRate#2"), "30%");
+    EXPECT_EQ(game.TextOf("txtRate#3"), "20%");
     game.PressKey("Escape");
     game.PressKey("Escape");
     game.UntilGone("PopupPurchaseRandomBox");
