@@ -122,7 +122,8 @@ TEST_F(Conveyor, ACardMovesOnceAFrameAtItsOwnSpeedOfGameTime) {
         battle.speedUp.Set(speed);
         const float before = card.Travel();
         game.Step();
-        EXPECT_FLOAT_EQ(card.Travel() - before, TimeController::timeScaleGame()) << "a unit a frame at normal speed";
+        EXPECT_FLOAT_EQ(card.Travel() - before, 1.5f * TimeController::timeScaleGame())
+            << "a unit and a half a frame at normal speed";
     }
 }
 
