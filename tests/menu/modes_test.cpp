@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "battle/modes/common/battle_state.h"
 #include "config/tables/general_config.h"
 #include "config/tables/mission_configs.h"
@@ -230,6 +233,40 @@ TEST(Roulette, StopsWithTheDrawnMapInTheCentreAndStartsIt) {
         EXPECT_EQ(name, "map" + std::to_string(inTutorial ? 1 : *BattleState::stage));
         EXPECT_EQ(name, "map" + std::to_string(*BattleState::stage));
     }
+}
+
+/// The shipped maps, and copies of the last up to that many.
+auto RandomMaps(int count) {
+    return [count] {
+        auto& stages = ConfigManager::GetConfig<StageConfig>().listConfigItems;
+        auto& maps = ConfigManager::GetMapLayoutConfig(GameModeType::random).lItems;
+        const auto last = *std::ranges::find_if(stages, [&](const StageConfigItem& row) {
+            return row.gameMode == GameModeType::random && row.stage == std::ssize(maps);
+        });
+        for (int map = static_cast<int>(maps.size()) + 1; map <= count; ++map) {
+            stages.push_back(last);
+            stages.back().stage = map;
+            maps.push_back(maps.back());
+        }
+    };
+}
+
+TEST(Roulette, StopsOnEveryDrawAtALowSteadyFrameRate) {
+    // At 12 frames a second, a step near the centre is longer than the window it must land in; on a belt of eight
+    // maps one draw would then pass over the centre on every round.
+    constexpr double frame = 1.0 / 12;
+    std::set<std::string> drawn;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        HubGame game(RandomMaps(8), {.seed = seed});
+        PopupManager::OpenPopup<PopupSelectMapRandomMode>();
+        for (int frames = 0; frames < 30 / frame && !game.IsShown("PopupSelectMapRandomMode/animLight"); ++frames)
+            game.Step(1, frame);
+        ASSERT_TRUE(game.IsShown("PopupSelectMapRandomMode/animLight")) << "seed " << seed;
+        const Node& winner = *game.Get("PopupSelectMapRandomMode/animLight").Parent();
+        EXPECT_LT(std::abs(winner.LocalPosition().x), 5) << winner.name;
+        drawn.insert(winner.name);
+    }
+    EXPECT_THAT(drawn, testing::Contains("map5"));
 }
 
 TEST(Roulette, AFrameKeepsItsHeightAndWidensByWhatItHasAboveTheMap) {

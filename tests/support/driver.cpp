@@ -76,10 +76,10 @@ std::vector<std::string> Driver::CollectErrors(const std::function<void()>& acti
     return std::exchange(errors, {});
 }
 
-void Driver::Step(int frames) {
+void Driver::Step(int frames, double frameSeconds) {
     for (; frames > 0; --frames) {
         Http::WaitForPendingRequests();
-        engine.value().RunFrame();
+        engine.value().RunFrame(frameSeconds);
         ThrowIfErrors();
     }
 }

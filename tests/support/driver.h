@@ -44,7 +44,8 @@ public:
     void Restart(double secondsLater = 0);
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
 
-    void Step(int frames = 1);
+    /// Each frame that long, as on a slower device.
+    void Step(int frames = 1, double frameSeconds = Engine::defaultFrameTime);
     void Wait(double seconds);
     /// Whether the condition came to hold within that time.
     bool WaitFor(const std::function<bool()>& condition, double seconds);
