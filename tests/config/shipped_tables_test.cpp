@@ -166,12 +166,15 @@ TEST_F(ShippedTables, RewardsCanBeGrantedAndProductsBought) {
 
 TEST_F(ShippedTables, EventsRunForAFewWeeksEachUnderAnIdOfItsOwn) {
     std::set<std::string> ids;
+    std::set<EventIndex> events;
     for (const auto& event : RowsOf<EventGeneralConfig>()) {
         SCOPED_TRACE(event.event_id);
         const double days = (event.DayCloseUTC() - event.DayOpenUTC()).TotalDays();
         EXPECT_GT(days, 0);
         EXPECT_LE(days, 31);
         EXPECT_TRUE(ids.insert(event.event_id).second);
+        // Only the first row of an event is ever read: a later window in a row of its own would never open.
+        EXPECT_TRUE(events.insert(event.index).second);
     }
 }
 
