@@ -142,6 +142,12 @@ TEST(Energy, TheSlotBeingRechargedFillsAndTheCountdownStopsAtZeroAndShowsUnlessT
     EXPECT_NEAR(fill("lEnergy3"), 0.5, 0.05);
     EXPECT_EQ(fill("lEnergy4"), 0);
 
+    // Ten minutes after the last point, the clock goes back forty: fifty minutes are left.
+    TimeMenuController::AddTime(-recharge / 30);
+    game.Wait(1.1);
+    EXPECT_EQ(game.TextOf("txtCooldownEnergy").substr(0, 3), "49:");
+    EXPECT_LE(fill("lEnergy3"), 0);
+
     TimeMenuController::AddTime(recharge);
     CurrencyController::GetCurrencyEnery().Set(-1);
     game.Wait(1.1);

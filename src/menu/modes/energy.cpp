@@ -25,7 +25,8 @@ const GeneralConfig& General() {
 int SecondsToNextEnergy() {
     const double recharge = General().random_mode_time_to_recharge_energy();
     const double elapsed = (TimeMenuController::UtcNow() - CurrencyController::GetTimeLastPlusEnergy()).TotalSeconds();
-    return static_cast<int>(std::clamp(recharge - std::trunc(elapsed), 0.0, recharge));
+    // A clock set back makes the wait longer than a recharge, and it says so.
+    return static_cast<int>(std::max(recharge - std::trunc(elapsed), 0.0));
 }
 
 View EnergyBar::Build() {

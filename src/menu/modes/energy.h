@@ -12,7 +12,7 @@ class Image;
 class LocalizedText;
 class Text;
 
-/// Until the next point of energy; never less than none, nor more than a whole recharge.
+/// Until the next point of energy; never less than none.
 int SecondsToNextEnergy();
 
 /// The random mode's energy as a row of slots. While it is not full, the next slot fills up; while it is not exactly
