@@ -60,7 +60,7 @@ void GamePlayManager::OnApplicationQuit() {
 
 void GamePlayManager::OnAbilitySelected(AbilityIndex ability) {
     OtherObjectManager::instance->DespawnAllItemSelect();
-    RemoveAllTowerObjMove();
+    RemoveTowerObjMoveUnlessReturning();
     SpawnItemSelectAbility(ability);
 }
 

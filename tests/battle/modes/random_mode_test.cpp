@@ -7,6 +7,7 @@
 #include "battle/tile_popups/click_tile_popup_manager.h"
 #include "battle/turrets/tower_manager.h"
 #include "config/config_manager.h"
+#include "config/developer_switches.h"
 #include "config/tables/mission_configs.h"
 #include "config/tables/random_mode_item_configs.h"
 #include "player/controllers/ability_controller.h"
@@ -168,6 +169,21 @@ TEST_F(RandomMode, EveryFewWavesBringAGunAndADefeatKeepsTheClearedOnes) {
     EXPECT_EQ(StageController::GetWaveRandomComplete().Get(), 2);
     battle.SaveWaveClear(true);
     EXPECT_EQ(StageController::GetWaveRandomComplete().Get(), 3);
+}
+
+TEST_F(RandomMode, AutoPlayTakesTheGunWithoutItsDialog) {
+    BattleGame::SetGeneral("random_mode_display_card_popup_after_clear_wave_number", "2");
+    BattleGame::SetGeneral("random_mode_card_popup_01", "sniper_03");
+    for (const char* rate : {"random_mode_card_popup_rate_02", "random_mode_card_popup_rate_03"})
+        BattleGame::SetGeneral(rate, "0");
+    const auto isGift = [](const Ref<ItemCardRandomPresenter>& card) { return card->objectIndex == sniper_03; };
+    AutoPlay::isAutoPlayRx().Set(true);
+    game.ClearWave();
+    game.Wait(2);
+    AutoPlay::isAutoPlayRx().Set(false);
+    EXPECT_FALSE(game.IsShown("PopupSelectAttackTurret"));
+    EXPECT_FALSE(battle.isPause.Get());
+    EXPECT_EQ(std::ranges::count_if(battle.itemCardRandomPresenters, isGift), 1);
 }
 
 TEST_F(RandomMode, TheEndOfARunGrantsTheFreeRewardsOfTheWavesReachedOnce) {

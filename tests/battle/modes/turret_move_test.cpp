@@ -84,6 +84,27 @@ TEST_F(TurretMoves, OnlyTheLatestTimedMoveGoesBackToWhereItStarted) {
     EXPECT_TRUE(IsFree(west) && IsFree(east) && IsFree({7, 2}) && !IsFree(middle) && !battle.isMoveOldPos());
 }
 
+TEST_F(TurretMoves, TurretsWaitingToGoBackStayChosenAndOnlyTheyGoBack) {
+    MakeMovesLast(3);
+    Move(west, middle);
+    EXPECT_TRUE(battle.IsSameTowerObjMove(middle));
+
+    battle.SetAbilitySelect(AbilityIndex::move_turret);
+    game.TapCell(east);
+    game.Wait(0.3);
+    EXPECT_EQ(turret.posArray, east);
+    EXPECT_TRUE(IsFree(middle) && !IsFree(east));
+
+    const TowerObject& picked = game.PlaceTurret(south);
+    PickUp(south);
+    battle.SetAbilitySelect(AbilityIndex::move_turret);
+    EXPECT_FALSE(battle.isPause.Get());
+    game.Wait(4);
+    EXPECT_EQ(turret.posArray, middle);
+    EXPECT_EQ(picked.posArray, south);
+    EXPECT_FALSE(battle.IsTowerObjMove() || battle.isMoveOldPos());
+}
+
 TEST_F(TurretMoves, NothingGoesBackToACellBuiltOnMeanwhileNorOnceItIsSold) {
     MakeMovesLast(3);
     Move(west, middle);

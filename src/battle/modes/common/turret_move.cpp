@@ -40,7 +40,11 @@ void TurretMove::CompleteMoveTower(Vec2 pos, Vec2i cell, bool isUseCard) {
     if (const float stay = StayOfMovedTurret(state.gameModeType); stay > 0) PlanReturn(turrets, stay);
     MoveTurrets(turrets, pos, cell);
     AbilityManager::instance->ActiveAbilityCount(AbilityIndex::move_turret, pos, true, isUseCard);
-    RemoveAllTowerObjMove();
+    RestorePauseAfterPick();
+    if (isMoveOldPos())
+        towerObjMoves = turrets;
+    else
+        RemoveAllTowerObjMove();
 }
 
 void TurretMove::RemoveTowerObjMove(const TowerObject& turret) {
@@ -51,6 +55,15 @@ void TurretMove::RemoveTowerObjMove(const TowerObject& turret) {
 
 void TurretMove::RemoveAllTowerObjMove() {
     towerObjMoves.clear();
+    RestorePauseAfterPick();
+}
+
+void TurretMove::RemoveTowerObjMoveUnlessReturning() {
+    if (isMoveOldPos()) return RestorePauseAfterPick();
+    RemoveAllTowerObjMove();
+}
+
+void TurretMove::RestorePauseAfterPick() {
     if (const auto wasPaused = std::exchange(isPauseAfterMoveTower, std::nullopt)) state.isPause.Set(*wasPaused);
 }
 
@@ -70,11 +83,14 @@ void TurretMove::AdvanceTurretReturns() {
 
     const Return planned = *std::exchange(pendingReturn, std::nullopt);
     const Vec2i home = planned.oldPosArrayTurretMove;
-    // Whatever was built on the old cell meanwhile keeps it: two turrets never share a cell.
-    if (planned.turrets.empty() || TowerManager::instance->IsHasTurret(home)) return;
-    // A stand-in that was put on it meanwhile goes along.
-    const Turrets turrets = TowerManager::instance->GetTurrets(planned.turrets.front()->posArray);
-    MoveTurrets(turrets, MapController::instance->mapData->ArrToWorldPos(home), home);
+    // Whatever was built on the old cell meanwhile keeps it: two turrets never share a cell. A pick made meanwhile
+    // and given up stays where it is: only what the move carried goes back.
+    if (!planned.turrets.empty() && !TowerManager::instance->IsHasTurret(home)) {
+        // A stand-in that was put on it meanwhile goes along.
+        const Turrets turrets = TowerManager::instance->GetTurrets(planned.turrets.front()->posArray);
+        MoveTurrets(turrets, MapController::instance->mapData->ArrToWorldPos(home), home);
+    }
+    RemoveAllTowerObjMove();
 }
 
 void TurretMove::MoveTurrets(const Turrets& turrets, Vec2 pos, Vec2i cell) const {

@@ -13,7 +13,8 @@ class TowerObject;
 struct BattleState;
 
 /// Carries the turrets of one cell to another. The battle is paused from the pick until the move is made or given up.
-/// Where the ability's row has an activity time, they go back after it; only the latest such move is undone.
+/// Where the ability's row has an activity time, they go back after it; only the latest such move is undone, and its
+/// turrets stay chosen until they are back.
 class TurretMove {
 public:
     using Turrets = std::vector<Ref<TowerObject>>;
@@ -32,6 +33,8 @@ public:
     virtual void CompleteMoveTower(Vec2 pos, Vec2i cell, bool isUseCard);
     void RemoveTowerObjMove(const TowerObject& turret);
     void RemoveAllTowerObjMove();
+    /// Drops the chosen turrets unless they wait to go back; a pick in hand no longer holds the battle either way.
+    void RemoveTowerObjMoveUnlessReturning();
 
     /// Of the slide, in real seconds.
     float durationMoveTurret = 0.2F;
@@ -48,6 +51,7 @@ private:
     };
 
     void PlanReturn(const Turrets& turrets, float seconds);
+    void RestorePauseAfterPick();
     void MoveTurrets(const Turrets& turrets, Vec2 pos, Vec2i cell) const;
 
     BattleState& state;

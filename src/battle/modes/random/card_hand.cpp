@@ -129,7 +129,7 @@ void CardHand::OnAirSwitched(bool isAir) {
 
 void CardHand::AppearHighlight(ObjectIndex card) {
     OtherObjectManager::instance->DespawnAllItemSelect();
-    battle.RemoveAllTowerObjMove();
+    battle.RemoveTowerObjMoveUnlessReturning();
     if (card != ObjectIndex::none) battle.abilitySelect.Set(AbilityIndex::none);
 
     const AbilityConfigItem* ability = AbilityRowOf(card);

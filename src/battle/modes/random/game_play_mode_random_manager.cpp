@@ -63,12 +63,13 @@ void GamePlayModeRandomManager::StartWave() {
 }
 
 void GamePlayModeRandomManager::SpawnSelectAtackTurret() {
-    // The gift pauses the battle until it is taken.
-    if (AutoPlay::isAutoPlay()) return;
     const int period =
         ConfigManager::GetConfig<GeneralConfig>().random_mode_display_card_popup_after_clear_wave_number();
-    if (period != 0 && GetWaveCurrent() % period == 0)
-        PopupManager::OpenPopup<PopupSelectAttackTurret>().SetData(CardDraws::Gift());
+    if (period == 0 || GetWaveCurrent() % period != 0) return;
+    const ObjectIndex gift = CardDraws::Gift();
+    // The gift's dialog holds the battle until it is tapped, which nobody does under auto-play.
+    if (AutoPlay::isAutoPlay()) return SpawnCard(gift, false);
+    PopupManager::OpenPopup<PopupSelectAttackTurret>().SetData(gift);
 }
 
 void GamePlayModeRandomManager::NextLoopWave() {
