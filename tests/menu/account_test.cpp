@@ -201,7 +201,7 @@ TEST_F(Account, LoginAndCancellationGoThroughOnceAVanishedServerIsBack) {
     game.OpenSettings();
     DeleteAndRelaunch();
     game.Server().Stop();
-    EXPECT_THAT(CancelDeletion(), ElementsAre(HasSubstr("not back")));
+    EXPECT_THAT(CancelDeletion(), ElementsAre(HasSubstr("you need to login")));
     game.Server().Restart();
     ReopenDeletionNotice();
     game.Tap("btnCancelDel");
