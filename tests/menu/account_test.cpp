@@ -67,6 +67,15 @@ protected:
         game.Wait(0.5);
     }
 
+    /// Confirms a load from the cloud, and gives the errors that ended it.
+    std::vector<std::string> LoadFromCloud() {
+        return game.CollectErrors([&] {
+            game.Tap("btnLoad");
+            game.Tap("btnYes");
+            game.Wait(1);
+        });
+    }
+
     std::int64_t GoldInCloud() {
         const auto download = CloudCopy::Download();
         game.Until([&] { return download.IsDone(); }, "the cloud copy");
@@ -165,14 +174,13 @@ TEST_F(Account, ABannedPlayerCanCopyTheIdAndOnlyQuit) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST_F(Account, AServerThatHasVanishedEndsEveryFlowWithAMessage) {
+TEST_F(Account, AServerThatHasVanishedStopsEveryFlow) {
     game.Server().Stop();
     game.Tap("btnCloudSave");
     game.Tap("btnSave");
     game.Acknowledge("could not be saved");
-    game.Tap("btnLoad");
-    game.Tap("btnYes");
-    game.Acknowledge("could not be loaded");
+    EXPECT_THAT(LoadFromCloud(), testing::SizeIs(1));
+    EXPECT_FALSE(game.IsShown("PopupYesNoOk"));
     game.Tap("PopupCloudSave/btnClose");
     AskForDeletion();
     game.Tap("PopupDeleteAccount/btnYes");
@@ -193,7 +201,7 @@ TEST_F(Account, LoginAndCancellationGoThroughOnceAVanishedServerIsBack) {
     game.OpenSettings();
     DeleteAndRelaunch();
     game.Server().Stop();
-    EXPECT_THAT(CancelDeletion(), ElementsAre(HasSubstr("not back")));
+    EXPECT_THAT(CancelDeletion(), ElementsAre(HasSubstr("you need to login")));
     game.Server().Restart();
     ReopenDeletionNotice();
     game.Tap("btnCancelDel");
@@ -254,17 +262,28 @@ TEST_P(AccountTrouble, ALoginThatFailsHalfWayLeavesThePlayerLoggedOut) {
     ExpectCloudCopyRestored();
 }
 
-TEST_P(AccountTrouble, AFailedSaveOrLoadSaysSoAndCanBeTriedAgain) {
+TEST_P(AccountTrouble, AFailedLoadChangesNothingAndLeavesTheCloudButtonsOffUntilReopened) {
+    CurrencyController::SetCurrencyGold(localGold);
+    for (const char* action : {"game/get", "coin/get"}) {
+        game.Tap("btnCloudSave");
+        Spoil(action);
+        EXPECT_THAT(LoadFromCloud(), testing::SizeIs(1)) << action;
+        EXPECT_FALSE(game.IsShown("PopupYesNoOk")) << action;
+        EXPECT_FALSE(game.CanTap("btnLoad") || game.CanTap("btnSave")) << action;
+        EXPECT_EQ(Gold(), localGold) << action;
+        game.Tap("PopupCloudSave/btnClose");
+        game.UntilGone("PopupCloudSave");
+    }
+    game.Tap("btnCloudSave");
+    game.Tap("btnLoad");
+    game.Tap("btnYes");
+    game.UntilReloaded();
+    EXPECT_EQ(Gold(), cloudGold);
+}
+
+TEST_P(AccountTrouble, AFailedSaveSaysSoAndCanBeTriedAgain) {
     CurrencyController::SetCurrencyGold(localGold);
     game.Tap("btnCloudSave");
-    for (const char* action : {"game/get", "coin/get"}) {
-        Spoil(action);
-        game.Tap("btnLoad");
-        game.Tap("btnYes");
-        game.Acknowledge("could not be loaded");
-        EXPECT_EQ(Gold(), localGold) << action;
-    }
-    EXPECT_EQ(GoldInCloud(), cloudGold);
     for (const char* action : {"coin/get", "coin/save", "game/save"}) {
         Spoil(action);
         game.Tap("btnSave");

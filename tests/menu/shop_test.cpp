@@ -139,6 +139,7 @@ TEST_F(Shop, NothingAffordableCannotBeBought) {
     EXPECT_TRUE(IsGrey(game, "PopupPurchase/btnGrayScale"));
     EXPECT_FALSE(game.IsShown("PopupYesNoOk"));
     EXPECT_EQ(game.Get("PopupPurchase/imgCurrency").Require<Image>().GetSprite(), Sprite("ui/icon/gold"));
+    EXPECT_FALSE(game.IsShown("PopupPurchase/txtName")) << "the dialog names nothing";
 }
 
 TEST_F(Shop, ASingleLotGreysEveryQuantityButtonButNotTheBuyButton) {

@@ -43,7 +43,7 @@ Task<CloudCopy> RestoreOrBackOut() {
         failure = std::current_exception();
     }
     if (failure) {
-        co_await Server().Logout();
+        if (Server().LoggedInRx().Get()) co_await Server().Logout();
         std::rethrow_exception(failure);
     }
     co_return copy;
@@ -59,8 +59,7 @@ Task<> CancelAndRestore(Ref<BasePopup> notice) {
         if (notice) notice->ClosePopup();
         co_return;
     }
-    if (!login.loginSuccess) Fail("the account is not back, status={}", EnumName(login.loginStatusCode));
-
+    // A login that failed leaves the download to the server client, which refuses it.
     co_await RestoreOrBackOut();
     // A start that still remembers the deletion would take this for a new account, and log out.
     GetPlayerModel<SettingModel>().lastLoginStatus = login.loginStatusCode;

@@ -1,7 +1,6 @@
 #include "menu/account/popup_cloud_save.h"
 
 #include "menu/account/cloud_copy.h"
-#include "menu/account/server_wait.h"
 #include "menu/shop/shop_views.h"
 #include "widgets/dialogs/popup_yes_no_ok.h"
 
@@ -59,7 +58,7 @@ Task<> PopupCloudSave::OnSave() {
 
 Task<> PopupCloudSave::OnLoad() {
     requestingServerRx.Set(true);
-    co_await WaitForServer(RestoreFromCloud, "uitext_account_load_failed");
+    co_await RestoreFromCloud();
     requestingServerRx.Set(false);
 }
 

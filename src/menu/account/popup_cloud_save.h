@@ -14,6 +14,7 @@ public:
 private:
     void Start() override;
     Task<> OnSave();
+    /// A load that fails leaves both buttons disabled, until the popup is opened again.
     Task<> OnLoad();
 
     Ref<Button> btnLoad, btnSave;

@@ -21,8 +21,7 @@ bool IsRandomBattle() {
 View PopupPurchase::Build() {
     const View item =
         ItemSlot(Picture("ui/icon/gift").BIND(imgIconBuy), Value({}, TextStyle::Heading).BIND(txtRewardAmount), 220);
-    const View chosen = Column(Gap::Tiny, Label({}, TextStyle::Heading).BIND(txtName),
-                               Value({}, TextStyle::Display).Tint(Theme::gold).BIND(txtAmountSelect));
+    const View chosen = Value({}, TextStyle::Display).Tint(Theme::gold).BIND(txtAmountSelect);
     const View buy = PrimaryButton(Label(LocalizeHelper::BUY_TEXT, TextStyle::Button))
                          .Add(Icon("gold", 56).BIND(imgCurrency), Value({}, TextStyle::Button).BIND(txtCost))
                          .MinSize(420, 108);
@@ -61,7 +60,6 @@ void PopupPurchase::Start() {
 void PopupPurchase::Setup(const ShopConfigItem& row, int maxQuantity, BuyAction onBuy) {
     disposables.Clear();
     if (row.purchase_item == PurchaseType::gold) imgIconBuy->SetSprite(AssetManager::LoadAbilityIcon(row.index));
-    txtName->SetKey(row.resource_name);
     txtRewardAmount->SetText(std::to_string(row.item_count));
 
     maxAmount = std::max(0, maxQuantity);

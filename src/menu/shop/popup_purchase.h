@@ -9,7 +9,6 @@ namespace redoubt {
 
 class CanvasGroup;
 class Image;
-class LocalizedText;
 class Slider;
 class Text;
 struct ShopConfigItem;
@@ -38,7 +37,6 @@ private:
     Ref<CanvasGroup> btnGrayScale;
     Ref<Image> imgIconBuy, imgCurrency;
     Sprite iconNormal{"ui/icon/gold"}, iconRandomMode{"ui/icon/crystal"};
-    Ref<LocalizedText> txtName;
     Ref<Text> txtRewardAmount, txtAmountSelect, txtCost;
     Observable<int> amountSliderRx;
     int maxAmount = 0;
