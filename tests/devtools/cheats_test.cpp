@@ -123,6 +123,16 @@ TEST_F(MenuCheats, TheResolutionTabIsHiddenButWorks) {
     EXPECT_EQ(Screen::Size(), Vec2i(2400, 1080));
 }
 
+TEST_F(MenuCheats, TheSnapshotButtonsAskNothingOutsideABattle) {
+    game.Tap("btnCheatBalance");
+    EXPECT_FALSE(game.IsShown("btnSaveData"));
+    for (const char* button : {"btnSaveData", "btnLoadData"}) {
+        game.Get("PopupCheatTool").Find(button)->Require<Button>().onClick.Emit();
+        game.Wait(0.5);
+        EXPECT_FALSE(game.IsShown("PopupYesNoOk")) << button;
+    }
+}
+
 TEST(Cheats, CannotBeReachedByAPlayer) {
     GameDriver game;
     SettleInMenu(game);

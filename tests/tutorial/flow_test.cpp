@@ -115,6 +115,22 @@ TEST(TutorialFlow, TheHandFollowsAResizedWindow) {
     }
 }
 
+TEST(TutorialPointers, TheHandRisesThirtyPixelsAboveTheAirwayButtonAndStaysOnIt) {
+    struct Case {
+        Vec2i size;
+        float rise;
+    };
+    // The button is 47 pixels tall at 1024x768, where 30 would reach the supply button above it.
+    for (const auto [size, rise] : {Case{{1024, 768}, 16}, {{1920, 1080}, 30}, {{3840, 2160}, 30}}) {
+        TutorialGame game(TutorialType::basic_aircraft, {.size = size});
+        game.Enter();
+        game.FollowTo("select_airway_btn");
+        const Vec2 button = game.CenterOf("btnEnableAir");
+        EXPECT_NEAR(game.Get("Finger").Position().y - button.y, rise, 0.01f) << size.x;
+        EXPECT_EQ(FollowHand(game, 1), 1) << size.x;
+    }
+}
+
 TEST(TutorialOverlay, HandsKeepTheirSideAndTheMaskAnswersAtOnce) {
     TutorialGame game(TutorialType::basic);
     game.FollowTo("select_ground");

@@ -26,12 +26,14 @@ void SaveDataToGGSheet() {
 }
 
 void AskToSave() {
+    if (!GamePlayManager::instance) return;
     PopupYesNoOk::ShowNoLocalizedYesNo(
         "AFTER SAVING DATA SUCCESSFULLY, OLD DATA WILL BE LOST.\n ARE YOU SURE TO SAVE DATA?",
         [] { CheatModelController::SaveDataStage(*BattleState::stage); }, {.titleKey = "SAVE DATA", .yesKey = "SAVE"});
 }
 
 void AskToLoad() {
+    if (!GamePlayManager::instance) return;
     PopupYesNoOk::ShowNoLocalizedYesNo("ARE YOU SURE TO LOAD DATA?",
                                        [] { CheatModelController::LoadDataStage(*BattleState::stage).Forget(); },
                                        {.titleKey = "LOAD DATA", .yesKey = "LOAD"});

@@ -1,5 +1,7 @@
 #include "tutorial/pointers/pointer_targets.h"
 
+#include <algorithm>
+
 #include "battle/dialogs/popup_purchase_random_box.h"
 #include "battle/enemies/enemy_manager.h"
 #include "battle/field/map_controller.h"
@@ -23,7 +25,7 @@ namespace {
 
 constexpr int framesToSettle = 7;
 constexpr int framesForDialog = 10;
-/// How far above a button's middle the fingertip lies, in reference pixels.
+/// How far above a button's middle the fingertip lies, in screen pixels.
 constexpr float hudButtonRise = 30;
 constexpr float unlockButtonRise = 10;
 
@@ -32,7 +34,13 @@ Task<Vec2> Nowhere() {
 }
 
 Vec2 Raised(Vec2 point, float rise) {
-    return point + Vec2{0, rise * Canvas::ScaleFactor()};
+    return point + Vec2{0, rise};
+}
+
+/// The HUD's side buttons are under 60 pixels tall on a screen drawn smaller than the reference canvas, where a full
+/// rise would put the fingertip on the button above, so it shrinks with them there.
+float HudRise(float rise) {
+    return rise * std::min(1.0f, Canvas::ScaleFactor());
 }
 
 /// The list goes on to lift its cell whoever still waits for it, so this outlives a skipped tutorial to put it back.
@@ -163,7 +171,7 @@ Task<Vec2> PointerTargets::GetPosFromPopupPlaceUpgrade() {
 Task<Vec2> PointerTargets::FromHud(Reader<const UIGameplayView> read, float rise) {
     co_await WaitUntil([] { return static_cast<bool>(UIGameplayView::instance); });
     co_await DelayFrames(framesToSettle);
-    co_return Raised(read(*UIGameplayView::instance), rise);
+    co_return Raised(read(*UIGameplayView::instance), HudRise(rise));
 }
 
 Task<Vec2> PointerTargets::GetPosBtnEnableAircraft() {
