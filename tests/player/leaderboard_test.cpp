@@ -36,14 +36,22 @@ TEST_F(Leaderboard, AResultThatCannotBePostedIsKeptUntilEveryModelIsWritten) {
     struct Case {
         bool isLoggedIn, isReachable;
         int wave, kept;
+        bool fails;
     };
-    for (auto [isLoggedIn, isReachable, wave, kept] :
-         {Case{false, true, 10, 10}, {true, true, 11, 11}, {true, false, 12, 12}, {false, true, 9, 12}}) {
+    for (auto [isLoggedIn, isReachable, wave, kept, fails] : {Case{false, true, 10, 10, false},
+                                                              {true, true, 11, 11, false},
+                                                              {true, false, 12, 11, true},
+                                                              {false, true, 9, 11, false}}) {
         server->isLoggedIn = isLoggedIn;
         server->isReachable = isReachable;
         server->status = ServerAPIResponseStatus::leaderboard_didnot_save_score;
-        Finish(LeaderboardController::SetMyLeaderboard(board, wave, 500, 7));
-        EXPECT_EQ(LocalWave(), kept);
+        const auto post = [&] { Finish(LeaderboardController::SetMyLeaderboard(board, wave, 500, 7)); };
+        if (fails) {
+            EXPECT_THROW(post(), std::runtime_error) << wave;
+        } else {
+            post();
+        }
+        EXPECT_EQ(LocalWave(), kept) << wave;
     }
     Restart();
     EXPECT_EQ(LeaderboardController::GetMyLeaderboardLocal(board), nullptr);

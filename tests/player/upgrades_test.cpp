@@ -38,8 +38,8 @@ TEST_F(Upgrades, EachLevelCostsItsOwnPriceAndPurchasedGoldGoesFirst) {
     EXPECT_EQ(Gold(), 400);
     EXPECT_EQ(GetPlayerModel<StatisticModel>().goldUsed.Get(), 600);
     EXPECT_TRUE(UpgradeController::IsMaxLv(gun, machine_gun_01, attack_range));
-    // The last level's price stays on show, even for a level that the table has since lost.
-    for (const auto [level, price] : {std::pair(0, 100), {2, 300}, {3, 300}, {4, 300}})
+    // The last level's price stays on show; a level that the table has since lost costs nothing.
+    for (const auto [level, price] : {std::pair(0, 100), {2, 300}, {3, 300}, {4, 0}})
         EXPECT_EQ(UpgradeController::GetCost(gun, machine_gun_01, attack_range, level), price) << level;
     EXPECT_FALSE(UpgradeController::IsBuyed(gun, machine_gun_01, damage));
 }

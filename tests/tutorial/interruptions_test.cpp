@@ -71,8 +71,10 @@ TEST_P(Interruption, RestartingTheStage) {
         game.Tap("PopupPause/btnRestart");
         game.UntilGone("PopupPause");
         ASSERT_TRUE(AwaitHand(game));
-        const int menuSteps = game.type == TutorialType::basic ? 2 : 0;
-        EXPECT_EQ(game.Manager().indexTutorialCurrent, menuSteps);
+        // A battle part resumes at the step whose place in its tutorial is that of the table's first battle row:
+        // the third step of a campaign tutorial, the first of the random one.
+        const int resumed = game.type == TutorialType::random ? 0 : 2;
+        EXPECT_EQ(game.Manager().indexTutorialCurrent, resumed);
     });
 }
 

@@ -54,16 +54,26 @@ void PopupPause::Exit() {
     ClosePopup();
 }
 
+void PopupPause::SetChoosable(bool isChoosable) {
+    GetNode().GetOrAdd<CanvasGroup>().interactable = isChoosable;
+    canCloseByBackKey = isChoosable;
+}
+
 Task<> PopupPause::Restart() {
     // An endless mode first posts its score, and nothing else may be chosen meanwhile.
-    GetNode().GetOrAdd<CanvasGroup>().interactable = false;
-    canCloseByBackKey = false;
+    SetChoosable(false);
 
     isFirstPause = false;
     UIGameplayView::instance->PressBtnRestartOnPausePopup();
     GamePlayManager::instance->speedUp.Set(SpeedUpType::normal);
     GamePlayManager::instance->LogDataFirebase(ResultPlayContentType::Restart);
-    co_await GamePlayManager::instance->RestartStage();
+    try {
+        co_await GamePlayManager::instance->RestartStage();
+    } catch (...) {
+        // A score that could not be posted stops the restart; the other choices come back.
+        SetChoosable(true);
+        throw;
+    }
     ClosePopup();
 }
 

@@ -14,6 +14,7 @@ private:
     void Start() override;
     void Exit();
     Task<> Restart();
+    void SetChoosable(bool isChoosable);
 
     Ref<Button> btnExit;
     Ref<Button> btnRestart;

@@ -98,11 +98,7 @@ void LeaderboardController::ResetMyLeaderboardLocal(LeaderboardType board) {
 }
 
 Task<> LeaderboardController::SetMyLeaderboard(LeaderboardType board, int wave, int coin, int round) {
-    try {
-        if (co_await SetMyLeaderboardSever(board, wave, coin)) co_return;
-    } catch (const std::exception& error) {
-        Log::Warning("[LEADERBOARD] the result is kept for later: {}", error.what());
-    }
+    if (co_await SetMyLeaderboardSever(board, wave, coin)) co_return;
     if (PlayerModelManager::IsLoaded()) SetMyLeaderboardLocal(board, wave, coin, round);
 }
 

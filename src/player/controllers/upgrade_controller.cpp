@@ -22,7 +22,9 @@ const ObjectsUpgradeConfigItem& UpgradeController::GetUpgradeRow(ObjectIndex ind
 int UpgradeController::GetCost(ObjectType type, ObjectIndex index, UpgradeType stat, int level) {
     if (stat != UpgradeType::none) {
         const ObjectsUpgradeConfigItem& row = GetUpgradeRow(index);
-        return row.GetCost(std::min(level + 1, row.lvMax), stat);
+        // At the top the last level stays priced. A level past it, kept from a longer table, has no entry to price.
+        const int priced = level >= row.lvMax ? level : level + 1;
+        return priced > row.lvMax ? 0 : row.GetCost(priced, stat);
     }
     if (!IsTower(type)) return 0;
     return Required(ConfigManager::GetConfig<TurretConfig>().GetObj(index), "turret row", index).GetCost();

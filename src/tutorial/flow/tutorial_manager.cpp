@@ -187,9 +187,7 @@ void TutorialManager::CheckCompleteTutorialGameplay() {
     if (GamePlayManager::instance->gameModeType != gameModeType) return Stop();
 
     Withdraw();
-    const auto steps = Table().GetTutorialWithGameMode(gameModeType, tutorialType);
-    const auto firstInBattle = std::ranges::find_if(steps, &TutorialConfigItem::isTutorialGamePlay);
-    indexTutorialCurrent = static_cast<int>(firstInBattle - steps.begin());
+    indexTutorialCurrent = Table().GetIndexMinTutorialGamePlay(gameModeType);
     StartTutorial().Forget();
 }
 

@@ -39,14 +39,19 @@ TEST(PauseDialog, PutsThePauseFlagBackButARestartAlwaysRuns) {
     EXPECT_THAT(game.TurretsOn(game.ground), IsEmpty());
 }
 
-TEST(PauseDialog, TakesNoOtherChoiceWhileARestartWaitsForTheServer) {
-    GameDriver game({}, {.serverUrl = "local"});
+/// Logged in, at wave 3 of an infinite run, with the pause dialog open: a restart posts a score first.
+void PauseAnOnlineRun(GameDriver& game) {
     game.UntilScene("3-menu");
     game.LogIn();
     EnterBattle(game, GameModeType::infinite, 1);
     GamePlayManager::instance->SetWaveModeFromCheat(3);
     game.Tap("btnSetting");
     game.Wait(0.5);
+}
+
+TEST(PauseDialog, TakesNoOtherChoiceWhileARestartWaitsForTheServer) {
+    GameDriver game({}, {.serverUrl = "local"});
+    PauseAnOnlineRun(game);
 
     // With no frame between, so that the server cannot have answered.
     game.Get("btnRestart").Require<Button>().onClick.Emit();
@@ -55,6 +60,22 @@ TEST(PauseDialog, TakesNoOtherChoiceWhileARestartWaitsForTheServer) {
     EXPECT_FALSE(game.CanTap("btnRestart") || game.CanTap("btnExit") || dialog->canCloseByBackKey);
     game.UntilGone("PopupPause");
     EXPECT_EQ(game.TextOf("txtWave"), "Wave 1");
+}
+
+TEST(PauseDialog, ARestartWhoseScoreCannotBePostedGivesTheChoicesBack) {
+    GameDriver game({}, {.serverUrl = "local"});
+    PauseAnOnlineRun(game);
+
+    game.Server().Inject({.action = "leaderboard/save", .body = "not an answer"});
+    EXPECT_THAT(game.CollectErrors([&] {
+        game.Tap("btnRestart");
+        game.Wait(1);
+    }),
+                testing::SizeIs(1));
+    const PopupPause* dialog = PopupManager::GetPopup<PopupPause>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(game.CanTap("btnRestart") && game.CanTap("btnExit") && dialog->canCloseByBackKey);
+    EXPECT_EQ(game.TextOf("txtWave"), "Wave 3");
 }
 
 TEST(VictoryDialog, PaysItsBonusOnceRoundingHalvesToEven) {

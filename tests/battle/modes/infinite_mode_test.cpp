@@ -73,7 +73,7 @@ TEST_F(InfiniteMode, ASilentServerDoesNotWipeTheBestOfTheRound) {
     EXPECT_EQ(Best(8).waveHigh, 0);
 }
 
-TEST(InfiniteModeOnline, LearnsTheRoundAndRestartsAlthoughTheServerHasGone) {
+TEST(InfiniteModeOnline, LearnsTheRoundAndARestartWhoseScoreCannotBePostedStopsAtThatError) {
     GameDriver game({}, {.serverUrl = "local"});
     game.UntilScene(SceneName::menu);
     game.LogIn();
@@ -83,8 +83,10 @@ TEST(InfiniteModeOnline, LearnsTheRoundAndRestartsAlthoughTheServerHasGone) {
 
     battle.SetWaveModeFromCheat(3);
     game.Server().Stop();
-    battle.RestartStage().Forget();
-    game.Until([&] { return battle.GetWaveCurrent() == 1; }, "the restart");
+    const Task<> restart = battle.RestartStage();
+    game.Until([&] { return restart.IsDone(); }, "the failed post");
+    EXPECT_ANY_THROW(restart.Result());
+    EXPECT_EQ(battle.GetWaveCurrent(), 3);
 }
 
 }  // namespace
