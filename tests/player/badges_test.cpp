@@ -55,6 +55,21 @@ TEST_F(Badges, AnUpgradeIsLitWhileItIsOpenAffordableAndNotDone) {
     EXPECT_FALSE(IsLit(everything));
 }
 
+TEST_F(Badges, TheWholeTreeCountsTheTabsThatTheSceneNamesThenTheTreesSix) {
+    using enum ObjectType;
+    auto& wholeTree = Add<ReddotUpgradePresenter>();
+    wholeTree.types = {cannon_tower};
+    auto& menuBadge = Add<ReddotUpgradeAndSkillPresenter>();
+    IsLit(wholeTree);
+
+    const std::vector six{machine_gun_tower, cannon_tower,       sniper_tower,
+                          radar_tower,       time_warping_tower, support_ability};
+    EXPECT_EQ(menuBadge.types, six);
+    std::vector named{cannon_tower};
+    named.insert(named.end(), six.begin(), six.end());
+    EXPECT_EQ(wholeTree.types, named);
+}
+
 TEST_F(Badges, SkillCardsAreLitOnceUnlockedUntilTheirLastLevel) {
     auto& cards = Add<ReddotSkillCardPresenter>();
     StageController::UnlockStage(3, true);

@@ -6,6 +6,7 @@
 #include "config/tables/skill_card_configs.h"
 #include "config/tables/stage_config.h"
 #include "config/tables/unlock_configs.h"
+#include "engine/scene/scenes.h"
 #include "player/badges/reddot_controller.h"
 #include "player/badges/upgrade_badges.h"
 #include "player/controllers/iap_controller.h"
@@ -55,7 +56,10 @@ TEST_F(ShippedTables, FollowingTheRedDotsBuysTheWholeTree) {
     }
 
     Restart();
-    EXPECT_FALSE(ReddotUpgradeAndSkillPresenter::IsActiveReddot());
+    auto& menuBadge = Scenes::Active().AddChild().Add<ReddotUpgradeAndSkillPresenter>();
+    menuBadge.img = menuBadge.GetNode().AddChild();
+    engine->RunFor(0.05);
+    EXPECT_FALSE(menuBadge.IsActiveReddot());
     EXPECT_TRUE(NotificationController::IsInfinitePassCondition());
     EXPECT_GE(Stars(), 0);
     for (const auto& row : ConfigManager::GetConfig<ObjectsUpgradeConfig>().listConfigItems) {

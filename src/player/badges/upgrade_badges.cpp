@@ -48,9 +48,15 @@ Stream<Unit> CardChanges(const Cards& cards) {
     return changes;
 }
 
+/// The tabs of the upgrade tree, in the order of its buttons.
+void AddUpgradeTabs(std::vector<ObjectType>& types) {
+    types.insert(types.end(), std::begin(upgradeTabs), std::end(upgradeTabs));
+}
+
 }  // namespace
 
 void ReddotUpgradePresenter::Start() {
+    AddUpgradeTabs(types);
     Subscribe(UpgradeChanges(), [this] { UpdateReddot(); });
 }
 
@@ -67,7 +73,7 @@ void ReddotUpgradePresenter::UpdateReddot() {
 
 bool ReddotUpgradePresenter::IsLit() const {
     if (isCombineTimeAndRadar) return IsAnyTabLit(GetCombineObjectType());
-    if (type == ObjectType::undefined) return IsAnyTabLit(upgradeTabs);
+    if (type == ObjectType::undefined) return IsAnyTabLit(types);
     if (objectIndex == ObjectIndex::none) return ReddotController::IsEnableReddotTabUpgrade(type);
     return ReddotController::IsEnableReddotItemUpgrade(type, objectIndex, upgradeType);
 }
@@ -87,11 +93,12 @@ void ReddotSkillCardPresenter::UpdateReddot() {
 }
 
 void ReddotUpgradeAndSkillPresenter::Start() {
+    AddUpgradeTabs(types);
     Subscribe(CardChanges(CardsOf(nullptr)), [this] { UpdateReddot(); });
 }
 
-bool ReddotUpgradeAndSkillPresenter::IsActiveReddot() {
-    return IsAnyTabLit(upgradeTabs) || IsAnyCardLit(CardsOf(nullptr));
+bool ReddotUpgradeAndSkillPresenter::IsActiveReddot() const {
+    return IsAnyTabLit(types) || IsAnyCardLit(CardsOf(nullptr));
 }
 
 }  // namespace redoubt

@@ -4,6 +4,8 @@
 #include "config/enums/upgrades.h"
 #include "player/badges/reddot_presenter.h"
 
+#include <vector>
+
 namespace redoubt {
 
 struct SkillCardConfigItem;
@@ -15,6 +17,8 @@ public:
     ObjectIndex objectIndex = ObjectIndex::none;  ///< `none` for the whole tab.
     UpgradeType upgradeType = UpgradeType::none;
     bool isCombineTimeAndRadar = false;  ///< The tab that the two support turrets share.
+    /// The tabs that `undefined` covers: any that the scene names, then the six of the tree, added at the start.
+    std::vector<ObjectType> types;
 
     void SetData(ObjectType newType, ObjectIndex newIndex, UpgradeType newStat);
     void UpdateReddot();
@@ -41,7 +45,10 @@ private:
 /// Lit while any upgrade or skill card can be bought.
 class ReddotUpgradeAndSkillPresenter : public RedDotPresenter {
 public:
-    static bool IsActiveReddot();
+    /// The tabs that count: any that the scene names, then the six of the tree, added at the start.
+    std::vector<ObjectType> types;
+
+    bool IsActiveReddot() const;
     void UpdateReddot() { Show(IsActiveReddot()); }
 
 private:
