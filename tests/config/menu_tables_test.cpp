@@ -1,11 +1,13 @@
 
 #include "config/table_test.h"
 #include "config/tables/event_configs.h"
+#include "config/tables/game_tip_config.h"
 #include "config/tables/objects_upgrade_config.h"
 #include "config/tables/shop_configs.h"
 #include "config/tables/skill_card_configs.h"
 #include "config/tables/tutorial_config.h"
 #include "config/tables/unlock_configs.h"
+#include "config/tables/watch_ad_config.h"
 
 namespace redoubt {
 namespace {
@@ -73,6 +75,18 @@ TEST_F(MenuTables, TheShopHidesOtherStoresProducts) {
 TEST_F(MenuTables, AnEventPackageSumsItsRewardsInOrder) {
     const auto& packages = Fill<EventPackageConfig>({"offer,hero,1,,gold,100,,none,10,,gas,0,,gold,50,"});
     EXPECT_THAT(packages.GetItem("offer")->GetRewardDict(), ElementsAre(Pair("hero", 1), Pair("gold", 150)));
+}
+
+TEST_F(MenuTables, TipTabsOpenAtTheirFirstTipAndAdsFollowOnlyTheirButtons) {
+    const auto& tips = Fill<GameTipConfig>({"a,general,1,t,r", "b,turret,5,t,r", "c,turret,4,t,r"});
+    EXPECT_EQ(tips.GetTipIndex(CategoryGameTipType::turret), 3);
+    EXPECT_EQ(tips.GetTipIndex(CategoryGameTipType::random), 2147483646);
+    EXPECT_EQ(tips.GetGameTip(5)->index, "b");
+    EXPECT_EQ(tips.GetMaxTip(), 3);
+
+    const auto& ads = Fill<WatchAdConfig>({"x,defeat_popup,click_exit_btn", "y,victory_popup,click_restart_btn"});
+    EXPECT_TRUE(ads.IsHaveWatchAd(LocationUI::defeat_popup, ActionClick::click_exit_btn));
+    EXPECT_FALSE(ads.IsHaveWatchAd(LocationUI::defeat_popup, ActionClick::click_restart_btn));
 }
 
 std::string Step(const std::string& idModeAndType, const std::string& position = "none",
