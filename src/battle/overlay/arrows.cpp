@@ -57,8 +57,9 @@ void ArrowPointSpawnEnemy::SetPos() {
 }
 
 void ArrowPointSpawnEnemy::SetRotaion(Vec2 pos) {
-    constexpr float up = 90;
-    img->SetRotation(AngleOf(pos - Camera::Main()->GetNode().Position()) - up);
+    constexpr float up = 90, samePoint = 1e-5f;
+    const Vec2 offset = pos - Camera::Main()->GetNode().Position();
+    img->SetRotation(Length(offset) <= samePoint ? 0 : AngleOf(offset) - up);
     skull->SetRotation(0);
 }
 

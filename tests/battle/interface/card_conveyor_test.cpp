@@ -222,6 +222,23 @@ TEST_F(Conveyor, BoxCardsOutliveTheirTargetButNotTheRun) {
     EXPECT_FALSE(deck[0]->isSpawnFromRandom);
 }
 
+TEST_F(Conveyor, ABoxCardFliesForTwoSecondsOfRealTimeWhileItsTargetWaits) {
+    ASSERT_EQ(deck.size(), 1u);
+    const ItemCardRandomPresenter& target = *deck[0];
+    battle.isPause.Set(true);
+    hud.AddAmountSpawnItemAnim(1);
+    hud.SpawnCardItemFromRandomBox(hero, 0);
+    game.Wait(1.9);
+    EXPECT_TRUE(game.IsShown("flyingCard"));
+    EXPECT_TRUE(target.isStopAnimFromRandomBox);
+    EXPECT_NE(target.objectIndex, hero);
+
+    game.Wait(0.2);
+    EXPECT_FALSE(game.IsShown("flyingCard"));
+    EXPECT_FALSE(target.isStopAnimFromRandomBox);
+    EXPECT_EQ(target.objectIndex, hero);
+}
+
 TEST_F(Conveyor, TheRatesAreSharesOfTheTable) {
     auto& rows = ConfigManager::GetConfig<RandomModeRandomBoxItemSpawnConfig>().listConfigItems;
     rows.resize(3);

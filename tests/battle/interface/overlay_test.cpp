@@ -59,6 +59,15 @@ TEST_F(Overlay, OneArrowPointsAtEachSpawnPointOnGameTime) {
     EXPECT_FALSE(overlay.IsArrowExist(farRight));
 }
 
+TEST_F(Overlay, AnArrowOnTheCamerasCentreKeepsPointingUp) {
+    const Vec2 centre = Camera::Main()->GetNode().Position();
+    overlay.SpawnArrowPointSpawnEnemy(centre);
+    game.Step();
+    const Node& arrow = overlay.GetArrowPointSpawnEnemy(centre)->GetNode();
+    ASSERT_EQ(arrow.Position(), centre);
+    EXPECT_EQ(arrow.Child(0).Rotation(), 0);
+}
+
 TEST_F(Overlay, AMarkTakenBackEarlyLivesItsWholeNextLife) {
     Critical& mark = overlay.SpawnCritle({});
     game.Wait(0.4);

@@ -13,7 +13,6 @@
 namespace redoubt {
 namespace {
 
-constexpr float durationAnim = 0.55f;
 /// How far the selected card stands out of the row.
 constexpr float selectedLift = 22;
 

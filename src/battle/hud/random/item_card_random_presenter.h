@@ -43,6 +43,8 @@ public:
     /// It waits for a card from the box to land on it.
     bool isStopAnimFromRandomBox = false;
     bool isSpawnFromRandom = false;
+    /// Seconds of real time that a flight from the box takes.
+    float durationAnim = 2;
 
 private:
     void Start() override;
