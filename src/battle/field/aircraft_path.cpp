@@ -20,8 +20,8 @@ void AircraftPath::Start() {
 
 void AircraftPath::OnAirSwitched(bool isOn) {
     isBright = isOn;
+    // The other set's frames take over at the next turn of the cycle.
     animationStep = 0;
-    lineRenderer.sprite = Frames().at(animationStep);
     lineRenderer.color.a = isOn ? 1 : dimAlpha;
     isIncreaseColor = false;
     cdChangeColor.Restart(speedChangeColor);
@@ -56,6 +56,8 @@ void BuildAircraftPath(Node& node) {
     LineRenderer& line = node.Add<LineRenderer>();
     line.width = 0.7F;
     line.sortingLayer = SortingLayerGame::Vfx;
+    // What the line shows until its frames first turn; it starts dim.
+    line.sprite = Sprite("battle/mark/airway_off_0");
 
     AircraftPath& path = node.Add<AircraftPath>(line);
     path.textures = Catalogue::Frames("battle/mark/airway_on_");

@@ -122,6 +122,18 @@ TEST_F(Field, AnAirwayBrightensAndTakesTapsOnlyWhileTheAirIsTargeted) {
     EXPECT_FALSE(battle.IsObstacleSelected());
 }
 
+TEST_F(Field, AnAirwaysFramesTurnAlsoInAPauseAndASwitchTakesTheOtherSetFromItsNextTurn) {
+    const LineRenderer& line = First<AircraftPath>().GetNode().Require<LineRenderer>();
+    battle.isPause.Set(true);
+    const std::string dim(line.sprite.Key());
+    game.Until([&] { return line.sprite.Key() != dim; }, "a dim frame to follow another", 0.2);
+
+    battle.isEnableAirRx.Set(true);
+    EXPECT_TRUE(line.sprite.Key().starts_with("battle/mark/airway_off_")) << line.sprite.Key();
+    game.Until([&] { return line.sprite.Key().starts_with("battle/mark/airway_on_"); }, "a bright frame", 0.2);
+    EXPECT_EQ(line.sprite.Key(), "battle/mark/airway_on_1");
+}
+
 TEST_F(Field, ALandingZoneLeadsItsTroopsToTheBase) {
     battle.StartStage();
     EXPECT_EQ(LandingZoneManager::instance->GetNode().ChildCount(), 2);
