@@ -104,6 +104,10 @@ TEST(Popups, ATutorialLeavesOnlyYesUnlessTheQuestionIgnoresIt) {
     PopupYesNoOk::ShowYesNo(message, {}, {.isIgoreCheckTutorial = true});
     game.PressKey("Escape");
     EXPECT_EQ(PopupManager::countListPopupOpen(), 1);
+
+    PopupYesNoOk::ShowOk(message);
+    game.PressKey("Escape");
+    EXPECT_EQ(PopupManager::countListPopupOpen(), 1) << "a notice goes on the back key, tutorial or not";
 }
 
 TEST(Transition, AFullScreenDialogComesAndGoesBehindTheCoverWhichAFailureLifts) {
