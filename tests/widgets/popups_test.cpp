@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/assets/asset_manager.h"
 #include "framework/localization/localization_controller.h"
 #include "player/models/setting_model.h"
 #include "widgets/dialogs/popup_yes_no_ok.h"
@@ -68,6 +69,22 @@ TEST(Popups, EachEscapeClosesTheTopOneWhateverItsCloseButtonsSayAndThenReachesTh
     Port<TutorialPort>::Connect<MenuTutorial>();
     game.PressKey("Escape");
     EXPECT_EQ(backs, 1);
+}
+
+TEST(Popups, EachOpeningLoadsTheTemplateOfItsClassFromThePopupFolder) {
+    KitGame game;
+    const auto loads = [] {
+        return std::ranges::count(AssetManager::instance->assetGroup.Handles(), "popup/PopupProbe", &AssetHandle::key);
+    };
+    const auto before = loads();
+    PopupManager::OpenPopup<PopupProbe>();
+    PopupManager::OpenPopup<PopupProbe>();
+    EXPECT_EQ(loads(), before + 2);
+    EXPECT_EQ(game.FindAll("PopupProbe").size(), 2u);
+
+    // What the catalogue holds under the name is what opens.
+    Templates::Register("popup/PopupBroken", Make<PopupProbe>());
+    EXPECT_ANY_THROW(PopupManager::OpenPopup<PopupBroken>());
 }
 
 TEST(Popups, AQuestionAnswersOnce) {

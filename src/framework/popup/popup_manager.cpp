@@ -7,8 +7,16 @@
 
 namespace redoubt {
 
+BasePopup& PopupManager::Open(const std::string& name) {
+    return Track(Instantiate(AssetManager::LoadTemplate(pathPopupFolder, name), GetNode(), name));
+}
+
 BasePopup& PopupManager::Open(const View& view) {
-    BasePopup& popup = view.AddTo(GetNode()).Require<BasePopup>();
+    return Track(view.AddTo(GetNode()));
+}
+
+BasePopup& PopupManager::Track(Node& node) {
+    BasePopup& popup = node.Require<BasePopup>();
     lPopups.emplace_back(popup);
     return popup;
 }
