@@ -159,6 +159,18 @@ TEST(Transition, LoadsOnceAndAnOlderFadeDoesNotLiftTheCover) {
     EXPECT_TRUE(TransitionEffect::IsBlockingInput());
 }
 
+TEST(Transition, EveryFadeToBlackStartsFromClear) {
+    KitGame game;
+    const auto coverAlpha = [&] { return game.Get("cover").Require<Image>().color.a; };
+    TransitionEffect::StartScene();
+    game.Wait(0.1);
+    ASSERT_GT(coverAlpha(), 0.5f);
+    TransitionEffect::ClosePopupFullScreen({});
+    EXPECT_EQ(coverAlpha(), 0);
+    game.Wait(0.1);
+    EXPECT_GT(coverAlpha(), 0.3f);
+}
+
 TEST(LoadingOverlay, HoldsForTwoSecondsAndFadesBeforeItCallsBack) {
     KitGame game;
     bool gone = false;
