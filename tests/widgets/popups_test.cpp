@@ -143,6 +143,16 @@ TEST(Transition, AFullScreenDialogComesAndGoesBehindTheCoverWhichAFailureLifts) 
     EXPECT_EQ(PopupManager::countListPopupOpen(), 0);
 }
 
+TEST(Transition, TheBackKeyStillClosesTheTopDialogWhileTheCoverFades) {
+    KitGame game;
+    const Ref<PopupProbe> below = PopupManager::OpenPopup<PopupProbe>();
+    game.Wait(0.3);
+    const auto opening = TransitionEffect::OpenPopupFullScreen<PopupProbe>();
+    ASSERT_TRUE(TransitionEffect::IsBlockingInput());
+    game.PressKey("Escape");
+    EXPECT_EQ(below->closes, 1);
+}
+
 TEST(Transition, LoadsOnceAndAnOlderFadeDoesNotLiftTheCover) {
     KitGame game;
     int builds = 0, callbacks = 0;

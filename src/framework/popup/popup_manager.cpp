@@ -3,7 +3,6 @@
 #include "engine/platform/input.h"
 #include "engine/ui/controls/input_field.h"
 #include "framework/popup/back_key_claim.h"
-#include "framework/popup/transition_effect.h"
 
 namespace redoubt {
 
@@ -48,8 +47,7 @@ int PopupManager::countListPopupOpen() {
 }
 
 void PopupManager::Update() {
-    if (!Input::Down(Key::Escape) || playerIsTyping || BackKeyClaim::IsClaimed() || TransitionEffect::IsBlockingInput())
-        return;
+    if (!Input::Down(Key::Escape) || playerIsTyping || BackKeyClaim::IsClaimed()) return;
     if (OpenPopups().empty()) {
         if (isCanGoBack()) onClickBtnBack.Emit();
     } else if (BasePopup& top = *lPopups.back(); top.canCloseByBackKey && top.IsCanPressBackKey()) {
