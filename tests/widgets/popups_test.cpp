@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/assets/asset_manager.h"
 #include "framework/localization/localization_controller.h"
 #include "player/models/setting_model.h"
 #include "widgets/dialogs/popup_yes_no_ok.h"
@@ -70,6 +71,22 @@ TEST(Popups, EachEscapeClosesTheTopOneWhateverItsCloseButtonsSayAndThenReachesTh
     EXPECT_EQ(backs, 1);
 }
 
+TEST(Popups, EachOpeningLoadsTheTemplateOfItsClassFromThePopupFolder) {
+    KitGame game;
+    const auto loads = [] {
+        return std::ranges::count(AssetManager::instance->assetGroup.Handles(), "popup/PopupProbe", &AssetHandle::key);
+    };
+    const auto before = loads();
+    PopupManager::OpenPopup<PopupProbe>();
+    PopupManager::OpenPopup<PopupProbe>();
+    EXPECT_EQ(loads(), before + 2);
+    EXPECT_EQ(game.FindAll("PopupProbe").size(), 2u);
+
+    // What the catalogue holds under the name is what opens.
+    Templates::Register("popup/PopupBroken", Make<PopupProbe>());
+    EXPECT_ANY_THROW(PopupManager::OpenPopup<PopupBroken>());
+}
+
 TEST(Popups, AQuestionAnswersOnce) {
     KitGame game;
     std::string answers;
@@ -104,6 +121,10 @@ TEST(Popups, ATutorialLeavesOnlyYesUnlessTheQuestionIgnoresIt) {
     PopupYesNoOk::ShowYesNo(message, {}, {.isIgoreCheckTutorial = true});
     game.PressKey("Escape");
     EXPECT_EQ(PopupManager::countListPopupOpen(), 1);
+
+    PopupYesNoOk::ShowOk(message);
+    game.PressKey("Escape");
+    EXPECT_EQ(PopupManager::countListPopupOpen(), 1) << "a notice goes on the back key, tutorial or not";
 }
 
 TEST(Transition, AFullScreenDialogComesAndGoesBehindTheCoverWhichAFailureLifts) {
@@ -122,6 +143,16 @@ TEST(Transition, AFullScreenDialogComesAndGoesBehindTheCoverWhichAFailureLifts) 
     EXPECT_EQ(PopupManager::countListPopupOpen(), 0);
 }
 
+TEST(Transition, TheBackKeyStillClosesTheTopDialogWhileTheCoverFades) {
+    KitGame game;
+    const Ref<PopupProbe> below = PopupManager::OpenPopup<PopupProbe>();
+    game.Wait(0.3);
+    const auto opening = TransitionEffect::OpenPopupFullScreen<PopupProbe>();
+    ASSERT_TRUE(TransitionEffect::IsBlockingInput());
+    game.PressKey("Escape");
+    EXPECT_EQ(below->closes, 1);
+}
+
 TEST(Transition, LoadsOnceAndAnOlderFadeDoesNotLiftTheCover) {
     KitGame game;
     int builds = 0, callbacks = 0;
@@ -136,6 +167,18 @@ TEST(Transition, LoadsOnceAndAnOlderFadeDoesNotLiftTheCover) {
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(TransitionEffect::IsBlockingInput());
+}
+
+TEST(Transition, EveryFadeToBlackStartsFromClear) {
+    KitGame game;
+    const auto coverAlpha = [&] { return game.Get("cover").Require<Image>().color.a; };
+    TransitionEffect::StartScene();
+    game.Wait(0.1);
+    ASSERT_GT(coverAlpha(), 0.5f);
+    TransitionEffect::ClosePopupFullScreen({});
+    EXPECT_EQ(coverAlpha(), 0);
+    game.Wait(0.1);
+    EXPECT_GT(coverAlpha(), 0.3f);
 }
 
 TEST(LoadingOverlay, HoldsForTwoSecondsAndFadesBeforeItCallsBack) {

@@ -27,8 +27,8 @@
 namespace redoubt {
 namespace {
 
-/// The more-games page and the analytics come up while the game loads, which takes only a few frames here: without
-/// this moment the page could never be shown, and the first title would never be reported at the first start.
+/// The analytics and the more-games lists take longer to come than the game takes to load, a few frames. Without
+/// this moment the page could never be shown, nor the first title reported, at any start.
 constexpr double outsideServicesPatience = 0.6;
 
 void LoadTexts(SystemLanguage wanted) {

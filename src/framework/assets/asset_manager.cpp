@@ -37,6 +37,11 @@ Template AssetManager::LoadTemplate(const std::string& assetRef) {
     return instance->assetGroup.LoadTemplate(assetRef);
 }
 
+void AssetManager::ProvideTemplate(std::string_view parentPath, std::string_view assetName, Template build) {
+    std::string key = AssetGroup::Key(parentPath, assetName, AssetGroup::templateExtension);
+    if (!Templates::Find(key)) Templates::Register(std::move(key), std::move(build));
+}
+
 Sprite AssetManager::LoadAbilityIcon(std::string_view name) {
     return LoadSprite("ui-sprite/ability-icon", name);
 }

@@ -25,6 +25,8 @@ public:
     static FontSet LoadLabelFont(std::string_view parentPath, std::string_view assetName);
     static Template LoadTemplate(std::string_view parentPath, std::string_view assetName);
     static Template LoadTemplate(const std::string& assetRef);
+    /// Puts a template that code builds into the catalogue under its folder and name, unless one is there already.
+    static void ProvideTemplate(std::string_view parentPath, std::string_view assetName, Template build);
 
     /// The ground, roads and townhall of a map theme.
     template <class Tile, Enum Theme>

@@ -3,12 +3,19 @@
 #include "engine/platform/input.h"
 #include "engine/ui/controls/input_field.h"
 #include "framework/popup/back_key_claim.h"
-#include "framework/popup/transition_effect.h"
 
 namespace redoubt {
 
+BasePopup& PopupManager::Open(const std::string& name) {
+    return Track(Instantiate(AssetManager::LoadTemplate(pathPopupFolder, name), GetNode(), name));
+}
+
 BasePopup& PopupManager::Open(const View& view) {
-    BasePopup& popup = view.AddTo(GetNode()).Require<BasePopup>();
+    return Track(view.AddTo(GetNode()));
+}
+
+BasePopup& PopupManager::Track(Node& node) {
+    BasePopup& popup = node.Require<BasePopup>();
     lPopups.emplace_back(popup);
     return popup;
 }
@@ -40,8 +47,7 @@ int PopupManager::countListPopupOpen() {
 }
 
 void PopupManager::Update() {
-    if (!Input::Down(Key::Escape) || playerIsTyping || BackKeyClaim::IsClaimed() || TransitionEffect::IsBlockingInput())
-        return;
+    if (!Input::Down(Key::Escape) || playerIsTyping || BackKeyClaim::IsClaimed()) return;
     if (OpenPopups().empty()) {
         if (isCanGoBack()) onClickBtnBack.Emit();
     } else if (BasePopup& top = *lPopups.back(); top.canCloseByBackKey && top.IsCanPressBackKey()) {

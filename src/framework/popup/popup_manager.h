@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "framework/assets/asset_manager.h"
 #include "framework/common/scene_singleton.h"
 #include "framework/popup/base_popup.h"
 
@@ -12,8 +13,17 @@ namespace redoubt {
 /// Keeps a scene's dialogs as a stack under its node, and gives the back key to the top one or else to the screen.
 class PopupManager : public SceneSingleton<PopupManager> {
 public:
-    /// Builds a new dialog on top. Configure it at once: its `Start` comes later.
+    /// Builds a new dialog on top from its template, which bears its class's name. Configure it at once: its `Start`
+    /// comes later.
+    template <std::derived_from<BasePopup> T>
+    static T& OpenPopup() {
+        const std::string& name = TypeName<T>();
+        AssetManager::ProvideTemplate(instance->pathPopupFolder, name, Make<T>());
+        return instance->Open(name).GetNode().template Require<T>();
+    }
+    /// A dialog made for one call, such as a stand-in for a window of the device, is built on the spot.
     template <std::derived_from<BasePopup> T, class... Args>
+        requires(sizeof...(Args) > 0)
     static T& OpenPopup(Args... args) {
         return static_cast<T&>(instance->Open(Make<T>(args...).Name(TypeName<T>())));
     }
@@ -33,12 +43,16 @@ public:
     Signal<> onClickBtnBack;
     /// May withhold that signal.
     std::function<bool()> isCanGoBack = [] { return true; };
+    /// Where the catalogue keeps the dialogs' templates.
+    std::string pathPopupFolder = "popup";
 
 private:
     void Update() override;
     void LateUpdate() override;
 
+    BasePopup& Open(const std::string& name);
     BasePopup& Open(const View& view);
+    BasePopup& Track(Node& node);
     static BasePopup* Find(const std::type_info& type);
     /// Forgets dialogs that were destroyed without being closed.
     std::vector<Ref<BasePopup>>& OpenPopups();

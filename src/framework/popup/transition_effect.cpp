@@ -72,7 +72,7 @@ Tween& TransitionEffect::Fade(Color from, Color to, float duration) {
 }
 
 void TransitionEffect::Darken(float duration) {
-    Fade(bg->GetNode().IsActive() ? bg->color : nonBlack, Color::Black(), duration);
+    Fade(nonBlack, Color::Black(), duration);
     bg->raycastTarget = true;
 }
 

@@ -12,9 +12,6 @@ namespace redoubt {
 /// A save that a later release of the game wrote. It is not damaged, so it must be left as it is.
 class SaveFromNewerVersion : public std::runtime_error {
 public:
-    /// What to tell the player.
-    static constexpr const char* messageKey = "uitext_save_from_newer_version";
-
     using std::runtime_error::runtime_error;
 };
 

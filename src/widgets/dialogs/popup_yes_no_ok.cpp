@@ -77,6 +77,10 @@ bool PopupYesNoOk::IsCanPressBtnClose() {
     return Tutorial().IsCanClosePopup();
 }
 
+bool PopupYesNoOk::IsCanPressBackKey() {
+    return isIgoreCheckTutorial || !btnYes->GetNode().IsActive() || IsCanPressBtnClose();
+}
+
 void PopupYesNoOk::Answer(const Callback& callback) {
     if (IsClosing()) return;
     if (callback) RunGuarded(callback);

@@ -52,7 +52,8 @@ private:
 
     void Start() override;
     bool IsCanPressBtnClose() override;
-    bool IsCanPressBackKey() override { return isIgoreCheckTutorial || IsCanPressBtnClose(); }
+    /// A tutorial's step may wait on the answer to a question, which the back key must not take away; a notice it may.
+    bool IsCanPressBackKey() override;
     void Answer(const Callback& callback);
 
     Ref<LocalizedText> txtTitle, txtMessage;
