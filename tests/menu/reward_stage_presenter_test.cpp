@@ -21,16 +21,20 @@ TEST(StageRewards, ShowWhatTheNextVictoryPaysAndFollowTheRetryCard) {
     const StageConfigItem& stage = *ConfigManager::GetConfig<StageConfig>().GetStage(GameModeType::normal, 1);
     panel.SetData(stage);
     game.Step();
-    EXPECT_EQ(game.TextOf("rewards/txtCompleteReward0"), "+270");
+    for (const auto& [label, amount] : {std::pair{"rewards/txtCompleteReward3Star", "+270"},
+                                        {"rewards/txtCompleteReward2Star", "+225"},
+                                        {"rewards/txtCompleteReward1Star", "+180"}}) {
+        EXPECT_EQ(game.TextOf(label), amount) << label;
+    }
     EXPECT_EQ(game.TextOf("rewards/FirstClearRewardPresenter"), "x2");
 
     StageController::SetTimeVictoryWithStar(1, 3);
     panel.SetData(stage);
     game.Step();
-    EXPECT_FALSE(game.IsShown("rewards/layoutFirstClear") || game.IsShown("rewards/txtCompleteReward0"));
+    EXPECT_FALSE(game.IsShown("rewards/layoutFirstClear") || game.IsShown("rewards/txtCompleteReward3Star"));
 
     constexpr SkillCardIndex card = SkillCardIndex::increase_retry_stage_clear_reward;
-    const auto amount = [&] { return std::stoi(game.TextOf("rewards/txtCompleteRewardRetry0")); };
+    const auto amount = [&] { return std::stoi(game.TextOf("rewards/txtCompleteRewardRetry3Star")); };
     SkillCardController::IsSkillCardUnlockRx(card).Set(true);
     for (int level : {2, 3}) {
         const int before = amount();

@@ -56,10 +56,10 @@ TEST(Stages, ThePanelFollowsTheSelectionAndTakesItsMapBackFromOtherTabs) {
         auto& second = Edit(ConfigManager::GetConfig<StageConfig>().GetStage(GameModeType::normal, 2));
         second.turret_useds = {ObjectIndex::machine_gun_01, ObjectIndex::cannon_01, ObjectIndex::cannon_02};
     });
-    const std::string rewardBefore = game.TextOf("txtCompleteReward0");
+    const std::string rewardBefore = game.TextOf("txtCompleteReward3Star");
     game.Tap("stage2/btnEnterStage");
     EXPECT_EQ(game.TextOf("txtMission"), "Stage 2");
-    EXPECT_NE(game.TextOf("txtCompleteReward0"), rewardBefore);
+    EXPECT_NE(game.TextOf("txtCompleteReward3Star"), rewardBefore);
     EXPECT_EQ(ShownOfThree(game, "itemAvaiable0/imgLvs"), 1);
     EXPECT_EQ(ShownOfThree(game, "itemAvaiable1/imgLvs"), 2);
     EXPECT_EQ(ShownOfThree(game, "itemAvaiable2/imgLvs"), 0);

@@ -12,41 +12,56 @@ namespace {
 
 constexpr int mostStars = 3;
 
-void ShowAmounts(const std::vector<Ref<Text>>& labels, const StageConfigItem& stage, bool isFirstVictory) {
-    int stars = mostStars;
-    for (const auto& label : labels) {
-        const auto [gold, bonus] = Formula::GetRewardCompleteStage(stage, stars--, isFirstVictory);
-        label->SetText("+" + std::to_string(gold + bonus));
-    }
+View Amount() {
+    return Value().TextSize(32);
 }
 
 }  // namespace
 
 View RewardStagePresenter::Build() {
-    return Column(Gap::Small, Column(Gap::Tiny, Tier(3), Tier(2), Tier(1)),
-                  Make<GroupFirstClearRewardPresenter>().BIND(layoutFirstClear));
+    const auto tier = [this](int stars, View first, View retry) { return Tier(stars, Stack(first, retry)); };
+    return Column(
+        Gap::Small,
+        Column(Gap::Tiny, tier(3, Amount().BIND(txtCompleteReward3Star), Amount().BIND(txtCompleteRewardRetry3Star)),
+               tier(2, Amount().BIND(txtCompleteReward2Star), Amount().BIND(txtCompleteRewardRetry2Star)),
+               tier(1, Amount().BIND(txtCompleteReward1Star), Amount().BIND(txtCompleteRewardRetry1Star))),
+        Make<GroupFirstClearRewardPresenter>().BIND(layoutFirstClear));
 }
 
-View RewardStagePresenter::Tier(int stars) {
+View RewardStagePresenter::Tier(int stars, const View& amounts) {
     const auto star = [stars](int index) { return Icon(index < stars ? "star" : "star_empty", 34); };
-    const View amount =
-        Stack(Value().TextSize(32).BIND(txtCompleteReward), Value().TextSize(32).BIND(txtCompleteRewardRetry));
-    const View row = Row(Gap::Tiny, Row(Gap::None, Repeat(mostStars, star)), PriceTag("gold", amount, 36))
+    const View row = Row(Gap::Tiny, Row(Gap::None, Repeat(mostStars, star)), PriceTag("gold", amounts, 36))
                          .Pack(Justify::SpaceBetween);
     return Card(row).Padding({Gap::Small, 4, 14, 10}).Height(72);
 }
 
-void RewardStagePresenter::SetData(const StageConfigItem& stage) {
-    constexpr SkillCardIndex card = SkillCardIndex::increase_retry_stage_clear_reward;
-    ShowAmounts(txtCompleteReward, stage, true);
-    skillCard = AnyOf(SkillCardController::GetSkillCardLeveRx(card), SkillCardController::IsSkillCardUnlockRx(card))
-                    .Subscribe([this, &stage] { ShowAmounts(txtCompleteRewardRetry, stage, false); });
+std::array<RewardStagePresenter::Amounts, 3> RewardStagePresenter::ByStars() {
+    return {{{3, txtCompleteReward3Star, txtCompleteRewardRetry3Star},
+             {2, txtCompleteReward2Star, txtCompleteRewardRetry2Star},
+             {1, txtCompleteReward1Star, txtCompleteRewardRetry1Star}}};
+}
 
-    const bool isFirstVictory = StageController::IsFirstVictory(stage.stage);
-    layoutFirstClear->SetActive(isFirstVictory && !stage.firstClearRewards.empty());
-    if (isFirstVictory) layoutFirstClear->SetData(stage.firstClearRewards);
-    for (const auto& label : txtCompleteReward) label->SetActive(isFirstVictory);
-    for (const auto& label : txtCompleteRewardRetry) label->SetActive(!isFirstVictory);
+void RewardStagePresenter::ShowAmounts(bool isFirstVictory) {
+    for (const Amounts& amounts : ByStars()) {
+        const auto [gold, bonus] = Formula::GetRewardCompleteStage(*stage, amounts.stars, isFirstVictory);
+        (isFirstVictory ? amounts.txtFirst : amounts.txtRetry)->SetText("+" + std::to_string(gold + bonus));
+    }
+}
+
+void RewardStagePresenter::SetData(const StageConfigItem& row) {
+    constexpr SkillCardIndex card = SkillCardIndex::increase_retry_stage_clear_reward;
+    stage = &row;
+    ShowAmounts(true);
+    disposable = AnyOf(SkillCardController::GetSkillCardLeveRx(card), SkillCardController::IsSkillCardUnlockRx(card))
+                     .Subscribe([this] { ShowAmounts(false); });
+
+    const bool isFirstVictory = StageController::IsFirstVictory(row.stage);
+    layoutFirstClear->SetActive(isFirstVictory && !row.firstClearRewards.empty());
+    if (isFirstVictory) layoutFirstClear->SetData(row.firstClearRewards);
+    for (const Amounts& amounts : ByStars()) {
+        amounts.txtFirst->SetActive(isFirstVictory);
+        amounts.txtRetry->SetActive(!isFirstVictory);
+    }
 }
 
 }  // namespace redoubt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "engine/scene/component.h"
 #include "framework/view/view.h"
@@ -19,13 +19,24 @@ public:
     void SetData(const StageConfigItem& stage);
 
 private:
-    View Tier(int stars);
+    /// The amounts of a first and of a later victory for a number of stars.
+    struct Amounts {
+        int stars;
+        Ref<Text>& txtFirst;
+        Ref<Text>& txtRetry;
+    };
 
-    /// The amounts of a first and of a later victory, from three stars down.
-    std::vector<Ref<Text>> txtCompleteReward;
-    std::vector<Ref<Text>> txtCompleteRewardRetry;
+    View Tier(int stars, const View& amounts);
+    std::array<Amounts, 3> ByStars();
+    void ShowAmounts(bool isFirstVictory);
+
+    Ref<Text> txtCompleteReward3Star, txtCompleteRewardRetry3Star;
+    Ref<Text> txtCompleteReward2Star, txtCompleteRewardRetry2Star;
+    Ref<Text> txtCompleteReward1Star, txtCompleteRewardRetry1Star;
     Ref<GroupFirstClearRewardPresenter> layoutFirstClear;
-    Subscription skillCard;
+    /// Follows the retry card for the stage shown.
+    Subscription disposable;
+    const StageConfigItem* stage = nullptr;
 };
 
 }  // namespace redoubt
