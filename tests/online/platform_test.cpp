@@ -160,7 +160,7 @@ TEST(Terms, AnAcknowledgementInTheGameEndsWithItsDialog) {
     EXPECT_FALSE(game.IsShown("PopupYesNoOk"));
 }
 
-TEST(ReviewPrompt, ComesOnceAndGoesOnEvenWithoutAStore) {
+TEST(ReviewPrompt, ComesOnceAndAStoreThatFailsLeavesItsEndToTheClosing) {
     OnlineGame game;
     game.Enter();
     ReviewManager& review = *ReviewManager::instance;
@@ -183,7 +183,9 @@ TEST(ReviewPrompt, ComesOnceAndGoesOnEvenWithoutAStore) {
     int completions = 0;
     review.ShowReviewPopup([&] { ++completions; });
     EXPECT_FALSE(review.IsCanShowReviewPopup());
-    game.dialogs->onReview();
+    EXPECT_THAT([&] { game.dialogs->onReview(); }, testing::ThrowsMessage<std::exception>("no store"));
+    EXPECT_EQ(completions, 0);
+    game.dialogs->onCancel();
     game.dialogs->onCancel();
     EXPECT_EQ(completions, 1);
 }

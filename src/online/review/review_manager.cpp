@@ -1,6 +1,5 @@
 #include "online/review/review_manager.h"
 
-#include "engine/core/log.h"
 #include "online/links/native_platform.h"
 #include "player/controllers/stage_controller.h"
 #include "player/models/setting_model.h"
@@ -10,14 +9,6 @@ namespace redoubt {
 namespace {
 
 constexpr int stagesBeforeReview = 2;
-
-void TryOpenStorePage() {
-    try {
-        NativePlatform::OpenStorePage();
-    } catch (const std::exception& error) {
-        Log::Error("[review] the store page did not open: {}", error.what());
-    }
-}
 
 }  // namespace
 
@@ -40,7 +31,7 @@ void ReviewManager::OpenReviewPopup() {
         if (self) self->CompleteShow();
     };
     const auto review = [complete] {
-        TryOpenStorePage();
+        NativePlatform::OpenStorePage();
         complete();
     };
     Dialogs().OpenReviewGame(review, complete);
