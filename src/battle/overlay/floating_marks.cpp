@@ -26,9 +26,10 @@ void RewardDestroy::SetData(Vec2 pos, float reward) {
     icon->sprite = BattleCurrencySprite();
     txtReward->SetText(ShortestText(reward));
     const auto show = [this, pos](float t) {
-        const float easedOut = t * (2 - t);
-        GetNode().SetPosition(pos + Vec2{0, rise * easedOut});
-        icon->color.a = txtReward->paint.tint.a = std::min(1.f, (1 - t) / (1 - opaqueShare));
+        GetNode().SetPosition(pos + Vec2{0, rise * Eased(Ease::Default, t)});
+        // It stays opaque for the first share of its time and then fades at the pace of any other tween.
+        const float faded = t <= opaqueShare ? 0 : Eased(Ease::Default, (t - opaqueShare) / (1 - opaqueShare));
+        icon->color.a = txtReward->paint.tint.a = 1 - faded;
     };
     show(0);
     Tween(*this, duration, show).SetEase(Ease::Linear).OnComplete([this] {

@@ -8,6 +8,7 @@
 #include "battle/overlay/overlay_parts.h"
 #include "battle/overlay/turret_widgets.h"
 #include "engine/render/camera.h"
+#include "engine/text/text_renderer.h"
 
 namespace redoubt {
 namespace {
@@ -66,6 +67,20 @@ TEST_F(Overlay, AnArrowOnTheCamerasCentreKeepsPointingUp) {
     const Node& arrow = overlay.GetArrowPointSpawnEnemy(centre)->GetNode();
     ASSERT_EQ(arrow.Position(), centre);
     EXPECT_EQ(arrow.Child(0).Rotation(), 0);
+}
+
+TEST_F(Overlay, ARewardRisesAndFadesAtTheEaseOfEveryTweenAndThenGoes) {
+    overlay.SpawnRewardDestroy({2, 3}, 25);
+    const Ref<RewardDestroy> reward = overlay.GetNode().GetInChildren<RewardDestroy>();
+    const TextRenderer& text = *reward->GetNode().GetInChildren<TextRenderer>();
+    EXPECT_EQ(text.Text(), "25");
+
+    // 1.2 s in all: opaque for 0.36 s, then fading out over 0.84 s. Halfway through the fade it is a quarter opaque.
+    game.Wait(0.78);
+    EXPECT_NEAR(text.paint.tint.a, 0.25f, 0.03f);
+    EXPECT_NEAR(reward->GetNode().Position().y, 3 + 0.2f * (1 - 0.35f * 0.35f), 0.01f);
+    game.Wait(0.5);
+    EXPECT_FALSE(reward->IsActiveAndEnabled());
 }
 
 TEST_F(Overlay, AMarkTakenBackEarlyLivesItsWholeNextLife) {
