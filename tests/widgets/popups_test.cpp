@@ -188,7 +188,9 @@ TEST(LoadingOverlay, HoldsForTwoSecondsAndFadesBeforeItCallsBack) {
     Loading::instance->DisableLoading([&] { gone = true; });
     game.Wait(1.9);
     EXPECT_TRUE(game.ShowsText("Please wait"));
-    game.Wait(Loading::instance->duration);
+    // Its icon is turned only on request.
+    EXPECT_EQ(game.Get("icon").LocalRotation(), 0);
+    game.Wait(3);
     EXPECT_FALSE(gone);
     game.Wait(0.2);
     EXPECT_TRUE(gone);

@@ -1,7 +1,7 @@
 #include "widgets/overlays/loading.h"
 
-#include "engine/core/time.h"
 #include "engine/tween/tween.h"
+#include "framework/common/time_controller.h"
 #include "widgets/kit/labels.h"
 
 namespace redoubt {
@@ -33,11 +33,7 @@ void Loading::DisableLoading(std::function<void()> callback) {
 }
 
 void Loading::AutoRotationBarrel() {
-    icon->SetLocalRotation(WrapAngle(icon->LocalRotation() - speedRotation * Time::DeltaTime()));
-}
-
-void Loading::Update() {
-    if (icon->IsActiveInHierarchy()) AutoRotationBarrel();
+    icon->SetLocalRotation(WrapAngle(icon->LocalRotation() - speedRotation * TimeController::deltaTimeGame()));
 }
 
 }  // namespace redoubt

@@ -17,17 +17,17 @@ public:
     void EnableLoading();
     /// Holds for two seconds, fades, and then calls back, if there is a callback.
     void DisableLoading(std::function<void()> callback = {});
-    /// Turns the icon by one frame's worth.
+    /// Turns the icon by one frame's worth of game time. Nothing calls it each frame, so the icon stands still.
     void AutoRotationBarrel();
 
     /// Of the fade.
-    float duration = 0.5f;
-    /// Degrees a second.
-    float speedRotation = 360;
-    Color nonBlack = Color::Clear();
+    float duration = 3;
+    /// Degrees a second of game time.
+    float speedRotation = 3;
+    Color nonBlack = Color::Black();
 
 private:
-    void Update() override;
+    void Start() override { nonBlack.a = 0; }
 
     Ref<Image> loading;
     Ref<Node> notice;
