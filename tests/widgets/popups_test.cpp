@@ -191,6 +191,8 @@ TEST(LoadingOverlay, HoldsForTwoSecondsAndFadesBeforeItCallsBack) {
     // Its icon is turned only on request.
     EXPECT_EQ(game.Get("icon").LocalRotation(), 0);
     game.Wait(3);
+    EXPECT_FALSE(game.ShowsText("Please wait"));
+    EXPECT_TRUE(game.IsShown("icon"));
     EXPECT_FALSE(gone);
     game.Wait(0.2);
     EXPECT_TRUE(gone);

@@ -30,7 +30,6 @@ private:
     void Start() override { nonBlack.a = 0; }
 
     Ref<Image> loading;
-    Ref<Node> notice;
     Ref<Node> icon;
     Ref<LocalizedText> text;
 };
