@@ -76,6 +76,8 @@ TEST_F(Settings, ARefusedNicknameCostsNothingAndTheSecondChangeCostsGold) {
     game.LogIn();
     Rename("Fox", "btnFree");
     game.UntilGone("PopupChangeNickName");
+    // The screen stays black while the new name is sent, and a while after.
+    game.UntilGone("loading");
     CurrencyController::SetCurrencyGold(199);
     Rename("Wolf", "btnChange");
     game.Expect("Not enough gold");
