@@ -74,6 +74,7 @@ TEST(TutorialFlow, AnObstacleThatFallsAtOneBlowHoldsNothingUp) {
     game.FollowTo("complete_tutorial");
 }
 
+// It still takes the mask away, as every control that ends a step does.
 TEST(TutorialFlow, AControlOfTheOtherSceneEndsNoStep) {
     TutorialGame game(TutorialType::basic);
     for (const auto [mission, isOnGameplay] : {std::pair{"select_stage", true}, {"select_ground", false}}) {
@@ -82,6 +83,7 @@ TEST(TutorialFlow, AControlOfTheOtherSceneEndsNoStep) {
         game.Wait(0.5);
         EXPECT_EQ(game.Mission(), mission);
         EXPECT_TRUE(PointToTap(game));
+        EXPECT_FALSE(game.IsShown("imgDark")) << mission;
     }
 }
 

@@ -109,6 +109,10 @@ TEST(Walkthroughs, TheFirstVictoryLeadsToTheUpgradeTab) {
     game.SettleInMenu();
     ASSERT_TRUE(AwaitHand(game));
     Inspect(game);
+    // Every control of the battle asked for the mask to go, and none of them takes it from this step.
+    EXPECT_TRUE(game.IsShown("imgDark"));
+    game.Wait(1);
+    EXPECT_TRUE(game.IsShown("imgDark"));
 
     EXPECT_EQ(FollowHand(game), 1);
     EXPECT_FALSE(Tutorial().isProgressTutorial());
