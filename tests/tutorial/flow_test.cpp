@@ -133,7 +133,7 @@ TEST(TutorialPointers, TheHandRisesThirtyPixelsAboveTheAirwayButtonAndStaysOnIt)
     }
 }
 
-TEST(TutorialOverlay, HandsKeepTheirSideAndTheMaskAnswersAtOnce) {
+TEST(TutorialOverlay, HandsKeepTheirSideAndTheMaskAndTheSkipButtonAnswerAtOnce) {
     TutorialGame game(TutorialType::basic);
     game.FollowTo("select_ground");
     UITutorial& overlay = *UITutorial::instance;
@@ -153,6 +153,12 @@ TEST(TutorialOverlay, HandsKeepTheirSideAndTheMaskAnswersAtOnce) {
     EXPECT_TRUE(game.IsShown("imgDark"));
     overlay.SetImgDark(false);
     EXPECT_FALSE(game.IsShown("imgDark"));
+
+    overlay.SetActiveBtnSkip(false);
+    EXPECT_FALSE(game.IsShown("btnSkipTutorial"));
+    overlay.SetActiveBtnSkip(true);
+    game.Step();
+    EXPECT_TRUE(game.CanTap("btnSkipTutorial"));
 }
 
 TEST(TutorialFlow, TheCameraTakesTheTutorialsHeightWhateverThePanLimitSays) {
