@@ -74,12 +74,18 @@ TEST(TutorialFlow, AnObstacleThatFallsAtOneBlowHoldsNothingUp) {
     game.FollowTo("complete_tutorial");
 }
 
-// It still takes the mask away, as every control that ends a step does.
+// It still takes the mask away, as every control that ends a step does, and the tap on the screen still goes.
 TEST(TutorialFlow, AControlOfTheOtherSceneEndsNoStep) {
     TutorialGame game(TutorialType::basic);
     for (const auto [mission, isOnGameplay] : {std::pair{"select_stage", true}, {"select_ground", false}}) {
         game.FollowTo(mission);
-        Tutorial().EndStepTutorial(isOnGameplay);
+        if (isOnGameplay) {
+            UITutorial::instance->SetActiveBtnTabScreen(true);
+            game.Tap("btnTabScreen");
+            EXPECT_FALSE(game.IsShown("btnTabScreen"));
+        } else {
+            Tutorial().EndStepTutorial(isOnGameplay);
+        }
         game.Wait(0.5);
         EXPECT_EQ(game.Mission(), mission);
         EXPECT_TRUE(PointToTap(game));

@@ -40,7 +40,10 @@ void UITutorial::Awake() {
               });
     DisableAll();
     Subscribe(btnEndTutorial->onClick, [this] { Complete(); });
-    Subscribe(btnTabScreen->onClick, [] { Manager().EndStepTutorial(true); });
+    Subscribe(btnTabScreen->onClick, [this] {
+        Manager().EndStepTutorial(true);
+        DisableBtnTabScreen();
+    });
     Subscribe(btnSkipTutorial->onClick, [this] { Skip(); });
 }
 
