@@ -74,14 +74,22 @@ TEST(TutorialFlow, AnObstacleThatFallsAtOneBlowHoldsNothingUp) {
     game.FollowTo("complete_tutorial");
 }
 
+// It still takes the mask away, as every control that ends a step does, and the tap on the screen still goes.
 TEST(TutorialFlow, AControlOfTheOtherSceneEndsNoStep) {
     TutorialGame game(TutorialType::basic);
     for (const auto [mission, isOnGameplay] : {std::pair{"select_stage", true}, {"select_ground", false}}) {
         game.FollowTo(mission);
-        Tutorial().EndStepTutorial(isOnGameplay);
+        if (isOnGameplay) {
+            UITutorial::instance->SetActiveBtnTabScreen(true);
+            game.Tap("btnTabScreen");
+            EXPECT_FALSE(game.IsShown("btnTabScreen"));
+        } else {
+            Tutorial().EndStepTutorial(isOnGameplay);
+        }
         game.Wait(0.5);
         EXPECT_EQ(game.Mission(), mission);
         EXPECT_TRUE(PointToTap(game));
+        EXPECT_FALSE(game.IsShown("imgDark")) << mission;
     }
 }
 
@@ -131,7 +139,7 @@ TEST(TutorialPointers, TheHandRisesThirtyPixelsAboveTheAirwayButtonAndStaysOnIt)
     }
 }
 
-TEST(TutorialOverlay, HandsKeepTheirSideAndTheMaskAnswersAtOnce) {
+TEST(TutorialOverlay, HandsKeepTheirSideAndTheMaskAndTheSkipButtonAnswerAtOnce) {
     TutorialGame game(TutorialType::basic);
     game.FollowTo("select_ground");
     UITutorial& overlay = *UITutorial::instance;
@@ -151,6 +159,12 @@ TEST(TutorialOverlay, HandsKeepTheirSideAndTheMaskAnswersAtOnce) {
     EXPECT_TRUE(game.IsShown("imgDark"));
     overlay.SetImgDark(false);
     EXPECT_FALSE(game.IsShown("imgDark"));
+
+    overlay.SetActiveBtnSkip(false);
+    EXPECT_FALSE(game.IsShown("btnSkipTutorial"));
+    overlay.SetActiveBtnSkip(true);
+    game.Step();
+    EXPECT_TRUE(game.CanTap("btnSkipTutorial"));
 }
 
 TEST(TutorialFlow, TheCameraTakesTheTutorialsHeightWhateverThePanLimitSays) {

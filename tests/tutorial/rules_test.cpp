@@ -6,6 +6,7 @@
 #include "support/game/battle_game.h"
 #include "tutorial/flow/triggers.h"
 #include "tutorial/guards/tutorial_guards.h"
+#include "tutorial/pointers/pointer_targets.h"
 #include "widgets/scenes/game_scenes.h"
 
 namespace redoubt {
@@ -180,6 +181,21 @@ TEST(TutorialTriggers, ActionTriggersCountTheCurrentWave) {
         EXPECT_EQ(IsCanRunTutorial(step, false, 0), holds) << EnumName(trigger) << ' ' << value;
         EXPECT_TRUE(IsCanRunTutorial(step, true, 0));
     }
+}
+
+TEST(TutorialPointers, ATurretChangeIsLookedForOnceAndABuildPopupIsAwaited) {
+    BattleGame game;
+    TutorialConfigItem step;
+    step.location_tuts[0] = {.tut_location = LocationTutorial::ui_list_tower_change,
+                             .tut_btn = TabTutorial::tap_cannon_on_ui};
+    step.location_tuts[1] = {.tut_location = LocationTutorial::ui_list_tower, .tut_btn = TabTutorial::tap_cannon_on_ui};
+    PointerTargets targets;
+    const Task<Vec2> change = targets.GetPosFinger(step, 0);
+    const Task<Vec2> build = targets.GetPosFinger(step, 1);
+    game.Step(8);
+    ASSERT_TRUE(change.IsDone());
+    EXPECT_ANY_THROW(change.Result());
+    EXPECT_FALSE(build.IsDone());
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ void ExpectClearView(const TutorialGame& game) {
 void Inspect(const TutorialGame& game) {
     SCOPED_TRACE(game.Mission());
     ExpectClearView(game);
+    // A menu step lifts its target above the mask; a battle step has none.
+    EXPECT_EQ(game.IsShown("imgDark"), !game.Manager().tutorialCfgCurrent->isTutorialGamePlay);
     if (const char* folder = std::getenv("REDOUBT_SHOTS")) {
         game.Shot(fmt::format("{}/{}-{}-{:02}.png", folder, Screen::Width(), EnumName(game.type),
                               game.Manager().indexTutorialCurrent));
@@ -108,7 +110,10 @@ TEST(Walkthroughs, TheFirstVictoryLeadsToTheUpgradeTab) {
     game.Tap("PopupVictory/btnOk");
     game.SettleInMenu();
     ASSERT_TRUE(AwaitHand(game));
+    // Every control of the battle asked for the mask to go, and none of them takes it from this step.
     Inspect(game);
+    game.Wait(1);
+    EXPECT_TRUE(game.IsShown("imgDark"));
 
     EXPECT_EQ(FollowHand(game), 1);
     EXPECT_FALSE(Tutorial().isProgressTutorial());

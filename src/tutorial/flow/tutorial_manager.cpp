@@ -158,6 +158,9 @@ void TutorialManager::EndStepTutorial(bool isOnGameplay) {
         return;
     }
     presenter->RoolBackParent();
+    // Also where the step goes on. Asked for during a battle while a menu step waits, it comes as that step is shown,
+    // and the step's own mask is laid after it.
+    presenter->SetImgDarkForUITutorial(false).Forget();
     if (tutorialCfgCurrent && tutorialCfgCurrent->isTutorialGamePlay == isOnGameplay) EndTutorial();
 }
 

@@ -16,29 +16,17 @@ namespace {
 
 constexpr const char* srChatBoxGameplay = "ui/tutorial/box_battle";
 constexpr const char* srChatBoxMenu = "ui/tutorial/box_menu";
-constexpr float fadeTime = 0.2f;
+constexpr float popUpTime = 0.2f;
 
 TutorialManager& Manager() {
     return *TutorialManager::instance;
-}
-
-/// For what is hidden for a few frames between two steps, and would otherwise blink.
-void Fade(Node& node, bool show) {
-    if (!show && !node.IsActive()) return;
-    auto& group = node.Require<CanvasGroup>();
-    if (!node.IsActive()) group.alpha = 0;
-    node.SetActive(true);
-    KillTweens(group);
-    TweenField(group, group.alpha, show ? 1 : 0, fadeTime)
-        .SetEase(show ? Ease::OutQuad : Ease::InQuad)
-        .OnComplete([&node, show] { node.SetActive(show); });
 }
 
 void PopUp(Node& node) {
     node.SetActive(true);
     KillTweens(node);
     node.SetLocalScale(0.9f);
-    TweenScale(node, 1, fadeTime).SetEase(Ease::OutBack);
+    TweenScale(node, 1, popUpTime).SetEase(Ease::OutBack);
 }
 
 }  // namespace
@@ -52,7 +40,10 @@ void UITutorial::Awake() {
               });
     DisableAll();
     Subscribe(btnEndTutorial->onClick, [this] { Complete(); });
-    Subscribe(btnTabScreen->onClick, [] { Manager().EndStepTutorial(true); });
+    Subscribe(btnTabScreen->onClick, [this] {
+        Manager().EndStepTutorial(true);
+        DisableBtnTabScreen();
+    });
     Subscribe(btnSkipTutorial->onClick, [this] { Skip(); });
 }
 
@@ -61,8 +52,7 @@ Node& UITutorial::SkipButton() const {
 }
 
 void UITutorial::SetActiveBtnSkip(bool show) {
-    SkipButton().Require<CanvasGroup>().blocksRaycasts = show;
-    Fade(SkipButton(), show);
+    SkipButton().SetActive(show);
 }
 
 void UITutorial::SetActiveTitle(bool show) {

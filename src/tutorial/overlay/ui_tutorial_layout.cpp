@@ -25,7 +25,7 @@ View UITutorial::Build() {
     const float top = Occupied().top + margin;
     const View title =
         Tag(Row(Gap::Small, Glyph("book", 34), Label("uitext_tutorial_title", TextStyle::Small)), Tone::blue);
-    const View skip = SmallButton(Tone::slate, "uitext_tutorial_skip").With<CanvasGroup>();
+    const View skip = SmallButton(Tone::slate, "uitext_tutorial_skip");
     const View end = PrimaryButton("uitext_tutorial_end").MinSize(440, 132).Add(Highlight());
     const View controls =
         View().Add(title.Untouchable().BIND(txtTitle).Pin(Anchor::TopLeft, {margin, -top}),

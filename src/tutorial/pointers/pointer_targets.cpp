@@ -154,9 +154,18 @@ Task<Ref<Popup>> PointerTargets::OnceTilePopupIsOpen() {
 Task<Vec2> PointerTargets::GetPosFromPopupPlace(ObjectType objectType, LocationTutorial popup) {
     if (popup == LocationTutorial::ui_list_tower)
         co_return co_await (co_await OnceTilePopupIsOpen<PopupPlaceTurret>())->GetPosBtn(objectType);
-    if (popup == LocationTutorial::ui_list_tower_change && ClickTilePopupManager::instance)
-        co_return co_await (co_await OnceTilePopupIsOpen<PopupPlaceChangeTurret>())->GetPosBtn(objectType);
+    if (popup == LocationTutorial::ui_list_tower_change) co_return co_await GetPosFromPopupChangeTurret(objectType);
     co_return TutorialPort::POS_HIDE_FINGER;
+}
+
+// The popup is the one that the previous step opened, so it is looked for once, and not awaited.
+Task<Vec2> PointerTargets::GetPosFromPopupChangeTurret(ObjectType objectType) {
+    const auto popups = ClickTilePopupManager::instance;
+    if (!popups) co_return TutorialPort::POS_HIDE_FINGER;
+    co_await DelayFrames(framesToSettle);
+    PopupPlaceChangeTurret* open = popups ? popups->GetPopupClick<PopupPlaceChangeTurret>() : nullptr;
+    if (!open) Fail("there is no turret change to point at");
+    co_return co_await open->GetPosBtn(objectType);
 }
 
 Task<Vec2> PointerTargets::GetPosFromPopupPlaceAbility(AbilityIndex abilityType) {

@@ -31,6 +31,7 @@ private:
     Task<Vec2> GetPosEnemyObject(ObjectIndex objectIndex);
 
     Task<Vec2> GetPosFromPopupPlace(ObjectType objectType, LocationTutorial popup);
+    Task<Vec2> GetPosFromPopupChangeTurret(ObjectType objectType);
     Task<Vec2> GetPosFromPopupPlaceAbility(AbilityIndex abilityType);
     Task<Vec2> GetPosFromPopupPlaceUpgrade();
     template <class Popup>

@@ -28,7 +28,7 @@ bool StepPresenter::IsCanSetValueForUITutorial() const {
     if (!UITutorial::instance) return false;
     if (GamePlayManager::instance) return state.IsTutorialForGameplay();
     // This one waits for a victory, and the menu is the player's until then.
-    if (Step().mission == "select_upgrade_btn") return state.isRuningTutorial.Get();
+    if (state.tutorialCfgCurrent && Step().mission == "select_upgrade_btn") return state.isRuningTutorial.Get();
     return !state.IsTutorialForGameplay();
 }
 
@@ -48,6 +48,7 @@ void StepPresenter::AwaitStep() {
 void StepPresenter::ShowStep() {
     StartStepTutorial();
     SetTextForTutorial().Forget();
+    if (!Step().isTutorialGamePlay) SetImgDarkForUITutorial(true).Forget();
 }
 
 void StepPresenter::StartStepTutorial() {
@@ -68,9 +69,14 @@ Task<> StepPresenter::ShowTitleAndSkipButton() {
 Task<> StepPresenter::SetTextForTutorial() {
     co_await OverlayReady();
     UITutorial& overlay = *UITutorial::instance;
-    overlay.SetImgDark(!Step().isTutorialGamePlay);
     if (Step().tut_text != "none") overlay.SetText(Step().tut_text, GetParsText(Step().mission), state.IsSetTextLeft());
     overlay.EnableBtnEnd();
+}
+
+Task<> StepPresenter::SetImgDarkForUITutorial(bool show) {
+    if (!state.isProgressTutorial) co_return;
+    co_await OverlayReady();
+    UITutorial::instance->SetImgDark(show);
 }
 
 Task<> StepPresenter::HandleFinger(int indexLocation) {

@@ -17,6 +17,8 @@ public:
     void ShowStep();
     /// Places the pointers, or places them again.
     void StartStepTutorial();
+    /// Once the step's scene may be changed; nothing outside a tutorial.
+    Task<> SetImgDarkForUITutorial(bool show);
 
     /// Takes the hands back out of a dialog.
     void RoolBackParent();
