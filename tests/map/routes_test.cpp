@@ -181,9 +181,18 @@ TEST(Smoothing, AirwayArcsTouchBothLegsAndCarryTheCornersAngle) {
 }
 
 TEST(Smoothing, AirwayPointsInLineAreKeptAsTheyAre) {
-    for (Vec2 last : {Vec2{9, 3}, {0, 0}, {3, 1}}) {
+    for (Vec2 last : {Vec2{9, 3}, {3, 1}}) {
         const Route airway{{{0, 0}}, {{3, 1}}, {last}};
         EXPECT_EQ(CurveInterpolationAircraft(airway), airway);
+    }
+}
+
+TEST(Smoothing, AnAirwayThatTurnsBackStopsHalfAUnitBeforeItsCorner) {
+    const Route airway = CurveInterpolationAircraft({{{0, 0}}, {{4, 0}}, {{0, 0}}});
+    ASSERT_EQ(airway.size(), 11u);
+    for (std::size_t i = 1; i < 10; ++i) {
+        EXPECT_THAT(airway[i], IsAt(3.5f, 0));
+        EXPECT_NEAR(airway[i].angle, 0, 1e-3f);
     }
 }
 

@@ -97,16 +97,15 @@ void GamePlayManager::TestWave() {
     isCanSetWave = false;
     if (waveCurrent.Get() < maxWave) return NextWave(1);
 
-    if (!AutoPlay::isAutoPlay() || IsContinueValidate()) {
-        ++amountLoopWhenValidate;
-        return EndAllWave();
-    }
-    if (gameModeType != GameModeType::normal) ReopenMenuOnThisMode();
+    if (AutoPlay::isAutoPlay() && gameModeType == GameModeType::normal) return LoadSceneMenuFromGameplay();
+    ++amountLoopWhenValidate;
+    if (!AutoPlay::isAutoPlay() || IsContinueValidate()) return EndAllWave();
+    ReopenMenuOnThisMode();
     LoadSceneMenuFromGameplay();
 }
 
 bool GamePlayManager::IsContinueValidate() const {
-    return gameModeType != GameModeType::normal && amountLoopWhenValidate < 2;
+    return gameModeType != GameModeType::normal && amountLoopWhenValidate <= 1;
 }
 
 void GamePlayManager::ReopenMenuOnThisMode() const {

@@ -69,7 +69,8 @@ Route CurveInterpolationAircraft(const Route& route) {
 
 Route CurveInterpolationAircraft(Vec2 from, Vec2 corner, Vec2 to) {
     const Vec2 back = Normalized(from - corner), onward = Normalized(to - corner);
-    if (std::abs(Cross(back, onward)) < airStraightness) return {{corner}};
+    // Legs in line have no arc to fit between them. An airway that turns back on itself has one, of no size.
+    if (std::abs(Cross(back, onward)) < airStraightness && Dot(back, onward) <= 0) return {{corner}};
 
     const float angle = AngleFromCosine(Dot(back, onward));
     const Vec2 center = corner + Normalized(back + onward) * (halfCell / std::cos(angle / 2));
