@@ -341,6 +341,7 @@ TEST_F(SaveFiles, ANewPlayerSpeaksTheDevicesLanguageWhenTheGameHasIt) {
     using enum SystemLanguage;
     for (const auto [device, spoken] : {std::pair(French, French), {Korean, Korean}, {Unknown, English}}) {
         StaticUtils::DeleteFile("PlayerModels/SettingModel.bin");
+        StaticUtils::DeleteFile("PlayerModels/Good/SettingModel.bin");
         RestartUnloaded();
         Application::Info().language = device;
         Load();

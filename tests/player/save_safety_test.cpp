@@ -80,6 +80,20 @@ TEST_F(Saves, WithoutAGoodCopyOnlyTheDamagedModelStartsAfresh) {
     EXPECT_EQ(Manager().TakeRecovery(), SaveRecovery::startedAfresh);
 }
 
+TEST_F(Saves, AFileMovedAsideBeforeItsGoodCopyTookItsPlaceComesBackFromThatCopy) {
+    // Setting aside a file that cannot be copied moves it; a game stopped right after finds the good copy alone.
+    CurrencyController::SetCurrencyGold(77);
+    Restart();
+    StaticUtils::DeleteFile(goldFile);
+    Restart();
+    EXPECT_EQ(Gold(), 77);
+    EXPECT_EQ(Manager().TakeRecovery(), SaveRecovery::restoredGoodCopy);
+    EXPECT_FALSE(StaticUtils::CheckFolderExist("PlayerModels/Damaged"));
+    Restart();
+    EXPECT_EQ(Gold(), 77);
+    EXPECT_EQ(Manager().TakeRecovery(), SaveRecovery::none);
+}
+
 TEST_F(Saves, BytesAfterTheTailLeaveTheLatestProgress) {
     CurrencyController::SetCurrencyGold(77);
     Restart();
@@ -100,6 +114,7 @@ TEST_F(Saves, ANewerSaveEndsTheLoadAtItsModelAndLeavesItAndTheLaterOnesAlone) {
                                  WithVersionFlipped(StaticUtils::ReadBinaryFile("PlayerModels/StageModel.bin"), 4 ^ 9));
     StaticUtils::WriteTextFile(goldFile, "damaged");
     StaticUtils::DeleteFile("PlayerModels/TowerModel.bin");
+    StaticUtils::DeleteFile("PlayerModels/Good/TowerModel.bin");
     const auto untouched = [] {
         auto files = AllFiles();
         for (const char* earlier : {"TowerModel", "AbilityModel", "CurrencyModel"}) {

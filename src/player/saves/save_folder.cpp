@@ -28,10 +28,13 @@ std::string SaveFolder::GoodCopyOf(const ModelKind& kind) const {
 }
 
 SaveSource SaveFolder::Read(const ModelKind& kind, BasePlayerModel& model) const {
-    if (!StaticUtils::CheckFileExist(PathOf(kind))) return SaveSource::none;
+    // A file is only ever missing beside its good copy when setting it aside had to move it and the game stopped
+    // before the good copy took its place: a new player's state would then be written over that copy.
+    const bool hasFile = StaticUtils::CheckFileExist(PathOf(kind));
+    if (!hasFile && !StaticUtils::CheckFileExist(GoodCopyOf(kind))) return SaveSource::none;
     for (const auto& [path, source] :
          {std::pair(PathOf(kind), SaveSource::file), {GoodCopyOf(kind), SaveSource::goodCopy}}) {
-        if (!IsReadable(kind, path)) continue;
+        if ((source == SaveSource::file && !hasFile) || !IsReadable(kind, path)) continue;
         modelFile->ReadModel(path, model);
         return source;
     }
@@ -66,6 +69,7 @@ void SaveFolder::KeepGoodCopy(const ModelKind& kind) const {
 }
 
 void SaveFolder::SetAside(const ModelKind& kind) const {
+    if (!StaticUtils::CheckFileExist(PathOf(kind))) return;
     const auto numbered = [&](int number) { return fmt::format("{}/{}-{}", damagedFolder, number, FileNameOf(kind)); };
     int number = 1;
     while (StaticUtils::CheckFileExist(numbered(number))) ++number;

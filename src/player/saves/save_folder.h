@@ -17,10 +17,10 @@ public:
 
 /// What a model was read from.
 enum class SaveSource {
-    none,      ///< There is no file: a new player.
+    none,      ///< There is neither a file nor a good copy: a new player.
     file,      ///< Its file.
-    goodCopy,  ///< The file is damaged, and its good copy was read.
-    lost,      ///< The file is damaged and has no good copy; the model is as it was.
+    goodCopy,  ///< The file is damaged or gone, and its good copy was read.
+    lost,      ///< The file is damaged or gone and has no good copy that reads; the model is as it was.
 };
 
 /// The save files on disk: "PlayerModels/<Model>.bin", each one's good copy from its last successful load in
@@ -37,7 +37,8 @@ public:
     void Write(BasePlayerModel& model) const;
     /// A failure is only logged: the file itself is sound.
     void KeepGoodCopy(const ModelKind& kind) const;
-    /// Keeps the damaged file under a name of its own, for whoever wants to rescue it.
+    /// Keeps the damaged file under a name of its own, for whoever wants to rescue it. A file that is gone has nothing
+    /// to keep.
     void SetAside(const ModelKind& kind) const;
     /// The file and its good copy.
     void Delete(const ModelKind& kind) const;
