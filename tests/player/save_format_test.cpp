@@ -289,6 +289,17 @@ TEST_F(SaveFiles, TheBlobHoldsEveryModelInOrderAndItsFirstVersionLacksTheEvents)
     EXPECT_EQ(Manager().Encode(), blob(2, 16));
     EXPECT_ANY_THROW(Manager().Decode(blob(3, 16)));
 
+    // A text cut short in its last model changes neither the models before it nor their files.
+    CurrencyController::SetCurrencyGold(3);
+    const std::string before = Manager().Encode();
+    const Bytes purse = StaticUtils::ReadBinaryFile("PlayerModels/CurrencyModel.bin");
+    Bytes cut = FromBase64(blob(2, 16));
+    cut.pop_back();
+    EXPECT_ANY_THROW(Manager().Decode(ToBase64(cut)));
+    EXPECT_EQ(Manager().Encode(), before);
+    EXPECT_EQ(StaticUtils::ReadBinaryFile("PlayerModels/CurrencyModel.bin"), purse);
+
+    Manager().Decode(blob(2, 16));
     Restart();
     EXPECT_EQ(Gold(), 5'000'000'000);
 }
