@@ -10,12 +10,8 @@
 
 namespace redoubt {
 
-namespace {
-
-/// The first order of the save blob ends before the two event models.
-constexpr std::size_t modelsInOrderV1 = 14;
-
-}  // namespace
+const std::span<const ModelKind> PlayerModelManager::modelOrder_v1 = ModelKinds().first(14);
+const std::span<const ModelKind> PlayerModelManager::modelOrder_v2 = ModelKinds();
 
 PlayerModelManager::PlayerModelManager(std::unique_ptr<IPlayerModelFile> modelFile) : folder(std::move(modelFile)) {
     for (const ModelKind& kind : ModelKinds()) lModels.push_back({kind.name, kind.create()});
@@ -151,8 +147,8 @@ void PlayerModelManager::Decode(std::string_view blob) {
 }
 
 std::span<const ModelKind> PlayerModelManager::GetModelOrder(int version) {
-    if (version == 1) return ModelKinds().first(modelsInOrderV1);
-    if (version == 2) return ModelKinds();
+    if (version == 1) return modelOrder_v1;
+    if (version == 2) return modelOrder_v2;
     Fail("model order have an invalid version={}", version);
 }
 

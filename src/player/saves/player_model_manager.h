@@ -24,6 +24,9 @@ enum class SaveRecovery { none, restoredGoodCopy, startedAfresh };
 class PlayerModelManager : public SceneSingleton<PlayerModelManager> {
 public:
     static constexpr int modelOrderVersion = 2;
+    /// The models of a save text of the first order, which ends before the two event models, and of the second.
+    static const std::span<const ModelKind> modelOrder_v1;
+    static const std::span<const ModelKind> modelOrder_v2;
 
     explicit PlayerModelManager(
         std::unique_ptr<IPlayerModelFile> modelFile = std::make_unique<PlayerModelFile_binary>());
