@@ -85,6 +85,7 @@ void SaveFolder::SetAside(const ModelKind& kind) const {
 }
 
 void SaveFolder::Delete(const ModelKind& kind) const {
+    // The good copy goes first: a copy left alone would bring the save back at the next load.
     StaticUtils::DeleteFile(GoodCopyOf(kind));
     StaticUtils::DeleteFile(PathOf(kind));
 }
