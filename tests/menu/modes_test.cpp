@@ -9,10 +9,12 @@
 #include "config/tables/stage_config.h"
 #include "config/tables/weekly_configs.h"
 #include "engine/core/numbers.h"
+#include "engine/platform/screen.h"
 #include "map/pictures/render_tile_map.h"
 #include "menu/hub/menu_views.h"
 #include "menu/hub_game.h"
 #include "menu/modes/energy.h"
+#include "menu/modes/map_presenter.h"
 #include "menu/modes/popup_select_map_random_mode.h"
 #include "player/controllers/time_menu_controller.h"
 #include "widgets/rewards/popup_recevied_reward.h"
@@ -126,6 +128,50 @@ TEST(RandomTab, TheNextWaveToReachIsEnlargedAndInView) {
         EXPECT_TRUE(game.CanTap(item + "/btnFree")) << item;
     }
     EXPECT_EQ(game.Get("items0/itemFree").LocalScale().x, 1);
+}
+
+MapRandomPresenter& RandomPreview(HubGame& game) {
+    return *game.Get("btnShowMiniMap").GetInParents<MapRandomPresenter>();
+}
+
+/// The frame takes the height that the tab has, up to its design height and then in the middle; the map loses what
+/// the frame lacks of that height.
+void ExpectFitted(HubGame& game, const char* screen) {
+    MapRandomPresenter& preview = RandomPreview(game);
+    const RectTransform& frame = RectOf(preview.GetNode().GetInChildren<MapPicture>()->GetNode());
+    const RectTransform& room = *frame.ParentRect();
+    const float height = std::min(room.Height(), preview.heightFirstBorder);
+    EXPECT_NEAR(frame.Height(), height, 0.01f) << screen;
+    EXPECT_NEAR(frame.Width(), room.Width(), 0.01f) << screen;
+    EXPECT_NEAR(frame.WorldRect().Center().y, room.WorldRect().Center().y, 0.01f) << screen;
+    EXPECT_NEAR(preview.GetHeightFirstImgMap(), height - 2 * MapFrame::rim, 0.01f) << screen;
+    const Vec2 map = RectOf(game.Get("imgBoder/imgBlur")).Size();
+    EXPECT_LE(map.y, height - 2 * MapFrame::rim + 0.01f) << screen;
+    EXPECT_LE(map.x, frame.Width() - 2 * MapFrame::rim + 0.01f) << screen;
+}
+
+TEST(RandomTab, ThePreviewFitsShortAndTallScreensAndRefitsWhenResized) {
+    for (const auto [size, isTall] : {std::pair{Vec2i{1280, 720}, false}, {{2400, 1080}, false}, {{1024, 768}, true}}) {
+        HubGame game(Veteran, {.size = size});
+        game.Tap("btnRandomMode");
+        game.Step();
+        const std::string screen = fmt::format("{}x{}", size.x, size.y);
+        ExpectFitted(game, screen.c_str());
+        EXPECT_EQ(RectOf(RandomPreview(game).GetNode().GetInChildren<MapPicture>()->GetNode()).Height() ==
+                      RandomPreview(game).heightFirstBorder,
+                  isTall)
+            << screen;
+    }
+
+    HubGame game(Veteran, {.size = {1280, 720}});
+    game.Tap("btnRandomMode");
+    for (const Vec2i size : {Vec2i{1024, 1366}, Vec2i{2400, 1080}}) {
+        Screen::Resize(size);
+        game.Wait(1);
+        ExpectFitted(game, fmt::format("resized to {}x{}", size.x, size.y).c_str());
+    }
+    game.Tap("btnShowMiniMap");
+    game.Until("PopupMiniMap");
 }
 
 TEST(Energy, TheSlotBeingRechargedFillsAndTheCountdownStopsAtZeroAndShowsUnlessTheEnergyIsExactlyFull) {

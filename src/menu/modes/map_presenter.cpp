@@ -1,7 +1,11 @@
 #include "menu/modes/map_presenter.h"
 
+#include <utility>
+
 #include "config/config_manager.h"
 #include "config/tables/stage_config.h"
+#include "engine/core/stream.h"
+#include "framework/scenes/resolution_controller.h"
 #include "map/pictures/render_tile_map.h"
 #include "menu/hub/enter_battle.h"
 #include "menu/hub/menu_views.h"
@@ -14,10 +18,17 @@
 namespace redoubt {
 
 void MapPresenter::Start() {
+    LendHeightToPicture();
     Subscribe(btnStart->onClick, [this] { PlayMode(); });
 }
 
+void MapPresenter::LendHeightToPicture() {
+    mapPicture->SetDesignHeight([this] { return GetHeightFirstImgMap(); });
+}
+
 void MapPresenter::CreateMap(GameModeType mode, int newStage, bool isNextWeek) {
+    // A tab can ask for its map before the preview has started.
+    LendHeightToPicture();
     stage = newStage;
     SetupBeforeCreateMap();
     btnStart->SetActive(!isNextWeek);
@@ -68,10 +79,40 @@ void MapInfinitePresenter::SetupBeforeCreateMap() {
 MapRandomPresenter::MapRandomPresenter() : MapPresenter(SceneName::random) {}
 
 View MapRandomPresenter::Build(const View& energy) {
-    const View title =
-        Row(Gap::Small, Label("menu_random_week_map", TextStyle::Body).AlignText(Align::Start).Grow(), MiniMapButton());
+    const View title = Row(Gap::Small, Label("menu_random_week_map", TextStyle::Body).AlignText(Align::Start).Grow(),
+                           ShowMiniMapButton().BIND(btnShowMiniMap));
     const View side = Column(Gap::Small, title, energy.Grow(), StartButton().BIND(btnStart)).Width(360);
-    return Row(Gap::Medium, Make<MapPicture>().BIND(mapPicture).Grow(), side).AlignItems(Align::Stretch);
+    const View frame = View().Add(Make<MapPicture>().BIND(mapPicture));
+    return Row(Gap::Medium, frame.Grow(), side).AlignItems(Align::Stretch);
+}
+
+void MapRandomPresenter::Start() {
+    MapPresenter::Start();
+    Subscribe(From(ResolutionController::instance->notifyChangedResolutionRx).Skip(1), [this] { isResized = true; });
+    Subscribe(btnShowMiniMap->onClick, [] { PopupManager::OpenPopup<PopupMiniMap>(); });
+}
+
+void MapRandomPresenter::Update() {
+    if (std::exchange(isResized, false)) mapPicture->SetAnchorForImgMap();
+}
+
+void MapRandomPresenter::HandleUIMap() {
+    RectTransform& frame = RectOf(mapPicture->GetNode());
+    frame.ForceLayout();
+    const float width = frame.ParentRect()->Width();
+    frame.EditItem().width = frame.EditItem().height = std::nullopt;
+    frame.SetAnchors({0.5f, 0}, {0.5f, 1});
+    frame.SetSizeDelta({width, 0});
+    frame.SetAnchoredPosition({});
+    if (frame.Height() > heightFirstBorder) {
+        frame.SetAnchors(Anchor::Center, Anchor::Center);
+        frame.SetSize({width, heightFirstBorder});
+    }
+}
+
+float MapRandomPresenter::GetHeightFirstImgMap() {
+    HandleUIMap();
+    return heightFirstImgMap - (heightFirstBorder - RectOf(mapPicture->GetNode()).Height());
 }
 
 void MapRandomPresenter::PlayMode() {

@@ -45,19 +45,20 @@ void MapPicture::LateUpdate() {
     if (RectOf(GetNode()).Size() != room) SetAnchorForImgMap();
 }
 
-float MapPicture::GetHeightFirstImgMap(Vec2 mapSize) const {
+float MapPicture::GetHeightFirstImgMap(Vec2 mapSize, float design) const {
     const Vec2 inner = room - Vec2{2 * MapFrame::rim, 2 * MapFrame::rim};
-    return std::max(0.f, std::min({heightFirstImgMap, inner.y, inner.x * mapSize.y / mapSize.x}));
+    return std::max(0.f, std::min({design, inner.y, inner.x * mapSize.y / mapSize.x}));
 }
 
 void MapPicture::SetAnchorForImgMap() {
+    const float design = designHeight ? designHeight() : heightFirstImgMap;
     RectOf(GetNode()).ForceLayout();
     room = RectOf(GetNode()).Size();
     const auto& map = RenderTileMap::instance->mapData;
     if (!map) return;
     const Vec2 mapSize(map->mapSize());
     const Sprite& picture = CameraRender::instance->renderTexture;
-    const float height = GetHeightFirstImgMap(mapSize);
+    const float height = GetHeightFirstImgMap(mapSize, design);
     RectOf(imgBoder->GetNode()).SetSize({0, height + 2 * MapFrame::rim});
     imgBoder->Show(picture, FitMap(mapSize, height));
     const Vec2 middle{0.5f, 0.5f}, reach = mapSize * (closeUp / 2 / std::max(mapSize.x, mapSize.y));

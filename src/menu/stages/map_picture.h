@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
@@ -45,13 +47,16 @@ public:
 
     View Build();
     void SetAnchorForImgMap();
+    /// For an owner whose design height depends on the screen: asked for before every fit.
+    void SetDesignHeight(std::function<float()> height) { designHeight = std::move(height); }
 
 private:
     void LateUpdate() override;
     /// The design height, or less where room is short.
-    float GetHeightFirstImgMap(Vec2 mapSize) const;
+    float GetHeightFirstImgMap(Vec2 mapSize, float design) const;
 
     float heightFirstImgMap;
+    std::function<float()> designHeight;
     Ref<MapFrame> imgBoder;
     /// A faint close-up, in whatever room the map's shape leaves.
     Ref<Image> imgSurroundings;

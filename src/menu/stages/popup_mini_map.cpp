@@ -28,8 +28,12 @@ void PopupMiniMap::OnDestroy() {
     RenderTileMap::IsShowFullMap->Set(false);
 }
 
+View ShowMiniMapButton() {
+    return IconButton("zoom_in", Tone::blue, Theme::touchSize).Name("btnShowMiniMap");
+}
+
 View MiniMapButton() {
-    return IconButton("zoom_in", Tone::blue, Theme::touchSize).Name("btnShowMiniMap").Then([](Node& node) {
+    return ShowMiniMapButton().Then([](Node& node) {
         node.Subscribe(node.Require<Button>().onClick, [] { PopupManager::OpenPopup<PopupMiniMap>(); });
     });
 }

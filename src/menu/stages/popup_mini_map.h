@@ -17,5 +17,7 @@ private:
 
 /// The button that opens it.
 View MiniMapButton();
+/// The same button, left for its owner to connect.
+View ShowMiniMapButton();
 
 }  // namespace redoubt
