@@ -7,6 +7,7 @@
 #include "config/config_manager.h"
 #include "config/developer_switches.h"
 #include "engine/core/log.h"
+#include "engine/core/stream.h"
 #include "framework/camera/camera_controller.h"
 #include "framework/common/time_controller.h"
 #include "framework/popup/popup_manager.h"
@@ -231,7 +232,8 @@ void TutorialManager::FinishCooldownAbility(AbilityIndex ability) {
 }
 
 void TutorialManager::Start() {
-    Subscribe(ResolutionController::instance->notifyChangedResolutionRx, [this] {
+    // The switch flips on a resize; the value it holds now is no resize.
+    Subscribe(From(ResolutionController::instance->notifyChangedResolutionRx).Skip(1), [this] {
         if (isRuningTutorial.Get()) presenter->StartStepTutorial();
     });
 }
