@@ -86,7 +86,7 @@ public:
     virtual void SetWaveModeFromCheat(int /*wave*/) {}
     virtual void SetAmountEnemyFromCheat(std::map<int, CountByUnit> /*snapshots*/, CountByUnit /*counts*/,
                                          int /*amountLoop*/) {}
-    /// Whether auto-play goes on with an endless table once it has been played through as often as counted.
+    /// Whether auto-play has another pass of an endless table to make.
     bool IsContinueValidate() const;
 
     /// The row of the table that is being played.

@@ -97,15 +97,16 @@ void GamePlayManager::TestWave() {
     isCanSetWave = false;
     if (waveCurrent.Get() < maxWave) return NextWave(1);
 
-    if (AutoPlay::isAutoPlay() && gameModeType == GameModeType::normal) return LoadSceneMenuFromGameplay();
-    ++amountLoopWhenValidate;
-    if (!AutoPlay::isAutoPlay() || IsContinueValidate()) return EndAllWave();
-    ReopenMenuOnThisMode();
+    if (!AutoPlay::isAutoPlay() || IsContinueValidate()) {
+        ++amountLoopWhenValidate;
+        return EndAllWave();
+    }
+    if (gameModeType != GameModeType::normal) ReopenMenuOnThisMode();
     LoadSceneMenuFromGameplay();
 }
 
 bool GamePlayManager::IsContinueValidate() const {
-    return gameModeType != GameModeType::normal && amountLoopWhenValidate <= 1;
+    return gameModeType != GameModeType::normal && amountLoopWhenValidate < 2;
 }
 
 void GamePlayManager::ReopenMenuOnThisMode() const {

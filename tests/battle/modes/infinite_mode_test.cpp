@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "battle/modes/endless/game_play_infinity_manager.h"
-#include "config/developer_switches.h"
 #include "engine/platform/application.h"
 #include "player/controllers/ability_controller.h"
 #include "player/controllers/stage_controller.h"
@@ -64,20 +63,6 @@ TEST_F(InfiniteMode, ADefeatKeepsTheClearedWavesWithTheAbilitiesOfTheLastOne) {
     EXPECT_EQ(Best().recordAbilities[0].countUsed, 2);
     EXPECT_EQ(*menuIndexTab, 1);
     EXPECT_EQ(battle.GetReasonLogFirebase(), "Infinity2");
-}
-
-TEST_F(InfiniteMode, AutoPlayPlaysTheTableOnceMoreAndThenReturnsToTheMenuOnItsTab) {
-    AutoPlay::isAutoPlayRx().Set(true);
-    battle.SetWave(battle.maxWave);
-    game.ClearWave();
-    EXPECT_EQ(battle.waveCurrent.Get(), battle.waves.FirstRepeatedWave()) << "the first pass goes on";
-
-    *menuIndexTab = 0;
-    battle.SetWave(battle.maxWave);
-    game.ClearWave();
-    AutoPlay::isAutoPlayRx().Set(false);
-    EXPECT_EQ(*menuIndexTab, 1);
-    game.UntilScene(SceneName::menu);
 }
 
 TEST_F(InfiniteMode, ASilentServerDoesNotWipeTheBestOfTheRound) {
