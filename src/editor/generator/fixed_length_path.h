@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "config/map_layout_config.h"
 #include "editor/generator/path_ground.h"
 
