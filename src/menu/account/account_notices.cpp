@@ -33,11 +33,10 @@ Task<> AskToCancel() {
 }
 
 /// Logged in with the blank local saves, the game would upload them over the cloud copy sooner or later.
-Task<CloudCopy> RestoreOrBackOut() {
+Task<> RestoreOrBackOut() {
     std::exception_ptr failure;
-    CloudCopy copy;
     try {
-        copy = co_await CloudCopy::Download();
+        const CloudCopy copy = co_await CloudCopy::Download();
         if (!copy.IsEmpty()) copy.Apply();
     } catch (...) {
         failure = std::current_exception();
@@ -46,7 +45,6 @@ Task<CloudCopy> RestoreOrBackOut() {
         if (Server().LoggedInRx().Get()) co_await Server().Logout();
         std::rethrow_exception(failure);
     }
-    co_return copy;
 }
 
 Task<> CancelAndRestore(Ref<BasePopup> notice) {
