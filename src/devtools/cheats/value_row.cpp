@@ -88,9 +88,8 @@ Number CheatValueRow<Number>::GetValue() const {
             const double number = StaticUtils::StringToDouble(text);
             return std::isnan(number) ? value.minVal : number;
         }
-    } catch (const std::invalid_argument&) {
-        return value.minVal;
-    } catch (const std::out_of_range&) {
+    } catch (const std::logic_error&) {
+        // Not a number, or one too large: the parsers' two refusals.
         return value.minVal;
     }
 }
