@@ -100,7 +100,10 @@ void TabInfoSkillCardPresenter::UpdateInfoBuy(SkillCardIndex card, int level, bo
     txtPriceGold->SetText(PriceText(cost.gold));
     txtPriceGold->color = colorOf(cost.gold, CurrencyController::GetCurrencyGold());
     txtBuy->SetKey(SkillCardController::IsSkillCardUnlock(card) ? "menu_upgrade_btn" : "menu_unlock_btn");
-    ShowOffer(SkillCardController::IsCanBuy(card, level), isOpen, isDone, !isOpen);
+    ShowOffer({.canBuy = SkillCardController::IsCanBuy(card, level),
+               .isOpen = isOpen,
+               .isDone = isDone,
+               .isLocked = !isOpen});
 }
 
 void TabInfoSkillCardPresenter::SetCondition(int slot, const SkillCardConfigItem& card, bool isOpen) {

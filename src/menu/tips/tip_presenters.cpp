@@ -129,7 +129,7 @@ void DesUpgradePresenter::Awake() {
     txtDes->SetKeyAndParameters("menu_upgrade_fire_rate",
                                 {ProgressText(percentAt(levelCurrently), percentAt(levelCurrently + 1), "%")});
     txtBuy->SetKey("menu_upgrade_btn");
-    ShowOffer(true, true, false, false);
+    ShowOffer({.canBuy = true, .isOpen = true});
 }
 
 View DesSkillCardTipPresenter::Build() {
@@ -148,7 +148,7 @@ void DesSkillCardTipPresenter::Awake() {
     stars->SetTints(levelCurrently);
     txtPurchasedLocalize->SetKey("uitext_common_max_level");
     txtBuy->SetKey("menu_upgrade_btn");
-    ShowOffer(true, true, levelCurrently >= TopLevelOf(skillCardIndex), false);
+    ShowOffer({.canBuy = true, .isOpen = true, .isDone = levelCurrently >= TopLevelOf(skillCardIndex)});
 }
 
 View GameTipSonicTrikePresenter::Build() {

@@ -34,12 +34,12 @@ View DetailsPanel::ConditionLabel() {
     return Label({}, TextStyle::Note).Tint(Theme::bad).Hidden();
 }
 
-void DetailsPanel::ShowOffer(bool canBuy, bool isOpen, bool isDone, bool isLocked) {
+void DetailsPanel::ShowOffer(const Offer& offer) {
     layoutOffer->SetActive(true);
-    btnBuy->SetInteractable(canBuy);
-    btnBuy->SetActive(isOpen && !isDone);
-    txtPurchased->SetActive(isDone);
-    txtLocked->SetActive(isLocked);
+    btnBuy->SetInteractable(offer.canBuy);
+    btnBuy->SetActive(offer.isOpen && !offer.isDone);
+    txtPurchased->SetActive(offer.isDone);
+    txtLocked->SetActive(offer.isLocked);
 }
 
 void DetailsPanel::HideOffer() {

@@ -14,13 +14,21 @@ class LocalizedText;
 class View;
 
 /// What the details of an upgrade and of a skill card have in common: a picture, a name and a description, and at the
-/// foot either the buy button, "locked", or that there is nothing more to buy.
+/// foot the buy button, "locked", or that there is nothing more to buy.
 class DetailsPanel : public Component {
 protected:
+    /// What the foot says. An item can be at its top level and yet locked, and then says both.
+    struct Offer {
+        bool canBuy = false;
+        /// The button shows while the item is open and not done.
+        bool isOpen = false;
+        bool isDone = false;
+        bool isLocked = false;
+    };
+
     /// `notes` follow the description, and `price` stands above the button.
     View BuildPanel(const View& notes, const View& price);
-    /// The button while it is open and not done, and "locked" while `isLocked`.
-    void ShowOffer(bool canBuy, bool isOpen, bool isDone, bool isLocked);
+    void ShowOffer(const Offer& offer);
     void HideOffer();
     /// Makes the picture jump for joy.
     void Celebrate();

@@ -74,7 +74,10 @@ void TabInfoUpgradePresenter::UpgradeInfo(const UpgradeItem& item) {
 }
 
 void TabInfoUpgradePresenter::UpdateInfoBuy(const UpgradeItem& item) {
-    ShowOffer(CanAfford(item), item.IsOpen(), item.IsDone(), !item.IsOpen() && !item.IsDone());
+    ShowOffer({.canBuy = CanAfford(item),
+               .isOpen = item.IsOpen(),
+               .isDone = item.IsDone(),
+               .isLocked = !item.IsOpen() && !item.IsDone()});
     ShowText(*txtCondition, item.IsStat() || item.IsOpen() ? LocalizedParameter{} : item.Condition());
     txtPrice->SetParameters({PriceText(item.Cost())});
     txtPrice->label().color = CanAfford(item) || item.IsDone() ? Theme::gold : Theme::bad;
