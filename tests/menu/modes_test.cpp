@@ -219,7 +219,7 @@ TEST(Energy, ItsDialogCountsDownFromItsFirstTickAndLeadsToTheShop) {
     EXPECT_TRUE(game.IsShown("btnShop/objSelect"));
 }
 
-TEST(Roulette, TheBeltHasTwoSlotsMoreThanHalfItsMapsTwiceAndCarriesAnOvershootRound) {
+TEST(Roulette, TheBeltReachesHalfItsMapsRightOfTheCentreAndOneMoreLeftAndCarriesAnOvershootRound) {
     const Belt five(5, 100), six(6, 100);
     EXPECT_EQ(five.PointOf(0), 200);
     EXPECT_EQ(five.last, -300);
