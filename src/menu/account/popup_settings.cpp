@@ -6,6 +6,7 @@
 #include "menu/account/popup_cloud_save.h"
 #include "menu/account/popup_delete_account.h"
 #include "menu/account/popup_language.h"
+#include "menu/shop/shop_views.h"
 #include "online/ads/ad_controller.h"
 #include "online/links/maker_labels.h"
 #include "online/links/quorvex_static_utils.h"
@@ -87,9 +88,7 @@ View PopupSettings::BuildGamePanel() {
                         SettingRow("sparkle", "uitext_settings_vfx", Make<SwitchFace>().BIND(btnVfx)),
                         SettingRow("bell", "uitext_settings_notice", Make<SwitchFace>().BIND(btnPushNoti)),
                         SettingRow("moon", "uitext_settings_notice_night",
-                                   Make<SwitchFace>()
-                                       .Then([this](Node& node) { grayscaleNotiNight = node.GetOrAdd<CanvasGroup>(); })
-                                       .BIND(btnPushNotiNight)),
+                                   Greyable(Make<SwitchFace>(), grayscaleNotiNight).BIND(btnPushNotiNight)),
                         SettingRow("globe", "uitext_settings_language", language.BIND(btnLanguage))));
 }
 
