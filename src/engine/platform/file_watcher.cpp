@@ -16,8 +16,11 @@ namespace {
 /// Every way in which a file's last-write time can change, a save by renaming included.
 constexpr std::uint32_t changes = IN_CLOSE_WRITE | IN_MOVED_TO | IN_ATTRIB;
 
-[[noreturn]] void FailWith(const std::string& what) {
-    throw std::system_error(errno, std::generic_category(), what);
+/// Closes what was opened before the failure, keeping the failure's error number.
+[[noreturn]] void FailWith(const std::string& what, int opened = -1) {
+    const int error = errno;
+    if (opened >= 0) close(opened);
+    throw std::system_error(error, std::generic_category(), what);
 }
 
 }  // namespace
@@ -27,15 +30,9 @@ FileWatcher::FileWatcher(const std::filesystem::path& file, std::function<void()
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     notices = inotify_init1(IN_CLOEXEC);
     if (notices < 0) FailWith("cannot watch files");
-    if (inotify_add_watch(notices, folder.c_str(), changes) < 0) {
-        close(notices);
-        FailWith("cannot watch " + folder.string());
-    }
+    if (inotify_add_watch(notices, folder.c_str(), changes) < 0) FailWith("cannot watch " + folder.string(), notices);
     stop = eventfd(0, EFD_CLOEXEC);
-    if (stop < 0) {
-        close(notices);
-        FailWith("cannot watch files");
-    }
+    if (stop < 0) FailWith("cannot watch files", notices);
     thread = std::thread([this] { Watch(); });
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/bytes.h"
@@ -40,7 +41,12 @@ TEST(FileWatcher, TellsOfEachWriteOfItsFileAloneUntilItIsGone) {
     std::ofstream(file) << "after the watcher";
     EXPECT_EQ(CountAfter(notices, 2), 2);
 
-    EXPECT_THROW(FileWatcher(folder.Path() / "missing" / "maps.txt", [] {}), std::system_error);
+    try {
+        FileWatcher(folder.Path() / "missing" / "maps.txt", [] {});
+        ADD_FAILURE() << "a missing folder is watched";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory) << error.what();
+    }
 }
 
 }  // namespace
