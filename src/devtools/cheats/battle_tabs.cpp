@@ -1,6 +1,5 @@
 #include "devtools/cheats/battle_tabs.h"
 
-#include "battle/field/map_controller.h"
 #include "battle/modes/game_play_manager.h"
 #include "battle/obstacles/obstacle_manager.h"
 #include "config/config_manager.h"
