@@ -6,10 +6,10 @@
 #include "editor/project/tile_map_data_manager.h"
 #include "editor/screen/editor_widgets.h"
 #include "engine/core/log.h"
-#include "engine/core/stream.h"
 #include "map/model/map_data.h"
 
 namespace redoubt {
+
 View RealTimePreviewTilemapController::Build() {
     const View bar = TopBar(Row(Gap::Large, Value("live preview", TextStyle::Title).Tint(Theme::accent),
                                 PlayerText("select a map in the editor").AlignText(Align::End).Grow().BIND(txtStatus)));
