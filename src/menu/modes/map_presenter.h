@@ -28,7 +28,7 @@ protected:
     Ref<MapPicture> mapPicture;
     Ref<Button> btnStart;
     int stage = 0;
-    float heightFirstImgMap = 698;
+    float heightFirstImgMap = MapPicture::defaultHeight;
 
 private:
     /// The picture asks its owner for the height before each fit.
@@ -65,7 +65,7 @@ public:
     float GetHeightFirstImgMap() override;
 
     /// The frame's design height: the picture's, and its rim.
-    float heightFirstBorder = 698 + 2 * MapFrame::rim;
+    float heightFirstBorder = MapPicture::defaultHeight + 2 * MapFrame::rim;
 
 private:
     void Start() override;

@@ -43,7 +43,10 @@ private:
 /// picture, so whoever becomes visible asks for its map again.
 class MapPicture : public Component {
 public:
-    explicit MapPicture(float heightFirstImgMap = 698) : heightFirstImgMap(heightFirstImgMap) {}
+    /// The height of the map in a preview whose layout sets none.
+    static constexpr float defaultHeight = 698;
+
+    explicit MapPicture(float heightFirstImgMap = defaultHeight) : heightFirstImgMap(heightFirstImgMap) {}
 
     View Build();
     void SetAnchorForImgMap();
