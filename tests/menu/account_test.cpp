@@ -310,7 +310,7 @@ TEST_P(AccountTrouble, ACancellationIsDecidedByTheLoginAfterIt) {
     Spoil("user/cancel");
     EXPECT_THAT(CancelDeletion(), testing::IsEmpty());
     EXPECT_FALSE(game.IsLoggedIn());
-    EXPECT_EQ(game.FindAll("PopupDeletedAccount").size(), 1) << "the login has opened it again";
+    EXPECT_EQ(game.FindAll("PopupDeletedAccount").size(), 2) << "the login has opened it again, over the first";
     EXPECT_TRUE(game.CanTap("btnCancelDel"));
 
     game.Tap("btnCancelDel");

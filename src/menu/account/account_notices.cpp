@@ -52,11 +52,8 @@ Task<> CancelAndRestore(Ref<BasePopup> notice) {
     SettingController::SetNeedToLogin(false);
     co_await AskToCancel();
     const auto login = co_await Server().Login(true);
-    if (login.restrictAccess) {
-        // Such a login has opened a notice of its own.
-        if (notice) notice->ClosePopup();
-        co_return;
-    }
+    // Such a login has opened its notice again, over this one.
+    if (login.restrictAccess) co_return;
     // A login that failed leaves the download to the server client, which refuses it.
     co_await RestoreOrBackOut();
     // A start that still remembers the deletion would take this for a new account, and log out.
