@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
+#include "engine/net/http.h"
 #include "menu/hub_game.h"
+#include "online/server/server_api_controller.h"
 #include "player/controllers/leaderboard_controller.h"
 #include "player/controllers/setting_controller.h"
 #include "player/ports/game_server.h"
@@ -78,6 +80,21 @@ TEST_F(Ranking, ALoginThatIsDeclinedLeavesItsButtonAlive) {
     EXPECT_FALSE(game.Get("btnLogin").Require<Button>().IsInteractable());
     game.Tap("btnDecline");
     game.Until([&] { return game.Get("btnLogin").Require<Button>().IsInteractable(); }, "the button");
+}
+
+TEST_F(Ranking, ALoginWhoseDownloadFailsEndsLoggedOutWithItsButtonDisabled) {
+    game.Tap("btnRandomMode");
+    game.Server().Inject({.action = "game/get", .httpStatus = 502});
+    const auto errors = game.CollectErrors([&] {
+        game.Tap("btnLogin");
+        if (game.IsShown("TestDialog")) game.Tap("TestDialog/btnAccept");
+        game.Until([] { return !Http::HasPendingRequests(); }, "the server's answers");
+        game.Wait(1);
+    });
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(ServerAPIController::instance->LoggedInRx().Get());
+    game.Expect("log in to see");
+    EXPECT_FALSE(game.Get("btnLogin").Require<Button>().IsInteractable());
 }
 
 TEST_F(Ranking, RowsShowMedalsAndTrustNothingThatAPeerWrote) {

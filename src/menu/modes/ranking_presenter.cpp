@@ -40,11 +40,8 @@ void RankingPresenter::Start() {
 
 Task<> RankingPresenter::Login() {
     btnLogin->SetInteractable(false);
-    try {
-        co_await PopupSettings::Login().SuppressCancellation();
-    } catch (const std::exception& error) {
-        Log::Warning("The login failed: {}", error.what());
-    }
+    // A login that fails on its way leaves the button as it is, like the settings' own.
+    co_await PopupSettings::Login();
     btnLogin->SetInteractable(true);
 }
 
