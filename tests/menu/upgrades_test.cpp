@@ -2,6 +2,7 @@
 
 #include "config/tables/objects_upgrade_config.h"
 #include "config/tables/skill_card_configs.h"
+#include "config/tables/stage_config.h"
 #include "menu/hub_game.h"
 #include "menu/upgrades/tree_board.h"
 #include "player/controllers/condition_controller.h"
@@ -163,6 +164,22 @@ TEST(UpgradeTree, LinesFromRowToRowRunAboveTheMiddlesOfTheirNodes) {
     ASSERT_NE(between, lines.end());
     EXPECT_EQ(RectOf(**between).AnchoredPosition(), (first + second) * 0.5f + Vec2(0, 70));
     EXPECT_FLOAT_EQ(RectOf(**between).Size().y, first.y - second.y);
+}
+
+TEST(UpgradeTree, ALineFollowsItsNodeOnlyWhereThatNeedsAnotherTurretBoughtFirst) {
+    // The newest stage offers no second machine gun, so its node is shut.
+    HubGame game([] {
+        auto& stage = Edit(ConfigManager::GetConfig<StageConfig>().GetStage(GameModeType::normal, 1));
+        std::ranges::replace(stage.turret_useds, ObjectIndex::machine_gun_02, ObjectIndex::none);
+    });
+    game.Tap("btnUpgrade");
+    ASSERT_TRUE(game.IsShown("machine_gun_02/objLock"));
+    std::vector<Node*> rowToRow = game.FindAll("line");
+    std::erase_if(rowToRow, [](Node* line) { return line->LocalRotation() != 0; });
+    std::ranges::sort(rowToRow, std::greater{}, [](Node* line) { return RectOf(*line).AnchoredPosition().y; });
+    ASSERT_EQ(rowToRow.size(), 2u);
+    EXPECT_EQ(rowToRow[0]->Require<Image>().color, Color::White()) << "to the second machine gun";
+    EXPECT_NE(rowToRow[1]->Require<Image>().color, Color::White()) << "to the third, which needs the second";
 }
 
 void OpenSkillCards(Driver& game) {

@@ -8,6 +8,7 @@
 #include "menu/upgrades/support_pictures.h"
 #include "menu/upgrades/tab_upgrade_presenter.h"
 #include "menu/upgrades/tree_board.h"
+#include "player/controllers/condition_controller.h"
 #include "player/controllers/upgrade_controller.h"
 #include "widgets/kit.h"
 
@@ -25,6 +26,14 @@ std::vector<UpgradeType> StatsOf(ObjectIndex object) {
         for (const auto& entry : row->GetListUpgrade(0)) stats.push_back(entry.type);
     }
     return stats;
+}
+
+/// A line follows whether the node it leads to is open; but one that leads to a turret which needs no other to be
+/// bought first keeps the connector's own look.
+std::optional<Stream<bool>> LineTo(const UpgradeItem& item) {
+    const int slot = UpgradeController::GetIndexUpgradeToCondition(item.index, item.stat);
+    if (!item.IsStat() && !ConditionController::IsUseUnlockTower(item.index, slot)) return std::nullopt;
+    return item.Changes().Select([item] { return item.IsOpen(); });
 }
 
 std::optional<Vec2i> Above(Vec2i cell) {
@@ -89,7 +98,7 @@ void TabDetailUpgradePresenter::CreatePictures() {
 void TabDetailUpgradePresenter::CreateItem(const UpgradeItem& item, Vec2i cell, std::optional<Vec2i> from,
                                            float raiseLine) {
     AddItem<ItemUpgradePresenter>(parentGroup->AddPlace(cell), item);
-    if (from) parentGroup->AddLine(*from, cell, item.Changes().Select([item] { return item.IsOpen(); }), raiseLine);
+    if (from) parentGroup->AddLine(*from, cell, LineTo(item), raiseLine);
 }
 
 }  // namespace redoubt

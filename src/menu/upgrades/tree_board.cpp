@@ -43,10 +43,11 @@ Node& TreeBoard::AddPlace(Vec2i cell) {
     return place;
 }
 
-void TreeBoard::AddLine(Vec2i from, Vec2i to, const Stream<bool>& isOpen, float raise) {
+void TreeBoard::AddLine(Vec2i from, Vec2i to, const std::optional<Stream<bool>>& isOpen, float raise) {
     Node& line = View().Background("ui/menu/connector").Pin(Anchor::Center).Name("line").AddTo(*parentLine);
     Arrange(lines.emplace_back(Line{from, to, raise, RectOf(line)}));
-    line.Subscribe(isOpen, [&lineImage = line.Require<Image>()](bool open) {
+    if (!isOpen) return;
+    line.Subscribe(*isOpen, [&lineImage = line.Require<Image>()](bool open) {
         lineImage.color = open ? Color::White() : shutLine;
         lineImage.grayscale = open ? 0 : 1;
     });

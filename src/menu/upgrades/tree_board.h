@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -31,8 +32,9 @@ public:
     void Reset(const TreeShape& newShape);
     /// The parent for the node of that cell, which keeps the place when the tutorial lifts the node.
     Node& AddPlace(Vec2i cell);
-    /// `raise` lifts both of its ends above the middles of their cells.
-    void AddLine(Vec2i from, Vec2i to, const Stream<bool>& isOpen, float raise = 0);
+    /// `raise` lifts both of its ends above the middles of their cells. Without `isOpen` it keeps the connector's own
+    /// look.
+    void AddLine(Vec2i from, Vec2i to, const std::optional<Stream<bool>>& isOpen, float raise = 0);
 
 private:
     struct Place {
