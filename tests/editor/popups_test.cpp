@@ -94,6 +94,31 @@ TEST(MapCommands, GenerateTakesALengthForEachEntryAndSavesOnlyWhatSucceeds) {
     EXPECT_EQ(Scenes::Active().Find("visual-random-path"), nullptr);
 }
 
+TEST(MapCommands, GeneratedPathsStayDrawnUntilThePopupCloses) {
+    EditorSession editor;
+    editor.Open();
+    editor.Command(1, "generate");
+    editor.Tap("toggleFixPathTiles");
+    editor.Enter("inputEntryCount", "1");
+    editor.Enter("lPathLength0", "5");
+    editor.Tap("btnGenMap");
+    ASSERT_NE(Scenes::Active().Find("visual-random-path"), nullptr);
+
+    editor.Tap("size");
+    editor.Enter("inputMapRows", "7");
+    editor.Tap("btnChangeMapSz");
+    editor.Tap("swap");
+    editor.Enter("inputMapId", "2");
+    editor.Tap("btnSwapMap");
+    editor.Tap("clone");
+    editor.Tap("btnCloneKeepOriginal");
+    EXPECT_TRUE(editor.IsShown("map3"));
+    EXPECT_FALSE(editor.ShowsText("the copy is map 3"));
+    EXPECT_NE(Scenes::Active().Find("visual-random-path"), nullptr);
+    editor.Tap("btnClose");
+    EXPECT_EQ(Scenes::Active().Find("visual-random-path"), nullptr);
+}
+
 TEST(MapCommands, CountAndCompareCountObstaclesRatherThanCells) {
     EditorSession editor;
     editor.Open();
