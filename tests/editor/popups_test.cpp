@@ -23,6 +23,18 @@ std::string Times(int amount) {
     return fmt::format("x{}", amount);
 }
 
+void ChangeRows(EditorSession& editor, std::string rows) {
+    editor.Tap("size");
+    editor.Enter("inputMapRows", std::move(rows));
+    editor.Tap("btnChangeMapSz");
+}
+
+/// On the open swap page.
+void SwapWith(EditorSession& editor, std::string mapId) {
+    editor.Enter("inputMapId", std::move(mapId));
+    editor.Tap("btnSwapMap");
+}
+
 TEST(MapCommands, CloneResizeAndSwapKeepTheListTrue) {
     EditorSession editor;
     editor.Open(0);
@@ -31,15 +43,11 @@ TEST(MapCommands, CloneResizeAndSwapKeepTheListTrue) {
     EXPECT_EQ(editor.TextOf("map3"), "map 3\nsettlement\nrows: 9\ncolumns: 5");
     EXPECT_EQ(Project().GetAircraftPoints(3), (GridPaths{{{4, 8}, {0, 5}, {0, 1}}}));
 
-    editor.Tap("size");
-    editor.Enter("inputMapRows", "7");
-    editor.Tap("btnChangeMapSz");
+    ChangeRows(editor, "7");
     editor.Tap("swap");
-    editor.Enter("inputMapId", "4");
-    editor.Tap("btnSwapMap");
+    SwapWith(editor, "4");
     editor.Expect("there is no map 4");
-    editor.Enter("inputMapId", "2");
-    editor.Tap("btnSwapMap");
+    SwapWith(editor, "2");
     EXPECT_EQ(editor.TextOf("map1"), "map 1\nvolcano\nrows: 4\ncolumns: 6");
     EXPECT_EQ(editor.TextOf("map2"), "map 2\nsettlement\nrows: 7\ncolumns: 9");
     EXPECT_EQ(Project().GetMapSize(2), (Vec2i{9, 7}));
@@ -90,6 +98,28 @@ TEST(MapCommands, GenerateTakesALengthForEachEntryAndSavesOnlyWhatSucceeds) {
     editor.Enter("lPathLength1", "500");
     editor.Tap("btnGenMap");
     EXPECT_EQ(editor.SavedMaps().GetMap(1).preBakedPaths.size(), 2u);
+    editor.Tap("btnClose");
+    EXPECT_EQ(Scenes::Active().Find("visual-random-path"), nullptr);
+}
+
+TEST(MapCommands, GeneratedPathsStayDrawnUntilThePopupCloses) {
+    EditorSession editor;
+    editor.Open();
+    editor.Command(1, "generate");
+    editor.Tap("toggleFixPathTiles");
+    editor.Enter("inputEntryCount", "1");
+    editor.Enter("lPathLength0", "5");
+    editor.Tap("btnGenMap");
+    ASSERT_NE(Scenes::Active().Find("visual-random-path"), nullptr);
+
+    ChangeRows(editor, "7");
+    editor.Tap("swap");
+    SwapWith(editor, "2");
+    editor.Tap("clone");
+    editor.Tap("btnCloneKeepOriginal");
+    EXPECT_TRUE(editor.IsShown("map3"));
+    EXPECT_FALSE(editor.ShowsText("the copy is map 3"));
+    EXPECT_NE(Scenes::Active().Find("visual-random-path"), nullptr);
     editor.Tap("btnClose");
     EXPECT_EQ(Scenes::Active().Find("visual-random-path"), nullptr);
 }

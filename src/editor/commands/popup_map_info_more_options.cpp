@@ -130,7 +130,6 @@ View PopupMapInfoMoreOptions::SwapPage() {
 void PopupMapInfoMoreOptions::ChangeMapSize() {
     const int rows = IntegerIn(*inputMapRows), columns = IntegerIn(*inputMapColumns);
     Project().ChangeMapSize(mapId, rows, columns);
-    HideRandomPathVisual();
     Drawing().InitMap(mapId);
     if (onChangeMapSize) onChangeMapSize(rows, columns);
 }
@@ -142,7 +141,6 @@ void PopupMapInfoMoreOptions::CloneMap(CloneTransform transform) {
             return TransformAirways(grid, std::move(airways), transform);
         });
     EditorScreen().AddNewMap(Project().MapCount());
-    ToastManager::DisplayNoLocalizedToast(fmt::format("the copy is map {}", Project().MapCount()));
 }
 
 void PopupMapInfoMoreOptions::SwapMap() {
@@ -151,7 +149,6 @@ void PopupMapInfoMoreOptions::SwapMap() {
     EditorScreen().SwapMap(mapId, otherId);
     Project().SwapMap(mapId, otherId);
     EditorScreen().RefreshListTile();
-    HideRandomPathVisual();
     Drawing().InitMap(mapId);
 }
 
