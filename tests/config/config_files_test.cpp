@@ -101,6 +101,16 @@ TEST_F(ConfigFiles, AFaultySourceStopsTheBuildAndKeepsTheLastPackage) {
     EXPECT_FALSE(PackagedTables().empty());
 }
 
+TEST_F(ConfigFiles, ATableSourceThatFailsToReadRaisesItsOwnErrorAfterTheFailureLine) {
+    WriteTextFile(sources + "/WatchAdConfig.csv", "a,b,c\nx,nowhere,0", true);
+    static std::string lastLine;
+    Log::Listen([](Log::Level, std::string_view line) { lastLine = line; });
+    ConfigReadWriteManager tables;
+    EXPECT_THAT([&] { tables.ReadConfig_editor(sources); },
+                testing::ThrowsMessage<DataError>(testing::StartsWith("row 2, column 2")));
+    EXPECT_EQ(lastLine, "[Config] read config WatchAdConfig failed");
+}
+
 TEST_F(ConfigFiles, TheLongSettingsTakeSixtyFourBitValues) {
     const std::string path = sources + "/GeneralConfig.csv";
     const std::string key = "\nad_unlock_in_game_double_speed_stage_multiplier,";

@@ -16,12 +16,21 @@ namespace redoubt {
 
 namespace {
 
+/// Puts the file's path before the message of an error of `check`.
+void NamingFile(const std::string& path, auto check) {
+    try {
+        check();
+    } catch (const DataError& error) {
+        throw DataError(path + ": " + error.what());
+    }
+}
+
 void CheckTableSource(const std::string& path) {
     const std::string text = StaticUtils::ReadTextFile(path, true);
     RefuseTextAfterBlankLine(path, text);
 
     CsvReader reader(text);
-    try {
+    NamingFile(path, [&] {
         const std::size_t width = reader.ReadRecord().value_or(CsvRecord{}).size();
         for (int row = reader.NextLineNumber(); const auto record = reader.ReadRecord();
              row = reader.NextLineNumber()) {
@@ -29,9 +38,7 @@ void CheckTableSource(const std::string& path) {
             throw DataError(fmt::format("row {}, column {}: the row has {} cells and the header {}", row,
                                         std::min(record->size(), width) + 1, record->size(), width));
         }
-    } catch (const DataError& error) {
-        throw DataError(path + ": " + error.what());
-    }
+    });
 }
 
 /// Throws unless the value is of the kind that the game reads under that key. Most are 32-bit whole numbers.
@@ -125,7 +132,10 @@ void PrepareConfigForBuild(bool isWindows, const ConfigBuildFolders& folders) {
     ConfigReadWriteManager tables;
     for (const auto& table : tables.listConfigs)
         CheckTableSource(folders.tables + "/" + ConfigReadWriteManager::SourceFileName(*table));
-    tables.ReadConfig_editor(folders.tables);
+    for (const auto& table : tables.listConfigs) {
+        NamingFile(folders.tables + "/" + ConfigReadWriteManager::SourceFileName(*table),
+                   [&] { ConfigReadWriteManager::ReadConfig_editor(*table, folders.tables); });
+    }
     CheckSettingsSource(folders.tables + "/" +
                         ConfigReadWriteManager::SourceFileName(tables.GetConfig<GeneralConfig>()));
 

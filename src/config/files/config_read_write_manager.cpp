@@ -105,12 +105,7 @@ void ConfigReadWriteManager::ReadConfig_editor(const std::string& folder) {
 }
 
 void ConfigReadWriteManager::ReadConfig_editor(IBaseConfig& table, const std::string& folder) {
-    const std::string path = folder + "/" + SourceFileName(table);
-    try {
-        LoadCfgFromStream(table, StaticUtils::ReadTextFile(path, true));
-    } catch (const DataError& error) {
-        throw DataError(path + ": " + error.what());
-    }
+    LoadCfgFromStream(table, StaticUtils::ReadTextFile(folder + "/" + SourceFileName(table), true));
 }
 
 void ConfigReadWriteManager::WriteConfig_standalone(const std::string& sources, const std::string& folder) {

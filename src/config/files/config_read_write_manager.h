@@ -34,7 +34,7 @@ public:
     void ReadConfig(ByteSpan bytes);
     void WriteConfig_device(const std::string& folder = PackagedConfigFolder()) const;
 
-    /// From the CSV sources. An error names the file, the row and the column.
+    /// From the CSV sources. An error names the row and the column, and the failure line the table.
     void ReadConfig_editor(const std::string& folder = EditorConfigFolder());
     static void ReadConfig_editor(IBaseConfig& table, const std::string& folder = EditorConfigFolder());
 
