@@ -63,6 +63,15 @@ TEST_F(EndlessTables, FiltersSelectUnitsAndTheirFactorsMultiply) {
     }
 }
 
+TEST_F(EndlessTables, TheLoopSetsTheCountsOfTheUnitsItListsByNameOrNumber) {
+    EndlessGeneralConfigItem loop;
+    loop.unit_used_to_adjust_number_for_cycle_loop = "tank_05, 38";
+    EXPECT_TRUE(loop.IsAdjustAmountUnit_2(tank_05));
+    EXPECT_TRUE(loop.IsAdjustAmountUnit_2(jeep));
+    EXPECT_FALSE(loop.IsAdjustAmountUnit_2(tank_01));
+    EXPECT_FALSE(EndlessGeneralConfigItem::IsApply(loop.unit_used_to_adjust_number_for_cycle_loop, jeep));
+}
+
 TEST_F(EndlessTables, WavesFallIntoLoopsUntilTheyRepeat) {
     struct Case {
         int wave, loop, replays;

@@ -1,5 +1,6 @@
 #include "config/tables/endless_general_config.h"
 
+#include "config/tables/general_config.h"
 #include "config/tables/row_tools.h"
 
 namespace redoubt {
@@ -140,7 +141,9 @@ int Rules::GetAdjustAmountUnit_2(int wave, int loop) const {
 }
 
 bool Rules::IsAdjustAmountUnit_2(ObjectIndex unit) const {
-    return IsApplyUnits(unit_used_to_adjust_number_for_cycle_loop, unit);
+    // Not a unit filter: numbers count, and a piece that names nothing stands for none.
+    return std::ranges::count(GeneralConfig::GetAdjustObjectsInfinite(unit_used_to_adjust_number_for_cycle_loop),
+                              unit) > 0;
 }
 
 }  // namespace redoubt
