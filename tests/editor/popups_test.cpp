@@ -35,6 +35,15 @@ void SwapWith(EditorSession& editor, std::string mapId) {
     editor.Tap("btnSwapMap");
 }
 
+/// On the open generate page: lays one path of each length, unchecked.
+void GenerateFixedPaths(EditorSession& editor, std::initializer_list<std::string_view> lengths) {
+    editor.Tap("toggleFixPathTiles");
+    editor.Enter("inputEntryCount", std::to_string(lengths.size()));
+    int entry = 0;
+    for (std::string_view length : lengths) editor.Enter(fmt::format("lPathLength{}", entry++), std::string(length));
+    editor.Tap("btnGenMap");
+}
+
 TEST(MapCommands, CloneResizeAndSwapKeepTheListTrue) {
     EditorSession editor;
     editor.Open(0);
@@ -91,12 +100,8 @@ TEST(MapCommands, GenerateTakesALengthForEachEntryAndSavesOnlyWhatSucceeds) {
     EXPECT_EQ(StaticUtils::ReadTextFile(editor.File("tilemap_layout.txt"), true), smallProject);
 
     // A length longer than the map has room for is laid as far as it goes.
-    editor.Tap("toggleFixPathTiles");
-    editor.Enter("inputEntryCount", "2");
+    GenerateFixedPaths(editor, {"5", "500"});
     editor.Expect("path 2 tiles");
-    editor.Enter("lPathLength0", "5");
-    editor.Enter("lPathLength1", "500");
-    editor.Tap("btnGenMap");
     EXPECT_EQ(editor.SavedMaps().GetMap(1).preBakedPaths.size(), 2u);
     editor.Tap("btnClose");
     EXPECT_EQ(Scenes::Active().Find("visual-random-path"), nullptr);
@@ -106,10 +111,7 @@ TEST(MapCommands, GeneratedPathsStayDrawnUntilThePopupCloses) {
     EditorSession editor;
     editor.Open();
     editor.Command(1, "generate");
-    editor.Tap("toggleFixPathTiles");
-    editor.Enter("inputEntryCount", "1");
-    editor.Enter("lPathLength0", "5");
-    editor.Tap("btnGenMap");
+    GenerateFixedPaths(editor, {"5"});
     ASSERT_NE(Scenes::Active().Find("visual-random-path"), nullptr);
 
     ChangeRows(editor, "7");
