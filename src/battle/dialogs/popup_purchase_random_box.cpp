@@ -59,8 +59,7 @@ View PopupPurchaseRandomBox::Build() {
                             Label(LocalizeHelper::FREE_TEXT, TextStyle::Button).BIND(txtFree));
     const View gold =
         Counter("gold", Value().BIND(txtCurrency)).Add(RoundButton("plus", Tone::green).BIND(btnPlusCoin));
-    const View buy = PrimaryButton(cost).BIND(btnBuy).Width(340).Then(
-        [this](Node& node) { uIGrayscaleBtn = node.GetOrAdd<CanvasGroup>(); });
+    const View buy = Greyable(PrimaryButton(cost).BIND(btnBuy).Width(340), uIGrayscaleBtn);
     return Dialog(
         "uitext_random_mode_random_box_title",
         Column(Gap::Medium, Well(BoxPicture()).Add(RoundButton("info").BIND(btnInfo).Pin(Anchor::TopRight, {-14, -14})),

@@ -51,8 +51,4 @@ View SaleBanner(const View& row) {
     return row.Padding({28, 8, 28, 14}).Background("ui/shop/banner");
 }
 
-View Greyable(const View& button, Ref<CanvasGroup>& grayscale) {
-    return button.Then([&grayscale](Node& node) { grayscale = node.GetOrAdd<CanvasGroup>(); });
-}
-
 }  // namespace redoubt

@@ -30,7 +30,4 @@ View DiscountTag(const View& caption);
 /// A strip of illustration behind a row, at the head of a dialog.
 View SaleBanner(const View& row);
 
-/// Greys a button that can still be pressed, to learn why it will not do.
-View Greyable(const View& button, Ref<CanvasGroup>& grayscale);
-
 }  // namespace redoubt

@@ -91,4 +91,8 @@ void SetTone(Button& button, Tone tone) {
     button.GetNode().Require<Image>().SetSprite(Sprite(TonedSprite("button", tone)));
 }
 
+View Greyable(const View& button, Ref<CanvasGroup>& grayscale) {
+    return button.Then([&grayscale](Node& node) { grayscale = node.GetOrAdd<CanvasGroup>(); });
+}
+
 }  // namespace redoubt

@@ -10,6 +10,8 @@
 
 namespace redoubt {
 
+class CanvasGroup;
+
 /// A raised button: a row around its caption, with an `Image` for a face.
 View TonedButton(Tone tone, const Caption& caption);
 inline View PrimaryButton(const Caption& caption) {
@@ -40,5 +42,8 @@ View WithFeedback(const View& control);
 
 /// Changes the face of a raised button.
 void SetTone(Button& button, Tone tone);
+
+/// Greys a button that can still be pressed, to learn why it will not do.
+View Greyable(const View& button, Ref<CanvasGroup>& grayscale);
 
 }  // namespace redoubt
