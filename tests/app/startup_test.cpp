@@ -9,12 +9,21 @@
 #include "framework/popup/popup_manager.h"
 #include "framework/scenes/game_reloader.h"
 #include "framework/utils/files.h"
+#include "player/controllers/stage_controller.h"
 #include "player/models/setting_model.h"
 #include "support/game/game_driver.h"
 #include "widgets/scenes/game_scenes.h"
 
 namespace redoubt {
 namespace {
+
+/// XORs the version word of a save file, which follows the head and the body's length, and gives the new bytes.
+Bytes WithVersionFlipped(const std::filesystem::path& path, std::uint8_t bits) {
+    Bytes save = StaticUtils::ReadBinaryFile(path, true);
+    save[4 + save[0] + 4] ^= bits;
+    StaticUtils::WriteBinaryFile(path, save, true);
+    return save;
+}
 
 TEST(StartUp, AReloadRunsItAllAgainWithNewManagersAndTheSavedVolumes) {
     GameDriver game;
@@ -57,6 +66,24 @@ TEST(StartUp, TellsOfADamagedSaveAndGoesOnHoweverTheNoticeIsClosed) {
     game.UntilScene(SceneName::menu);
 }
 
+TEST(StartUp, ASaveThatOneFlippedBitMakesLookNewerIsTakenForDamaged) {
+    GameDriver game;
+    game.UntilScene(SceneName::menu);
+    StageController::UnlockStage(3);
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    game.Close();
+    const std::filesystem::path saves = game.DataFolder() / "PlayerModels";
+    const Bytes flipped = WithVersionFlipped(saves / "StageModel.bin", 0x10);  // from 4 to 20
+
+    game.Restart();
+    game.Expect("damaged");
+    game.PressKey("Escape");
+    game.UntilScene(SceneName::menu);
+    EXPECT_TRUE(StageController::IsUnlockLastStage(3));
+    EXPECT_EQ(StaticUtils::ReadBinaryFile(saves / "Damaged/1-StageModel.bin", true), flipped);
+}
+
 TEST(StartUp, LoadsTheSavesOnTheLoadingScenesFirstFrame) {
     GameDriver game;
     game.UntilScene(SceneName::loading);
@@ -76,10 +103,9 @@ TEST(StartUp, AStepThatFailsStopsItThereWithNoWordOnScreen) {
         std::ofstream(folder) << "a file where the saves' folder belongs";
     };
     const auto newerVersion = [](const std::filesystem::path& folder) {
-        const std::string path = folder / "EventOfferModel.bin";
-        Bytes save = StaticUtils::ReadBinaryFile(path, true);
-        save[4 + save[0] + 4] ^= 1 ^ 2;  // The version, which follows the key and the length, goes from 1 to 2.
-        StaticUtils::WriteBinaryFile(path, save, true);
+        // A later release leaves its good copy at its own version too.
+        for (const auto& path : {folder / "EventOfferModel.bin", folder / "Good/EventOfferModel.bin"})
+            WithVersionFlipped(path, 1 ^ 2);
     };
     for (const auto& [spoil, saves, words] : {Case{"a file for a folder", folderIsAFile, {"PlayerModels", "start"}},
                                               Case{"a newer save", newerVersion, {"EventOfferModel", "newer"}}}) {

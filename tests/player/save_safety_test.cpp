@@ -51,8 +51,13 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndItsGoodCopyUsed) {
     CurrencyController::SetCurrencyGold(77);
     Restart();
     const Bytes sound = StaticUtils::ReadBinaryFile(goldFile);
-    const Bytes damaged[] = {
-        {}, {sound.begin(), sound.end() - 1}, Bytes(12, 0), Bytes(64, 0xFF), WithVersionFlipped(sound, 0xA4)};
+    // A flipped bit of its version word makes the file read as a later release's, which its good copy belies.
+    const Bytes damaged[] = {{},
+                             {sound.begin(), sound.end() - 1},
+                             Bytes(12, 0),
+                             Bytes(64, 0xFF),
+                             WithVersionFlipped(sound, 0xA4),
+                             WithVersionFlipped(sound, 0x10)};
 
     int number = 0;
     for (const Bytes& file : damaged) {
@@ -110,8 +115,9 @@ TEST_F(Saves, BytesAfterTheTailLeaveTheLatestProgress) {
 TEST_F(Saves, ANewerSaveEndsTheLoadAtItsModelAndLeavesItAndTheLaterOnesAlone) {
     CurrencyController::SetCurrencyGold(77);
     Restart();
-    StaticUtils::WriteBinaryFile("PlayerModels/StageModel.bin",
-                                 WithVersionFlipped(StaticUtils::ReadBinaryFile("PlayerModels/StageModel.bin"), 4 ^ 9));
+    // A later release left its good copy at its own version too.
+    for (const char* path : {"PlayerModels/StageModel.bin", "PlayerModels/Good/StageModel.bin"})
+        StaticUtils::WriteBinaryFile(path, WithVersionFlipped(StaticUtils::ReadBinaryFile(path), 4 ^ 9));
     StaticUtils::WriteTextFile(goldFile, "damaged");
     StaticUtils::DeleteFile("PlayerModels/TowerModel.bin");
     StaticUtils::DeleteFile("PlayerModels/Good/TowerModel.bin");

@@ -4,6 +4,7 @@
 #include "engine/core/whole_file.h"
 #include "framework/utils/files.h"
 
+#include <exception>
 #include <filesystem>
 
 namespace redoubt {
@@ -32,12 +33,23 @@ SaveSource SaveFolder::Read(const ModelKind& kind, BasePlayerModel& model) const
     // before the good copy took its place: a new player's state would then be written over that copy.
     const bool hasFile = StaticUtils::CheckFileExist(PathOf(kind));
     if (!hasFile && !StaticUtils::CheckFileExist(GoodCopyOf(kind))) return SaveSource::none;
+    // One flipped bit can make a version word read as a later release's. From its second start on, such a release
+    // has left the good copy at its own version too, so a file whose good copy still reads is taken for damaged.
+    std::exception_ptr newer;
     for (const auto& [path, source] :
          {std::pair(PathOf(kind), SaveSource::file), {GoodCopyOf(kind), SaveSource::goodCopy}}) {
-        if ((source == SaveSource::file && !hasFile) || !IsReadable(kind, path)) continue;
+        if (source == SaveSource::file && !hasFile) continue;
+        try {
+            if (!IsReadable(kind, path)) continue;
+        } catch (const SaveFromNewerVersion&) {
+            if (newer) std::rethrow_exception(newer);
+            newer = std::current_exception();
+            continue;
+        }
         modelFile->ReadModel(path, model);
         return source;
     }
+    if (newer) std::rethrow_exception(newer);
     return SaveSource::lost;
 }
 

@@ -32,7 +32,8 @@ public:
     std::string PathOf(const ModelKind& kind) const;
 
     /// Reads into `model` what the disk holds of it, and changes nothing on disk. A file that cannot be read leaves
-    /// `model` as it was. Throws `SaveFromNewerVersion`.
+    /// `model` as it was. Throws `SaveFromNewerVersion` when a later release wrote what there is to read: a file that
+    /// only reads as newer beside a good copy that reads is damaged.
     SaveSource Read(const ModelKind& kind, BasePlayerModel& model) const;
     void Write(BasePlayerModel& model) const;
     /// A failure is only logged: the file itself is sound.
