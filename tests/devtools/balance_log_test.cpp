@@ -89,28 +89,39 @@ TEST(BalanceLogFile, IsFedByFinishedBattlesAndCanBeShared) {
     game.Expect(StaticUtils::GetAbsolutePath(logFile));
 }
 
-TEST(WaveTableReload, ReadsTheSourceAndTellsWhatChanged) {
-    const TemporaryFolder sources;
-    const std::filesystem::path source = sources.Path() / "tables/EnemySpawnConfig.csv";
-    BattleGame game(GameModeType::normal, 1, {}, {.developer = true, .contentFolder = sources.Path()});
-    const auto log = RecordLog();
-    OpenCheats(game, "btnCheatBalance");
-    game.Get("PopupCheatToolGamePlay").Find("btnLoadConfigEnemySpawn")->SetActive(true);
-    const auto reload = [&](std::string_view toast) {
+class WaveTableReload : public testing::Test {
+protected:
+    WaveTableReload() {
+        OpenCheats(game, "btnCheatBalance");
+        game.Get("PopupCheatToolGamePlay").Find("btnLoadConfigEnemySpawn")->SetActive(true);
+    }
+
+    void CopyShippedSource() const {
+        const auto shipped = ShippedLayoutFile().parent_path().parent_path() / "tables/EnemySpawnConfig.csv";
+        StaticUtils::CopyFile(shipped, sources.Path() / "tables", true);
+    }
+
+    void Reload(std::string_view toast) {
         game.Tap("btnLoadConfigEnemySpawn");
         game.Expect(toast);
         game.Wait(3);
-    };
-    reload("Load file failed");
+    }
 
-    const auto shipped = ShippedLayoutFile().parent_path().parent_path() / "tables/EnemySpawnConfig.csv";
-    StaticUtils::CopyFile(shipped, source.parent_path(), true);
-    reload("Load file is success. Data not changed");
+    const TemporaryFolder sources;
+    BattleGame game{GameModeType::normal, 1, {}, {.developer = true, .contentFolder = sources.Path()}};
+    const std::shared_ptr<std::vector<std::string>> log = RecordLog();
+};
+
+TEST_F(WaveTableReload, ReadsTheSourceAndTellsWhatChanged) {
+    Reload("Load file failed");
+
+    CopyShippedSource();
+    Reload("Load file is success. Data not changed");
 
     auto& wave = RowsOf<EnemySpawnConfig>()[0].waveObjects[0];
     const int units = std::exchange(wave.enemySpawnObjects[0].unit_num, 999);
     game.Battle().totalEnemyOnWave.Set(999);
-    reload("Load file is success. You can check changed at Log");
+    Reload("Load file is success. You can check changed at Log");
     EXPECT_THAT(*log, testing::Contains(fmt::format(
                           "[BALANCE] stage: 1 - wave: 1 - group: 1 => unit_num has been channged 999 >= {}", units)));
     EXPECT_EQ(game.Battle().totalEnemyOnWave.Get(), RowsOf<EnemySpawnConfig>()[0].waveObjects[0].GetAmountEnemy());
@@ -126,8 +137,31 @@ TEST(WaveTableReload, ReadsTheSourceAndTellsWhatChanged) {
     game.Wait(3);
 
     ConfigManager::GetMapLayoutConfig(GameModeType::normal).lItems[1].data = TileGrid(4, 4, 100);
-    reload("But have error data");
+    Reload("But have error data");
     EXPECT_THAT(*log, testing::Contains(HasSubstr("error at stage 2")));
+}
+
+TEST_F(WaveTableReload, LeavesTheRunningWaveWhenTheSourceLacksIt) {
+    CopyShippedSource();
+    auto& waves = RowsOf<EnemySpawnConfig>()[0].waveObjects;
+    waves.push_back(waves.back());
+    waves.back().wave = 99;
+    GamePlayManager& battle = game.Battle();
+    battle.ResetEnemyCfg();
+    battle.SetWave(99);
+    game.Until([&] { return battle.isDoneSetWave; }, "the wave to begin");
+    const int enemies = battle.totalEnemyOnWave.Get();
+
+    game.Tap("btnLoadConfigEnemySpawn");
+    game.Wait(1);
+    EXPECT_THAT(*log, testing::Contains(HasSubstr("stage 1 has no wave 99 in the reloaded table")));
+    EXPECT_EQ(battle.GetWaveCurrent(), 99);
+    EXPECT_EQ(battle.totalEnemyOnWave.Get(), enemies);
+    EXPECT_GT(enemies, 0);
+    game.Tap("PopupCheatToolGamePlay/btnClose");
+    game.Tap("btnResume");
+    game.ClearWave();
+    game.Until("PopupVictory");
 }
 
 }  // namespace

@@ -114,6 +114,15 @@ TEST_F(MenuCheats, TheClockStopsShortOfTheLastDate) {
     EXPECT_NEAR(TimeMenuController::UtcNow().Year(), 9000, 1);
 }
 
+TEST_F(MenuCheats, TheClockStopsShortOfTheFirstDate) {
+    game.Tap("btnCheatTime");
+    // The row reads "-3600.000" as 3,600,000 days back, which is more than the calendar holds.
+    SetRow(game, "Day", "-3600.000");
+    Restart();
+    EXPECT_NEAR(TimeMenuController::UtcNow().Year(), 1000, 1);
+    EnterBattle(game, GameModeType::normal, 1);
+}
+
 TEST_F(MenuCheats, TheResolutionTabIsHiddenButWorks) {
     EXPECT_FALSE(game.IsShown("btnCheatResolution"));
     game.Get("PopupCheatTool").Find("btnCheatValidate")->SetActive(false);

@@ -18,8 +18,7 @@ std::optional<Number> Parse(const std::string& text) {
         if constexpr (std::integral<Number>) {
             return StaticUtils::StringToLong(ReplaceAll(text, ",", ""));
         } else {
-            const double number = StaticUtils::StringToDouble(text);
-            return std::isnan(number) ? std::nullopt : std::optional(number);
+            return StaticUtils::StringToDouble(text);
         }
     } catch (const std::out_of_range&) {
         return std::numeric_limits<Number>::max();
@@ -85,8 +84,7 @@ Number CheatValueRow<Number>::GetValue() const {
         if constexpr (std::integral<Number>) {
             return StaticUtils::StringToLong(ReplaceAll(ReplaceAll(text, ",", ""), ".", ""));
         } else {
-            const double number = StaticUtils::StringToDouble(text);
-            return std::isnan(number) ? value.minVal : number;
+            return StaticUtils::StringToDouble(text);
         }
     } catch (const std::logic_error&) {
         // Not a number, or one too large: the parsers' two refusals.

@@ -38,9 +38,12 @@ DateTime TimeMenuController::UtcNowNoCheatTime() {
 
 void TimeMenuController::AddTime(std::int64_t minutes) {
     auto& model = GetPlayerModel<TimeModel>();
-    // Dates end with the year 9999, and a saved clock beyond it would fail every start.
-    const auto largestOffset = TruncateTo<std::int64_t>((DateTime(9000, 1, 1) - UtcNowNoCheatTime()).TotalMinutes());
-    Increase(model.cheatMinuteRx, std::min(minutes, largestOffset - model.cheatMinuteRx.Get()));
+    // Dates run from the year 1 to 9999, and a saved clock outside them would fail every start.
+    const auto offsetTo = [](int year) {
+        return TruncateTo<std::int64_t>((DateTime(year, 1, 1) - UtcNowNoCheatTime()).TotalMinutes());
+    };
+    const std::int64_t offset = model.cheatMinuteRx.Get();
+    Increase(model.cheatMinuteRx, std::clamp(minutes, offsetTo(1000) - offset, offsetTo(9000) - offset));
     model.Save();
 }
 

@@ -24,7 +24,7 @@ public:
 
     static DateTime UtcNow();
     static DateTime UtcNowNoCheatTime();
-    /// For developer tools: moves the clock, at most to the year 9000, and saves the offset.
+    /// For developer tools: moves the clock, no further than the years 1000 and 9000, and saves the offset.
     static void AddTime(std::int64_t minutes);
 
     static void UpdateMinutePlayTime(int minutes);
