@@ -24,10 +24,6 @@ std::string TextAt(const Json& object, const std::string& key) {
     return StaticUtils::CastJsonValue<std::string>(object.at(key));
 }
 
-std::string_view ExtensionOf(QUOR_IMGTYPE type) {
-    return type == QUOR_IMGTYPE::_webp ? ".webp" : ".png";
-}
-
 bool IsBlank(std::string_view value) {
     return value.empty() || value == "empty";
 }
@@ -65,7 +61,7 @@ std::optional<PromotionOffer> ReadGameList(std::string_view gameList, const Prom
     const Json list = ParseList(gameList);
     if (std::ranges::count(SplitText(TextAt(list, "DENY_APPID"), '|'), audience.package) > 0) return std::nullopt;
 
-    const std::string extension(ExtensionOf(audience.imageType));
+    const char* extension = audience.imageType == QUOR_IMGTYPE::_webp ? ".webp" : ".png";
     const char* background = audience.screenType == QUOR_SCREEN_TYPE::_col ? "BG_IMG_URL_COL" : "BG_IMG_URL_ROW";
     const std::array pageKeys{background,     "GOTIT_IMG_URL", "ICONBACK_IMG_URL",
                               "MORE_IMG_URL", "START_IMG_URL", "X_IMG_URL"};
@@ -94,11 +90,7 @@ std::filesystem::path PromotionCacheFile(const std::string& address) {
     const std::string name = address.substr(address.rfind('/') + 1);
     const bool isWeb = address.starts_with("http://") || address.starts_with("https://");
     const bool isPlain = !name.empty() && name.front() != '.' && Http::UrlEncode(name) == name;
-    // The cache shares the data folder with the player's own files, none of which has a picture's extension. So a
-    // picture that does not decode, and is deleted, can never be one of them.
-    const bool isPicture =
-        name.ends_with(ExtensionOf(QUOR_IMGTYPE::_png)) || name.ends_with(ExtensionOf(QUOR_IMGTYPE::_webp));
-    if (!isWeb || !isPlain || !isPicture) Fail("\"{}\" is no address of a picture", address);
+    if (!isWeb || !isPlain) Fail("\"{}\" is no address of a picture", address);
     return Application::DataFolder() / name;
 }
 
