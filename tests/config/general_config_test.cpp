@@ -56,12 +56,20 @@ TEST_F(GeneralTable, CriticalHitsYieldToADevelopersOverrides) {
     EXPECT_EQ(general.GetCriticleChanceMine(2), 25);
 }
 
-TEST_F(GeneralTable, ACriticalChanceIsAPercentRoundedToThreeDecimalsHalfToEven) {
+TEST_F(GeneralTable, ACriticalChanceRoundsToThreeDecimalsHalfToEvenBeforeItBecomesAPercent) {
     struct Case {
         const char* factor;
         double percent;
     };
-    for (const auto [factor, percent] : {Case{"1.07", 7}, {"1.123456", 12.346}, {"1.015625", 1.562}, {"0.9", -10}}) {
+    for (const auto [factor, percent] : {Case{"1.07", 7},
+                                         {"1.0625", 6.2},
+                                         {"1.1875", 18.8},
+                                         {"1.155", 15.5},
+                                         {"1.123456", 12.3},
+                                         {"1.015625", 1.6},
+                                         {"1.0004", 0},
+                                         {"2", 100},
+                                         {"0.9", -10}}) {
         const auto& general = Fill<GeneralConfig>({fmt::format(R"(sniper_critical_chance,"{}")", factor)});
         EXPECT_EQ(general.GetCriticleChanceSniper(1), percent) << factor;
     }

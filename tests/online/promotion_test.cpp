@@ -8,19 +8,37 @@
 namespace redoubt {
 namespace {
 
-Json GameList(const std::string& allow, const std::string& deny) {
+/// Each picture's address is its key, or `picture` where there is one.
+Json GameList(const std::string& allow, const std::string& deny, const std::optional<std::string>& picture = {}) {
     Json list{{"DENY_APPID", "com.a|com.b"}, {"RATE", "30"}};
     for (const char* key : {"BG_IMG_URL_ROW", "BG_IMG_URL_COL", "GOTIT_IMG_URL", "ICONBACK_IMG_URL", "MORE_IMG_URL",
                             "START_IMG_URL", "X_IMG_URL"}) {
-        list[key] = key;
+        list[key] = picture.value_or(key);
     }
     for (const char* package : {"com.other", "com.own", "empty"}) {
         list["PACKAGE"].push_back({{"AOS_PACKAGE", package},
-                                   {"IMG_URL", "icon"},
+                                   {"IMG_URL", picture.value_or("icon")},
                                    {"AOS_ALLOW_CONTRY_CODE", allow},
                                    {"AOS_DENY_CONTRY_CODE", deny}});
     }
     return list;
+}
+
+std::vector<std::filesystem::path> PicturesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".png" || entry.path().extension() == ".webp") pictures.push_back(entry.path());
+    }
+    return pictures;
+}
+
+/// Starts the game again with a file that is no picture under `name` in the cache.
+std::filesystem::path StartWithBrokenPicture(OnlineGame& game, const std::string& name) {
+    const auto picture = game.DataFolder() / name;
+    WriteWholeFile(picture, AsBytes("no picture"));
+    game.Relaunch();
+    game.Enter();
+    return picture;
 }
 
 TEST(PromotionLists, OfferOtherGamesWhereTheirCountriesAllow) {
@@ -60,10 +78,7 @@ TEST(MoreGames, ThePageComesFromTheSecondStartOnAndMendsItsCache) {
     OnlineGame game(server.Joined());
     game.Enter();
 
-    const auto picture = game.DataFolder() / "promotion/start.png";
-    WriteWholeFile(picture, AsBytes("no picture"));
-    game.Relaunch();
-    game.Enter();
+    const auto picture = StartWithBrokenPicture(game, "start.png");
     EXPECT_FALSE(exists(picture));
 
     WriteWholeFile(picture, {});
@@ -101,7 +116,21 @@ TEST(MoreGames, TheShippedRateNeverShowsThePage) {
     game.Relaunch();
     game.Enter();
     game.Reload();
-    EXPECT_FALSE(exists(game.DataFolder() / "promotion"));
+    EXPECT_THAT(PicturesIn(game.DataFolder()), testing::IsEmpty());
+}
+
+TEST(MoreGames, APictureThatDoesNotDecodeTakesNoneOfThePlayersFilesWithIt) {
+    const TemporaryFolder folder;
+    TestServer server(folder.Path(), 100);
+    OnlineGame game(server.Joined());
+    game.Enter();
+    const auto preferences = game.DataFolder() / "preferences.txt";
+    const Bytes stored = ReadWholeFile(preferences);
+
+    const std::string address = server.Joined().serverUrl + "/moregame/pictures/preferences.txt";
+    server.Inject({.action = "moregame/strategy.json", .body = GameList("", "", address).dump()});
+    EXPECT_FALSE(exists(StartWithBrokenPicture(game, "preferences.txt.png")));
+    EXPECT_EQ(ReadWholeFile(preferences), stored);
 }
 
 }  // namespace

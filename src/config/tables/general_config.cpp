@@ -3,6 +3,7 @@
 #include "config/developer_switches.h"
 #include "config/tables/row_tools.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 
 namespace redoubt {
 
@@ -16,11 +17,17 @@ double OverrideOr(double replacement, bool isIngoreCheat, auto fromTable) {
     return replacement == CriticalOverrides::none || isIngoreCheat ? fromTable() : replacement;
 }
 
+/// The chance rounds to a thousandth, halves to even, before it becomes a percent: 1.0625 is 6.2 and 1.155 is 15.5.
+/// The last rounding only drops the noise of the scaling, so that 1.07 is 7 and not 7.000000000000001.
+double ChanceAsPercent(double factor) {
+    return RoundHalfEven(RoundHalfEven(factor - 1, 3) * 100, 1);
+}
+
 /// `list` holds 1 plus the chance, for each level from 1.
 double Chance(std::string_view list, const CriticalOverrides::ChanceByLevel& overrides, int level, bool isIngoreCheat) {
     return OverrideOr(CriticalOverrides::GetCritRate(overrides, level), isIngoreCheat, [&] {
         const std::string entry = SplitText(list, ',').at(static_cast<std::size_t>(level) - 1);
-        return FactorAsPercent(StaticUtils::StringToDouble(entry));
+        return ChanceAsPercent(StaticUtils::StringToDouble(entry));
     });
 }
 

@@ -91,7 +91,7 @@ std::filesystem::path PromotionCacheFile(const std::string& address) {
     const bool isWeb = address.starts_with("http://") || address.starts_with("https://");
     const bool isPlain = !name.empty() && name.front() != '.' && Http::UrlEncode(name) == name;
     if (!isWeb || !isPlain) Fail("\"{}\" is no address of a picture", address);
-    return Application::DataFolder() / "promotion" / name;
+    return Application::DataFolder() / name;
 }
 
 }  // namespace redoubt

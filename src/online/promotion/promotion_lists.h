@@ -44,7 +44,8 @@ std::optional<std::string> FindGameList(std::string_view mainList, const std::st
 /// Nothing when the list shuts this game out, or leaves a picture of the page empty.
 std::optional<PromotionOffer> ReadGameList(std::string_view gameList, const PromotionAudience& audience);
 
-/// Where the picture at an address is kept. Throws unless it is a web address that ends in a plain file name.
+/// Where the picture at an address is kept: in the data folder, under the address's last segment. Throws unless it is
+/// a web address that ends in a plain file name.
 std::filesystem::path PromotionCacheFile(const std::string& address);
 
 }  // namespace redoubt
