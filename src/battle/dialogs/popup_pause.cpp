@@ -70,7 +70,7 @@ Task<> PopupPause::Restart() {
     try {
         co_await GamePlayManager::instance->RestartStage();
     } catch (...) {
-        // A score that could not be posted stops the restart; the other choices come back.
+        // A restart that fails gives the other choices back.
         SetChoosable(true);
         throw;
     }

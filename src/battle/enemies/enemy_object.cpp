@@ -63,6 +63,8 @@ void EnemyObject::ResetConditions() {
     isImmortal = false;
     barricadesTouched = 0;
     moveSpeedModify.Clear();
+    // Left as the last life ended, the mark would not change for a slow that begins before the first frame's step,
+    // and the unit would walk the zone untinted.
     isHaveDebuff.Set(false);
     EndBurn();
     cooldownEachBurn.CompleteCooldown();

@@ -268,6 +268,27 @@ TEST(Support, TheStrongestWarperSlowsAndTintsUntilItIsHiddenOrSold) {
     EXPECT_EQ(enemy.spriteRenderers.front()->color, Color::White());
 }
 
+TEST(Support, AWarperTintsAUnitThatLastDiedSlowedAndComesBackInItsZone) {
+    Arena arena;
+    arena.Place<TimeWarper>(time_warping_tower, here - Vec2{1, 0});
+    const auto comeBack = [&] { return &arena.Walker(soldier_01, {here, here + Vec2{0, 9}}, 0); };
+    const auto isTinted = [](const EnemyObject* unit) {
+        return unit->spriteRenderers.front()->color == Color{1, 0.7f, 0};
+    };
+    EnemyObject* const unit = comeBack();
+    arena.Step(4);
+    ASSERT_TRUE(isTinted(unit));
+    unit->DespawnEmeny(1);
+    // At every place of the frame against the physics step, as a carrier drops its troops whenever it lands.
+    for (int frames : {1, 2, 3}) {
+        arena.Step(frames);
+        ASSERT_EQ(comeBack(), unit);
+        arena.Wait(1);
+        EXPECT_TRUE(isTinted(unit)) << frames;
+        unit->DespawnEmeny(1);
+    }
+}
+
 TEST(Turrets, AnUpgradeHandsOverItsTimersAndNeverFreesTheCell) {
     Arena arena;
     const Vec2 ground = MapController::instance->posEmptyGround.front();

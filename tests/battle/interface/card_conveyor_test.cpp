@@ -77,7 +77,7 @@ TEST_F(Conveyor, DealsOnGameTimeUntilEverySlotIsTakenAndAgainAsSoonAsOneIsFree) 
     game.Wait(2 * General().GetTimeSpawnCard(1));
     EXPECT_EQ(deck.size(), 1u);
 
-    // At speed, so that a frame's step is longer than the gap between two cards.
+    // At the top speed, where a frame's step is the longest.
     battle.isPause.Set(false);
     battle.speedUp.Set(enumValues<SpeedUpType>.back());
     game.Wait(capacity * General().GetTimeSpawnCard(1) / 2.0 + 2);
@@ -122,8 +122,7 @@ TEST_F(Conveyor, ACardMovesOnceAFrameAtItsOwnSpeedOfGameTime) {
         battle.speedUp.Set(speed);
         const float before = card.Travel();
         game.Step();
-        EXPECT_FLOAT_EQ(card.Travel() - before, 1.5f * TimeController::timeScaleGame())
-            << "a unit and a half a frame at normal speed";
+        EXPECT_FLOAT_EQ(card.Travel() - before, TimeController::timeScaleGame()) << "a unit a frame at normal speed";
     }
 }
 

@@ -5,11 +5,13 @@
 #include "battle/dialogs/popup_pause.h"
 #include "battle/dialogs/popup_victory.h"
 #include "battle/interface/equipped_battle.h"
+#include "battle/modes/endless/game_play_endless_manager.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "framework/common/time_controller.h"
 #include "framework/popup/popup_manager.h"
 #include "player/controllers/currency_controller.h"
+#include "player/controllers/leaderboard_controller.h"
 #include "player/models/buff_model.h"
 #include "support/game/journals.h"
 
@@ -62,20 +64,24 @@ TEST(PauseDialog, TakesNoOtherChoiceWhileARestartWaitsForTheServer) {
     EXPECT_EQ(game.TextOf("txtWave"), "Wave 1");
 }
 
-TEST(PauseDialog, ARestartWhoseScoreCannotBePostedGivesTheChoicesBack) {
-    GameDriver game({}, {.serverUrl = "local"});
-    PauseAnOnlineRun(game);
-
-    game.Server().Inject({.action = "leaderboard/save", .body = "not an answer"});
-    EXPECT_THAT(game.CollectErrors([&] {
+TEST(PauseDialog, ARestartWhoseScoreCannotBePostedStillStartsTheRunAgain) {
+    for (const bool serverGone : {true, false}) {
+        SCOPED_TRACE(serverGone ? "the server is gone" : "the server's answer cannot be read");
+        GameDriver game({}, {.serverUrl = "local"});
+        PauseAnOnlineRun(game);
+        if (serverGone) {
+            game.Server().Stop();
+        } else {
+            game.Server().Inject({.action = "leaderboard/save", .body = "not an answer"});
+        }
         game.Tap("btnRestart");
-        game.Wait(1);
-    }),
-                testing::SizeIs(1));
-    const PopupPause* dialog = PopupManager::GetPopup<PopupPause>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(game.CanTap("btnRestart") && game.CanTap("btnExit") && dialog->canCloseByBackKey);
-    EXPECT_EQ(game.TextOf("txtWave"), "Wave 3");
+        game.UntilGone("PopupPause");
+        EXPECT_EQ(game.TextOf("txtWave"), "Wave 1");
+        EXPECT_FALSE(GamePlayManager::instance->isPause.Get());
+        const auto& battle = dynamic_cast<const GamePlayEndlessManager&>(*GamePlayManager::instance);
+        EXPECT_EQ(LeaderboardController::GetMyLeaderboardLocal(battle.leaderboardType), nullptr)
+            << "a score that failed to post is not kept";
+    }
 }
 
 TEST(VictoryDialog, PaysItsBonusOnceRoundingHalvesToEven) {

@@ -73,20 +73,22 @@ TEST_F(InfiniteMode, ASilentServerDoesNotWipeTheBestOfTheRound) {
     EXPECT_EQ(Best(8).waveHigh, 0);
 }
 
-TEST(InfiniteModeOnline, LearnsTheRoundAndARestartWhoseScoreCannotBePostedStopsAtThatError) {
+TEST(InfiniteModeOnline, LearnsTheRoundAndKeepsItThroughARestartThatCannotPostItsScore) {
     GameDriver game({}, {.serverUrl = "local"});
     game.UntilScene(SceneName::menu);
     game.LogIn();
     EnterBattle(game, GameModeType::infinite, 1);
     auto& battle = dynamic_cast<GamePlayInfinityManager&>(*GamePlayManager::instance);
     game.Until([&] { return battle.roundLeaderboard != -1; }, "the round");
+    const int round = battle.roundLeaderboard;
 
     battle.SetWaveModeFromCheat(3);
     game.Server().Stop();
     const Task<> restart = battle.RestartStage();
     game.Until([&] { return restart.IsDone(); }, "the failed post");
-    EXPECT_ANY_THROW(restart.Result());
-    EXPECT_EQ(battle.GetWaveCurrent(), 3);
+    EXPECT_NO_THROW(restart.Result());
+    EXPECT_EQ(battle.GetWaveCurrent(), 1);
+    EXPECT_EQ(battle.roundLeaderboard, round);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace {
 
 /// Reference pixels, and pictures of the belt, in a second of game time. The cards move once a frame, and a step
 /// longer than the slack between two slots (`SPACING_ITEM_CARD` less `smallestGap`) could leave a card short of its
-/// slot and the next one a slot further back; at sixty frames a second this stays within it at every battle speed.
-constexpr float speedItem = 90;
+/// slot and the next one a slot further back; at triple speed this stays within it down to 36 frames a second.
+constexpr float speedItem = 60;
 constexpr float speedConvery = 0.35f;
 /// No card comes closer than this to the one before it.
 constexpr float smallestGap = 5;

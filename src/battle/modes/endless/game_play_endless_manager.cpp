@@ -56,7 +56,12 @@ void GamePlayEndlessManager::StartStage() {
 Task<> GamePlayEndlessManager::RestartStage() {
     RecordRunEnd();
     UploadProgress().Forget();
-    co_await SetMyLeaderboard();
+    try {
+        co_await SetMyLeaderboard();
+    } catch (const std::exception& error) {
+        // The player asked for a new run, and an unreachable server is no reason to refuse it.
+        Log::Warning("The score of the run could not be posted: {}", error.what());
+    }
     StartStage();
 }
 
