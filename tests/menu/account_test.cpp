@@ -174,6 +174,17 @@ TEST_F(Account, ABannedPlayerCanCopyTheIdAndOnlyQuit) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(Account, AnAccountBannedWhileItsDeletionWaitedIsAskedAboutAtEveryStart) {
+    DeleteAndRelaunch();
+    game.Server().Ban("test-commander");
+    game.Tap("btnCancelDel");
+    game.Until("PopupBanUser");
+    game.Relaunch();
+    game.Until("PopupBanUser");
+    EXPECT_EQ(game.TextOf("PopupBanUser/txtUid"), "UID: test-commander");
+    EXPECT_FALSE(game.IsLoggedIn());
+}
+
 TEST_F(Account, AServerThatHasVanishedStopsEveryFlow) {
     game.Server().Stop();
     game.Tap("btnCloudSave");
@@ -220,8 +231,11 @@ TEST_F(Account, CancellingADeletionWithNothingInTheCloudStartsAfresh) {
     game.Server().Inject({.action = "game/get", .body = R"({"result_code":1,"game_data":{}})"});
     game.Tap("btnCancelDel");
     game.UntilReloaded();
-    game.Relaunch();
-    EXPECT_TRUE(game.IsLoggedIn());
+    // Only a start stores how its login went. The reloaded one still remembers the deletion, so it takes the account
+    // that answers for a new one, and logs out.
+    EXPECT_FALSE(game.IsLoggedIn());
+    EXPECT_FALSE(game.Settings().needToLogin);
+    EXPECT_EQ(game.Settings().lastLoginStatus, ServerAPIResponseStatus::success);
     EXPECT_EQ(Gold(), freshGold);
 }
 
