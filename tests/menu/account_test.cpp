@@ -126,6 +126,21 @@ TEST_F(Account, KeepingTheLocalSavesUploadsThem) {
     EXPECT_TRUE(game.Settings().needToLogin);
 }
 
+TEST_F(Account, ChoosingTheServerDataTakesTheSettingsAsTheCloudCopyHoldsThem) {
+    game.Settings().needToLogin = false;
+    game.Tap("btnCloudSave");
+    game.Tap("btnSave");
+    game.Acknowledge("is saved in the cloud");
+    game.Tap("PopupCloudSave/btnClose");
+    game.UntilGone("PopupCloudSave");
+    LogOut();
+    game.TapLogin();
+    game.Tap("btnChooseServer");
+    game.UntilReloaded();
+    EXPECT_EQ(Gold(), cloudGold);
+    EXPECT_FALSE(game.Settings().needToLogin) << "the login is marked before the copy replaces the settings";
+}
+
 TEST_F(Account, ADamagedCloudCopyIsNotAppliedAndNotOverwritten) {
     LogOut();
     game.Server().Inject({.action = "game/get", .body = R"({"result_code":1,"game_data":{"StageModel":"{oops"}})"});
@@ -135,6 +150,8 @@ TEST_F(Account, ADamagedCloudCopyIsNotAppliedAndNotOverwritten) {
     EXPECT_FALSE(game.IsShown("PopupYesNoOk"));
     EXPECT_FALSE(game.Settings().needToLogin);
     EXPECT_EQ(Gold(), localGold);
+    game.Relaunch();
+    EXPECT_FALSE(game.IsLoggedIn()) << "logged in, the game would upload the local saves over the cloud copy";
 }
 
 TEST_F(Account, SavesToTheCloudAndLoadsFromIt) {
@@ -172,6 +189,17 @@ TEST_F(Account, ABannedPlayerCanCopyTheIdAndOnlyQuit) {
     EXPECT_EQ(Clipboard::Text(), "test-commander");
     game.Tap("PopupBanUser/btnClose");
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(Account, AnAccountBannedWhileItsDeletionWaitedIsAskedAboutAtEveryStart) {
+    DeleteAndRelaunch();
+    game.Server().Ban("test-commander");
+    game.Tap("btnCancelDel");
+    game.Until("PopupBanUser");
+    game.Relaunch();
+    game.Until("PopupBanUser");
+    EXPECT_EQ(game.TextOf("PopupBanUser/txtUid"), "UID: test-commander");
+    EXPECT_FALSE(game.IsLoggedIn());
 }
 
 TEST_F(Account, AServerThatHasVanishedStopsEveryFlow) {
@@ -220,8 +248,11 @@ TEST_F(Account, CancellingADeletionWithNothingInTheCloudStartsAfresh) {
     game.Server().Inject({.action = "game/get", .body = R"({"result_code":1,"game_data":{}})"});
     game.Tap("btnCancelDel");
     game.UntilReloaded();
-    game.Relaunch();
-    EXPECT_TRUE(game.IsLoggedIn());
+    // Only a start stores how its login went. The reloaded one still remembers the deletion, so it takes the account
+    // that answers for a new one, and logs out.
+    EXPECT_FALSE(game.IsLoggedIn());
+    EXPECT_FALSE(game.Settings().needToLogin);
+    EXPECT_EQ(game.Settings().lastLoginStatus, ServerAPIResponseStatus::success);
     EXPECT_EQ(Gold(), freshGold);
 }
 

@@ -7,8 +7,6 @@
 #include "online/links/quorvex_static_utils.h"
 #include "online/server/server_api_controller.h"
 #include "player/controllers/setting_controller.h"
-#include "player/models/setting_model.h"
-#include "player/saves/player_model_manager.h"
 #include "widgets/kit.h"
 
 namespace redoubt {
@@ -53,11 +51,13 @@ Task<> CancelAndRestore(Ref<BasePopup> notice) {
     co_await AskToCancel();
     const auto login = co_await Server().Login(true);
     // Such a login has opened its notice again, over this one.
-    if (login.restrictAccess) co_return;
+    if (login.restrictAccess) {
+        // A ban leaves the blank saves be; the next start must ask the server again, and tell it again.
+        if (login.loginStatusCode == ServerAPIResponseStatus::banned_user) SettingController::SetNeedToLogin(true);
+        co_return;
+    }
     // A login that failed leaves the download to the server client, which refuses it.
     co_await RestoreOrBackOut();
-    // A start that still remembers the deletion would take this for a new account, and log out.
-    GetPlayerModel<SettingModel>().lastLoginStatus = login.loginStatusCode;
     SettingController::SetNeedToLogin(true);
     if (notice) notice->ClosePopup();
     co_await ReloadNextFrame();

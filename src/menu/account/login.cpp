@@ -8,6 +8,7 @@
 #include "menu/hub/popup_mission_list.h"
 #include "online/server/server_api_controller.h"
 #include "player/controllers/setting_controller.h"
+#include "player/models/setting_model.h"
 #include "player/saves/player_model_manager.h"
 
 namespace redoubt {
@@ -27,20 +28,21 @@ struct TutorialsHeldBack {
 };
 
 Task<> UseServerData(CloudCopy copy) {
+    const bool wasToLogIn = GetPlayerModel<SettingModel>().needToLogin;
     bool isRestored = true;
-    {
+    try {
+        SettingController::SetNeedToLogin(true);
         const TutorialsHeldBack heldBack;
-        try {
-            // The copy replaces the settings too, so the login is marked on what it leaves.
-            copy.Apply();
-            SettingController::SetNeedToLogin(true);
-            co_await ReloadNextFrame();
-        } catch (const std::exception& error) {
-            Log::Error("[account] the cloud copy could not be restored: {}", error.what());
-            isRestored = false;
-        }
+        copy.Apply();
+        co_await ReloadNextFrame();
+    } catch (const std::exception& error) {
+        Log::Error("[account] the cloud copy could not be restored: {}", error.what());
+        isRestored = false;
     }
-    if (!isRestored) co_await BackOut();
+    if (isRestored) co_return;
+    // Undone with the login: the mark alone would have the next start log in and upload the local saves over the copy.
+    SettingController::SetNeedToLogin(wasToLogIn);
+    co_await BackOut();
 }
 
 Task<> KeepLocalData() {
