@@ -4,6 +4,7 @@
 #include "editor/drawing/tile_map_edit_controller.h"
 #include "editor/editor_session.h"
 #include "editor/paths/popup_gen_paths.h"
+#include "editor/screen/docked_popup.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_layer.h"
 #include "engine/scene/scenes.h"
@@ -148,6 +149,31 @@ TEST(MapCommands, CountAndCompareCountObstaclesRatherThanCells) {
     editor.Tap("btnClose");
     editor.Tap("map2/btnCompare");
     EXPECT_EQ(editor.TextOf("txtGoldsOld"), "x0");
+}
+
+TEST(MapCommands, OnlyThePanelInFrontPointsAtItsRowAndOnlyWhileTheRowIsInView) {
+    EditorSession editor(StaticUtils::ReadTextFile(ShippedLayoutFile(), true));
+    editor.Open(0);
+    // The map ids of the panels whose pointers show.
+    const auto pointedFrom = [&editor] {
+        editor.Step();
+        std::vector<int> mapIds;
+        for (const Node* pointer : editor.FindAll("arrowMesh"))
+            mapIds.push_back(pointer->GetInParents<DockedPopup>()->mapId);
+        return mapIds;
+    };
+    editor.Tap("map2/btnMore");
+    editor.Tap("map4/btnMore");
+    // The panels share one place, so a pointer of the one behind would come out from under this one.
+    EXPECT_EQ(pointedFrom(), std::vector{4});
+    editor.Tap("btnClose");
+    EXPECT_EQ(pointedFrom(), std::vector{2});
+
+    // A row scrolled out of the list would draw the pointer across the tool bar.
+    editor.Enter("inputGotoMap", "20");
+    EXPECT_THAT(pointedFrom(), IsEmpty());
+    editor.Enter("inputGotoMap", "1");
+    EXPECT_EQ(pointedFrom(), std::vector{2});
 }
 
 TEST(PathCheck, ListsTheRoutesAndMarksThemOnTheDrawnCells) {

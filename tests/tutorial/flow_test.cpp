@@ -139,6 +139,19 @@ TEST(TutorialPointers, TheHandRisesThirtyPixelsAboveTheAirwayButtonAndStaysOnIt)
     }
 }
 
+TEST(TutorialPointers, AFoldedButtonGroupOpensWhenTheHandPointsAtTheAirwayButton) {
+    TutorialGame game(TutorialType::basic_aircraft);
+    game.Enter();
+    for (const std::string_view mission : {"select_airway_btn", "leave_airway"}) {
+        // The fold has no guard, so a player may fold the group during any step.
+        game.Tap("btnCollapseGroupBtn");
+        ASSERT_FALSE(game.IsShown("btnEnableAir"));
+        game.FollowTo(mission);
+        EXPECT_TRUE(game.IsShown("btnEnableAir")) << mission;
+        EXPECT_EQ(FollowHand(game, 1), 1) << mission;
+    }
+}
+
 TEST(TutorialOverlay, HandsKeepTheirSideAndTheMaskAndTheSkipButtonAnswerAtOnce) {
     TutorialGame game(TutorialType::basic);
     game.FollowTo("select_ground");

@@ -42,6 +42,8 @@ void DockedPopup::CloseWhenMapChanges() {
 
 void DockedPopup::LateUpdate() {
     const Rect panel = RectOf(*contentObj).ScreenRect();
+    // Docked panels share one place, so one behind would point from under the front one at another map's row; a row
+    // scrolled out of the list would be pointed at across the tool bar.
     const bool canPoint = IsInFront() && contentPos && EditorScreen().IsInListView(*contentPos);
     arrowMesh->SetActive(canPoint);
     if (!canPoint) return;

@@ -18,7 +18,8 @@ public:
     virtual void ClosePopup();
     /// No other covers it.
     bool IsInFront() const;
-    /// From now on a triangle leads from the panel's left edge to this node.
+    /// From now on a triangle leads from the panel's left edge to this node, while the panel is in front and the node
+    /// in the list's view.
     void PointAt(Node& anchor) { contentPos = anchor; }
 
     const int mapId;

@@ -184,6 +184,7 @@ Task<Vec2> PointerTargets::FromHud(Reader<const UIGameplayView> read, float rise
 }
 
 Task<Vec2> PointerTargets::GetPosBtnEnableAircraft() {
+    // A folded group hides the button, where a tap on the hand would do nothing.
     if (UIGameplayView::instance) UIGameplayView::instance->isCollapseGroupBtn.Set(false);
     return FromHud(&UIGameplayView::GetPosBtnEnableAircraft, hudButtonRise);
 }
