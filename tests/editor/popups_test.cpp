@@ -9,11 +9,15 @@
 #include "engine/render/tile_layer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/input_field.h"
+#include "framework/components/ui_mesh.h"
 
 namespace redoubt {
 namespace {
 
+using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::StartsWith;
 
 int Reward(int tileCode) {
@@ -146,34 +150,37 @@ TEST(MapCommands, CountAndCompareCountObstaclesRatherThanCells) {
     EXPECT_EQ(editor.TextOf("compare515/txtAmountOld"), "x2");
     EXPECT_EQ(editor.TextOf("txtGoldsCurrent"), Times(gold));
     EXPECT_EQ(editor.TextOf("txtGoldsOld"), Times(2 * Reward(515)));
+    EXPECT_THAT(editor.FindAll("arrowMesh"), IsEmpty());
     editor.Tap("btnClose");
     editor.Tap("map2/btnCompare");
     EXPECT_EQ(editor.TextOf("txtGoldsOld"), "x0");
 }
 
-TEST(MapCommands, OnlyThePanelInFrontPointsAtItsRowAndOnlyWhileTheRowIsInView) {
+TEST(MapCommands, EveryCommandsPanelPointsAtItsOwnRowWhereverTheListTakesIt) {
     EditorSession editor(StaticUtils::ReadTextFile(ShippedLayoutFile(), true));
     editor.Open(0);
-    // The map ids of the panels whose pointers show.
-    const auto pointedFrom = [&editor] {
+    // The map ids of the panels whose pointers show, each with how far its tip is from the right edge of its row's
+    // commands button.
+    const auto pointers = [&editor] {
         editor.Step();
-        std::vector<int> mapIds;
-        for (const Node* pointer : editor.FindAll("arrowMesh"))
-            mapIds.push_back(pointer->GetInParents<DockedPopup>()->mapId);
-        return mapIds;
+        std::vector<std::pair<int, float>> found;
+        for (const Node* pointer : editor.FindAll("arrowMesh")) {
+            const int mapId = pointer->GetInParents<DockedPopup>()->mapId;
+            const auto& mesh = pointer->Require<UIMesh>();
+            const Vec2 anchor = mesh.ToScreenSpace(editor.Get(fmt::format("map{}/anchorMore", mapId)).Position());
+            found.emplace_back(mapId, Length(mesh.Corners()[2].position - anchor));
+        }
+        return found;
     };
+    const auto onRows = [](auto... mapIds) { return ElementsAre(Pair(mapIds, FloatNear(0, 0.01f))...); };
     editor.Tap("map2/btnMore");
     editor.Tap("map4/btnMore");
-    // The panels share one place, so a pointer of the one behind would come out from under this one.
-    EXPECT_EQ(pointedFrom(), std::vector{4});
-    editor.Tap("btnClose");
-    EXPECT_EQ(pointedFrom(), std::vector{2});
+    EXPECT_THAT(pointers(), onRows(2, 4));
 
-    // A row scrolled out of the list would draw the pointer across the tool bar.
     editor.Enter("inputGotoMap", "20");
-    EXPECT_THAT(pointedFrom(), IsEmpty());
-    editor.Enter("inputGotoMap", "1");
-    EXPECT_EQ(pointedFrom(), std::vector{2});
+    EXPECT_THAT(pointers(), onRows(2, 4));
+    editor.Tap("btnClose");
+    EXPECT_THAT(pointers(), onRows(2));
 }
 
 TEST(PathCheck, ListsTheRoutesAndMarksThemOnTheDrawnCells) {

@@ -41,13 +41,10 @@ void DockedPopup::CloseWhenMapChanges() {
 }
 
 void DockedPopup::LateUpdate() {
-    const Rect panel = RectOf(*contentObj).ScreenRect();
-    // Docked panels share one place, so one behind would point from under the front one at another map's row; a row
-    // scrolled out of the list would be pointed at across the tool bar.
-    const bool canPoint = IsInFront() && contentPos && EditorScreen().IsInListView(*contentPos);
-    arrowMesh->SetActive(canPoint);
-    if (!canPoint) return;
+    arrowMesh->SetActive(static_cast<bool>(contentPos));
+    if (!contentPos) return;
 
+    const Rect panel = RectOf(*contentObj).ScreenRect();
     const Vec2 base = pointerBase * Canvas::ScaleFactor();
     const Vec2 edge{panel.min.x + base.x, std::min(contentPos->Position().y, panel.max.y - 2 * base.y)};
     arrowMesh->GetNode().SetPosition(Vec2(Vec2i{Screen::Width() / 2, Screen::Height() / 2}));

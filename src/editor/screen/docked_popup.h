@@ -18,8 +18,7 @@ public:
     virtual void ClosePopup();
     /// No other covers it.
     bool IsInFront() const;
-    /// From now on a triangle leads from the panel's left edge to this node, while the panel is in front and the node
-    /// in the list's view.
+    /// From now on a triangle leads from the panel's left edge to this node, wherever it goes.
     void PointAt(Node& anchor) { contentPos = anchor; }
 
     const int mapId;

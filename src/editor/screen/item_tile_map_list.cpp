@@ -11,17 +11,18 @@
 namespace redoubt {
 namespace {
 
-View RowButton(const std::string& glyph, const View& anchor) {
-    return IconButton(glyph, Tone::slate, 64).Add(anchor.Size(0).Pin(Anchor::Right));
-}
+constexpr float rowButtonSize = 64;
 
 }  // namespace
 
 View ItemTileMapList::Build() {
     const View info =
         Row(Gap::Small, Icon({}, 60).BIND(imgTheme), EditorText().TextSize(Theme::smallestText).Grow().BIND(txtInfo));
-    const View buttons = Column(Gap::None, RowButton("menu", View().BIND(anchorMore)).BIND(btnMore),
-                                RowButton("compare", View().BIND(anchorCompare)).BIND(btnCompare));
+    // The commands panel points at the right edge of the button that opened it.
+    const View more =
+        IconButton("menu", Tone::slate, rowButtonSize).Add(View().Size(0).Pin(Anchor::Right).BIND(anchorMore));
+    const View buttons =
+        Column(Gap::None, more.BIND(btnMore), IconButton("compare", Tone::slate, rowButtonSize).BIND(btnCompare));
     return Card(Row(Gap::None, Pressable(info).AlignSelf(Align::Stretch).Grow().BIND(btnSelect), buttons))
         .Padding({Gap::Small, 8, Gap::Small, Gap::Small})
         .Height(height)
@@ -62,7 +63,7 @@ void ItemTileMapList::OpenCommands() {
 }
 
 void ItemTileMapList::Compare() {
-    if (Project().oldData) return EditorScreen().OpenCompareMapPopup(*anchorCompare, mapId);
+    if (Project().oldData) return EditorScreen().OpenCompareMapPopup(mapId);
     ToastManager::DisplayNoLocalizedToast("cannot found: " + StaticUtils::ToFriendlyPath(Project().oldDataFilePath()));
 }
 

@@ -35,7 +35,7 @@ private:
     Ref<Image> imgHighlight, imgTheme;
     Ref<Button> btnSelect, btnMore, btnCompare;
     /// The points at which the two buttons' popups aim.
-    Ref<Node> anchorMore, anchorCompare;
+    Ref<Node> anchorMore;
     int nRows = 0;
     int nColumns = 0;
     MapTileTheme theme{};

@@ -231,8 +231,8 @@ void UITileMapEditor::OpenMapInfoMoreOptionsPopup(Node& anchor, int mapId, SizeC
     popup.onChangeTheme = std::move(onChangeTheme);
 }
 
-void UITileMapEditor::OpenCompareMapPopup(Node& anchor, int mapId) {
-    Dock<PopupCompareMap>(mapId).PointAt(anchor);
+void UITileMapEditor::OpenCompareMapPopup(int mapId) {
+    Dock<PopupCompareMap>(mapId);
 }
 
 }  // namespace redoubt

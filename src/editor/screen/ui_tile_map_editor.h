@@ -42,7 +42,7 @@ public:
     void OpenGenPathsPopup(int mapId);
     void OpenMapInfoMoreOptionsPopup(Node& anchor, int mapId, SizeCallback onChangeMapSize,
                                      ThemeCallback onChangeTheme);
-    void OpenCompareMapPopup(Node& anchor, int mapId);
+    void OpenCompareMapPopup(int mapId);
 
     /// Appends the row of a map that the project has, and gives it.
     ItemTileMapList& AddNewMap(int mapId);
