@@ -123,6 +123,14 @@ TEST_F(MenuCheats, TheClockStopsShortOfTheFirstDate) {
     EnterBattle(game, GameModeType::normal, 1);
 }
 
+TEST_F(MenuCheats, TheClockTakesEveryMinuteThatIsTyped) {
+    game.Tap("btnCheatTime");
+    // The point keeps the text from the field's own reading, so 42,949,672,970 minutes reach the clock, which stops at
+    // its last date; only the lowest 32 bits of them would be 10 minutes.
+    SetRow(game, "Minute", "42949672.970");
+    EXPECT_NEAR(TimeMenuController::UtcNow().Year(), 9000, 1);
+}
+
 TEST_F(MenuCheats, TheResolutionTabIsHiddenButWorks) {
     EXPECT_FALSE(game.IsShown("btnCheatResolution"));
     game.Get("PopupCheatTool").Find("btnCheatValidate")->SetActive(false);

@@ -25,8 +25,12 @@ View CheatTab::SetAllButton() {
 }
 
 void CheatTab::AddRow(CheatValue<std::int64_t> value, std::function<void(int)> action) {
-    const auto narrowed = [action = std::move(action)](std::int64_t number) { action(static_cast<int>(number)); };
-    itemCheats.emplace_back(AddItem<CheatToolSetValuePresenter>(*content, std::move(value), narrowed));
+    AddWideRow(std::move(value),
+               [action = std::move(action)](std::int64_t number) { action(static_cast<int>(number)); });
+}
+
+void CheatTab::AddWideRow(CheatValue<std::int64_t> value, std::function<void(std::int64_t)> action) {
+    itemCheats.emplace_back(AddItem<CheatToolSetValuePresenter>(*content, std::move(value), std::move(action)));
 }
 
 CheatToolSetValueDoublePresenter& CheatTab::AddDoubleRow(CheatValue<double> value, std::function<void(double)> action) {

@@ -23,6 +23,8 @@ protected:
 
     /// Every limit is within 32 bits.
     void AddRow(CheatValue<std::int64_t> value, std::function<void(int)> action);
+    /// For an action that takes the row's whole number, also a text beyond the limit that only the row can read.
+    void AddWideRow(CheatValue<std::int64_t> value, std::function<void(std::int64_t)> action);
     CheatToolSetValueDoublePresenter& AddDoubleRow(CheatValue<double> value, std::function<void(double)> action);
     /// A switch that acts at once. `name` is its node's.
     void AddSwitch(const std::string& name, const std::string& caption, bool isOn, std::function<void(bool)> onChange);

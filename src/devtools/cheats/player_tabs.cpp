@@ -8,6 +8,7 @@
 #include "config/tables/turret_config.h"
 #include "devtools/dev_views.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/numbers.h"
 #include "online/ads/watch_ads_manager.h"
 #include "player/controllers/ability_controller.h"
 #include "player/controllers/currency_controller.h"
@@ -133,14 +134,14 @@ View CheatToolTimePresenter::Build() {
 
 void CheatToolTimePresenter::Start() {
     const auto adding = [this](std::int64_t minutesEach) {
-        return [this, minutesEach](int count) {
-            TimeMenuController::AddTime(count * minutesEach);
+        return [this, minutesEach](std::int64_t count) {
+            TimeMenuController::AddTime(WrappingMultiply(count, minutesEach));
             SetTxtTimeCurrenly();
         };
     };
-    AddRow({.itemName = "Minute"}, adding(1));
-    AddRow({.itemName = "Hour", .limit = 10'000'000}, adding(60));
-    AddRow({.itemName = "Day", .limit = 3600}, adding(24 * 60));
+    AddWideRow({.itemName = "Minute"}, adding(1));
+    AddWideRow({.itemName = "Hour", .limit = 10'000'000}, adding(60));
+    AddWideRow({.itemName = "Day", .limit = 3600}, adding(24 * 60));
     SetTxtTimeCurrenly();
 }
 
