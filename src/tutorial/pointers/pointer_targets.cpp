@@ -184,7 +184,8 @@ Task<Vec2> PointerTargets::FromHud(Reader<const UIGameplayView> read, float rise
 }
 
 Task<Vec2> PointerTargets::GetPosBtnEnableAircraft() {
-    // A folded group hides the button, where a tap on the hand would do nothing.
+    // A folded group hides the button, and lays it out elsewhere: the hand would point at grass, and stay there when
+    // the player opens the group again.
     if (UIGameplayView::instance) UIGameplayView::instance->isCollapseGroupBtn.Set(false);
     return FromHud(&UIGameplayView::GetPosBtnEnableAircraft, hudButtonRise);
 }
