@@ -60,6 +60,7 @@ void EnemyObject::InitStar() {
 void EnemyObject::SetColorDefault(int stars) {
     if (stars >= 0 && stars < std::ssize(starTints)) colorDefault = starTints[stars];
     if (stars > 0 && objectIndex == ObjectIndex::tank_05) colorDefault = starredBossTint;
+    HandleSprite(false);
 }
 
 void EnemyObject::HandleSprite(bool isEnemySmaller) {

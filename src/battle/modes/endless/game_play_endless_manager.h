@@ -52,7 +52,8 @@ private:
 
     void SetupRanking();
     Task<> SetRoundRanking();
-    /// The post goes on when the battle ends, and a score that cannot be posted is kept for later.
+    /// The post goes on when the battle ends. A score that the server refuses is kept for later; one that cannot reach
+    /// the server ends the post with that error.
     Task<> SetMyLeaderboard() const;
 };
 
