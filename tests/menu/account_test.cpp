@@ -76,6 +76,20 @@ protected:
         });
     }
 
+    /// Leaves settings that mark no login in the cloud copy.
+    void SaveSettingsThatNeedNoLogin() {
+        game.Settings().needToLogin = false;
+        game.Tap("btnCloudSave");
+        game.Tap("btnSave");
+        game.Acknowledge("is saved in the cloud");
+        game.Tap("PopupCloudSave/btnClose");
+        game.UntilGone("PopupCloudSave");
+    }
+
+    void DamageTheCloudCopy() {
+        game.Server().Inject({.action = "game/get", .body = R"({"result_code":1,"game_data":{"StageModel":"{oops"}})"});
+    }
+
     std::int64_t GoldInCloud() {
         const auto download = CloudCopy::Download();
         game.Until([&] { return download.IsDone(); }, "the cloud copy");
@@ -127,12 +141,7 @@ TEST_F(Account, KeepingTheLocalSavesUploadsThem) {
 }
 
 TEST_F(Account, ChoosingTheServerDataTakesTheSettingsAsTheCloudCopyHoldsThem) {
-    game.Settings().needToLogin = false;
-    game.Tap("btnCloudSave");
-    game.Tap("btnSave");
-    game.Acknowledge("is saved in the cloud");
-    game.Tap("PopupCloudSave/btnClose");
-    game.UntilGone("PopupCloudSave");
+    SaveSettingsThatNeedNoLogin();
     LogOut();
     game.TapLogin();
     game.Tap("btnChooseServer");
@@ -143,7 +152,7 @@ TEST_F(Account, ChoosingTheServerDataTakesTheSettingsAsTheCloudCopyHoldsThem) {
 
 TEST_F(Account, ADamagedCloudCopyIsNotAppliedAndNotOverwritten) {
     LogOut();
-    game.Server().Inject({.action = "game/get", .body = R"({"result_code":1,"game_data":{"StageModel":"{oops"}})"});
+    DamageTheCloudCopy();
     game.TapLogin();
     game.Tap("btnChooseServer");
     game.Until([] { return !AccountGame::IsLoggedIn(); }, "the logout");
@@ -254,6 +263,23 @@ TEST_F(Account, CancellingADeletionWithNothingInTheCloudStartsAfresh) {
     EXPECT_FALSE(game.Settings().needToLogin);
     EXPECT_EQ(game.Settings().lastLoginStatus, ServerAPIResponseStatus::success);
     EXPECT_EQ(Gold(), freshGold);
+}
+
+TEST_F(Account, CancellingADeletionTakesTheSettingsAsTheCloudCopyHoldsThem) {
+    SaveSettingsThatNeedNoLogin();
+    DeleteAndRelaunch();
+    game.Tap("btnCancelDel");
+    game.UntilReloaded();
+    EXPECT_EQ(Gold(), cloudGold);
+    EXPECT_FALSE(game.Settings().needToLogin) << "the login is marked before the copy replaces the settings";
+}
+
+TEST_F(Account, ACancellationWhoseCloudCopyCannotBeReadMarksNoLogin) {
+    DeleteAndRelaunch();
+    DamageTheCloudCopy();
+    EXPECT_THAT(CancelDeletion(), testing::SizeIs(1));
+    EXPECT_FALSE(game.IsLoggedIn());
+    EXPECT_FALSE(game.Settings().needToLogin) << "a copy that cannot be read takes the mark back";
 }
 
 /// The server refuses a request, or gives it no answer of its own.

@@ -35,11 +35,14 @@ Task<> RestoreOrBackOut() {
     std::exception_ptr failure;
     try {
         const CloudCopy copy = co_await CloudCopy::Download();
+        // Marked before the copy, whose own settings then stand.
+        SettingController::SetNeedToLogin(true);
         if (!copy.IsEmpty()) copy.Apply();
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
+        SettingController::SetNeedToLogin(false);
         if (Server().LoggedInRx().Get()) co_await Server().Logout();
         std::rethrow_exception(failure);
     }
@@ -58,7 +61,6 @@ Task<> CancelAndRestore(Ref<BasePopup> notice) {
     }
     // A login that failed leaves the download to the server client, which refuses it.
     co_await RestoreOrBackOut();
-    SettingController::SetNeedToLogin(true);
     if (notice) notice->ClosePopup();
     co_await ReloadNextFrame();
 }
