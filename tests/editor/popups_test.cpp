@@ -254,6 +254,13 @@ TEST_F(Airways, PointsAreInsertedDraggedReorderedAndRemoved) {
     EXPECT_FALSE(editor.IsShown("FuncCommon"));
 }
 
+TEST_F(Airways, ThePopupStaysWithItsMapAndClosesWhenAnotherIsSelected) {
+    editor.Select(1);
+    EXPECT_TRUE(editor.IsShown("PopupAircraftPaths"));
+    editor.Select(2);
+    EXPECT_FALSE(editor.IsShown("PopupAircraftPaths"));
+}
+
 TEST_F(Airways, FieldsSettleWithinTheAirwayAndLengthsAreMeasured) {
     EXPECT_EQ(Corrected("inputAddPoint", "7"), "3");
     EXPECT_EQ(Corrected("inputAddPoint", "-1"), "0");

@@ -105,6 +105,23 @@ TEST(TutorialFlow, SkippingBeforeTheHandHasComeLeavesNothingLifted) {
     }
 }
 
+// The step after it waits for the battle, so nothing in the menu would take the hand or the panel away again.
+TEST(TutorialFlow, PassingOverTheStartStepBeforeItsHandHasComeLeavesNothingLifted) {
+    TutorialGame game(TutorialType::basic);
+    game.FollowTo("select_stage");
+    FollowHand(game, 1);
+    game.Until([] { return Tutorial().isRuningTutorial().Get(); }, "the start step");
+    ASSERT_EQ(game.Mission(), "select_start");
+    game.Step(3);
+    game.PressKey("Escape");
+    game.Wait(1);
+    EXPECT_FALSE(PointToTap(game));
+    EXPECT_EQ(game.Get("parentUIOnTutorial").ChildCount(), 0);
+
+    game.Tap("btnUpgrade");
+    EXPECT_FALSE(game.IsShown("btnStart"));
+}
+
 TEST(TutorialFlow, TheRandomTutorialIsDroppedByABattleOfAnotherMode) {
     TutorialGame game(TutorialType::random);
     Tutorial().StartTutorialRandom();

@@ -212,6 +212,7 @@ Task<Vec2> PointerTargets::FromMenu(Reader<PopupMissionList> lift, std::function
     // The back key passes over a step without doing it, and so without opening the page.
     if (bringForward) bringForward(*PopupMissionList::instance);
     co_await DelayFrames(framesToSettle);
+    // Nothing would give back what is lifted once its step is over: the step after it may wait for a battle.
     if (Tutorial().isWaitRunTutorial()) co_return TutorialPort::POS_HIDE_FINGER;
     co_return Raised(lift(*PopupMissionList::instance), rise);
 }
