@@ -38,7 +38,7 @@ TEST(Hub, ANewPlayerIsToldWhatOpensEachLockedPlace) {
     game.Tap("btnRandomMode");
     game.Expect(fmt::format("Clear stage {} ", general.random_mode_unlock_mode_after_clearing_stage()));
     game.Tap("btnInfiniteMode");
-    game.Expect("Unlock every turret");
+    game.Expect("Unlock all three levels of every turret");
     EXPECT_TRUE(game.IsShown("stage1"));
     game.Tap("btnUpgrade");
     game.Tap("btnSkillCard");
