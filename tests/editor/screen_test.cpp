@@ -3,11 +3,13 @@
 #include "editor/drawing/map_canvas.h"
 #include "editor/editor_session.h"
 #include "editor/palette/item_choose_tile_to_draw.h"
+#include "editor/project/editor_coords.h"
 #include "editor/project/side_files.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/camera.h"
 #include "engine/render/tile_layer.h"
 #include "engine/scene/scenes.h"
+#include "map/model/tile_code.h"
 
 namespace redoubt {
 namespace {
@@ -156,26 +158,39 @@ TEST(EditorScreen, DrawsEveryCellOfEveryShippedMapAndScrollsToTheLast) {
         for (const MapLayoutConfigItem& map : packaged.GetMapLayoutConfig(mode).lItems) {
             canvas.Show(map);
             EXPECT_EQ(canvas.tilemapGround->TileCount(), std::size_t(map.data.Rows() * map.data.Columns()));
-            EXPECT_THAT(canvas.unknownCodes, IsEmpty());
+            // Every code but ground has its tile in the map's theme.
+            EXPECT_EQ(canvas.tilemap->TileCount(),
+                      std::size_t(std::ranges::count_if(map.data, [](int code) { return code != TileCode::GROUND; })));
         }
     }
     EXPECT_THAT(editor.OverflowingTexts(), IsEmpty());
 }
 
-TEST(EditorScreen, MarksCodesThatTheThemeLacksUntilTheyAreDrawnOver) {
+TEST(EditorScreen, ShowsNothingForCodesThatTheThemeLacksAndStillDrawsThem) {
+    // 506 and 515 are big obstacles of other themes; 999 is no code at all.
     EditorSession editor("map 1 width=3 height=2 theme=space_station\n506, 506, 100\n999, 100, 100\n");
     editor.Open();
     const MapCanvas& canvas = *Scenes::Active().GetInChildren<MapCanvas>();
-    EXPECT_EQ(canvas.unknownCodes, (std::set<int>{506, 999}));
-    EXPECT_EQ(canvas.tilemapGround->TileCount(), 6u);
-    EXPECT_EQ(canvas.tilemapMarks->TileCount(), 3u);
-    editor.Expect("space_station has no tiles 506, 999: mend the marked cells");
+    const auto drawnNothingAt = [&](Vec2i cell) {
+        const Vec2i tile = EditorTileOf(Project().GridOf(1), cell);
+        return !canvas.tilemap->GetTile(tile) && !canvas.tilemapMarks->GetTile(tile);
+    };
+    for (Vec2i cell : {Vec2i{0, 0}, {1, 0}, {0, 1}}) EXPECT_TRUE(drawnNothingAt(cell));
+    EXPECT_EQ(canvas.tilemap->TileCount(), 0u);
+    EXPECT_EQ(canvas.tilemapMarks->TileCount(), 0u);
+    editor.Expect("switch on \"edit\" to draw; the right button pans, the wheel zooms");
+
+    ItemChooseTileToDraw& bigObstacles = editor.Get("tile500").Require<ItemChooseTileToDraw>();
+    bigObstacles.selectSubTileRx.Set(515);
+    EXPECT_FALSE(bigObstacles.interactable());
+    EXPECT_FALSE(editor.CanTap("tile500"));
 
     editor.Tap("toggleAllowEdit");
-    for (Vec2i cell : {Vec2i{0, 0}, {1, 0}, {0, 1}}) editor.TapCell(cell);
-    EXPECT_THAT(canvas.unknownCodes, IsEmpty());
-    EXPECT_EQ(canvas.tilemapMarks->TileCount(), 0u);
-    EXPECT_EQ(Project().GridOf(1), TileGrid(2, 3, 100));
+    EditorScreen().selectTileRx.Set(515);
+    editor.TapCell({2, 1});
+    EXPECT_EQ(Project().GridOf(1).At(1, 2), 515);
+    EXPECT_TRUE(drawnNothingAt({2, 1}));
+    EXPECT_EQ(canvas.tilemap->TileCount(), 0u);
 }
 
 TEST(EditorScreen, OutlastsAMonkeyAndLeavesAProjectThatOpens) {

@@ -120,6 +120,53 @@ TEST_F(Tiles, TheViewLayersAMapAndRedrawsADestroyedObstacle) {
     EXPECT_EQ(at(view.tilemapGround, {4, 0})->sprite.Key(), "tile/settlement/ground_hole");
 }
 
+TEST_F(Tiles, TheLandAroundAMapCarriesOnTheRoadsAndTheSceneryThatMeetItsEdges) {
+    // A road leaves the top edge, a lake fills the top-left corner, one wall meets the top edge head on and another
+    // runs along the bottom edge.
+    const MapData map = MapOf({"~~..#.=.", "~~..#.=.", "TTT.#...", "TTD##...", "TTT.....", "...====."});
+    auto& view = Scenes::Active().AddChild().Add<MapView>();
+    view.Show(map, MapTileTheme::settlement);
+    const MapSurroundings& around = *view.surroundings;
+    auto shown = [&](Vec2i cell) {
+        const TileData* tile = around.tilemapScenery->GetTile(map.ArrCoordToTileCoord(cell));
+        return tile ? std::string(tile->sprite.Key()) : std::string();
+    };
+
+    const CellBlock block = SurroundingsBlock(map.Bounds());
+    EXPECT_EQ(block,
+              (CellBlock{{-surroundingsDepth, -surroundingsDepth}, {7 + surroundingsDepth, 5 + surroundingsDepth}}));
+    std::size_t bare = 0;
+    for (Vec2i cell : block.Cells()) {
+        const Vec2i coord = map.ArrCoordToTileCoord(cell);
+        const bool onMap = view.tilemapGround->GetTile(coord), outside = around.tilemapGround->GetTile(coord);
+        bare += onMap == outside;
+    }
+    EXPECT_EQ(bare, 0u) << "cells with no ground, or with the map's and the surroundings' both";
+
+    for (Vec2i cell : {Vec2i{4, -1}, {4, -surroundingsDepth}}) {
+        EXPECT_EQ(shown(cell), "tile/settlement/path_straight");
+        EXPECT_EQ(around.tilemapScenery->GetTile(map.ArrCoordToTileCoord(cell))->rotation, 0);
+    }
+    for (Vec2i cell : {Vec2i{0, -3}, {-2, 1}, {-3, -3}})
+        EXPECT_THAT(shown(cell), testing::StartsWith("tile/settlement/deco_610_"));
+    EXPECT_THAT(shown({6, -2}), testing::StartsWith("tile/settlement/deco_611_"));
+    for (Vec2i cell : {Vec2i{3, -1}, {4, 6}, {3, 6}, {9, 3}, {-1, 3}, {2, -1}})
+        EXPECT_EQ(shown(cell), "") << cell.x << "," << cell.y;
+
+    view.Clear();
+    EXPECT_EQ(around.tilemapGround->TileCount() + around.tilemapScenery->TileCount(), 0u);
+}
+
+TEST(MapSurroundings, APlainGoesOnFarBeyondTheDetailedLand) {
+    const Rect block{{-18, -14}, {18, 13}};
+    const std::array<Rect, 4> plain = PlainAround(block);
+    for (const Rect& piece : plain) EXPECT_TRUE(piece.Intersection(block).IsEmpty());
+    for (Vec2 point : {Vec2{0, 13.5f}, {0, -9000}, {-9000, 0}, {18.5f, 12.9f}, {9000, 9000}, {-9000, -9000}}) {
+        EXPECT_TRUE(std::ranges::any_of(plain, [&](const Rect& piece) { return piece.Contains(point); }))
+            << point.x << "," << point.y;
+    }
+}
+
 TEST_F(Tiles, AThemesTilesAreLoadedByTheAssetManagerUnderTheThemesName) {
     AssetManager::LoadTileByType<MapTile>(MapTileTheme::arctic_outpost);
     AssetManager::LoadOverlayTile<OverlayTile>(MapTileTheme::arctic_outpost);

@@ -1,9 +1,13 @@
+#include "battle/field/map_controller.h"
 #include "battle/modes/game_play_manager.h"
 #include "config/config_manager.h"
 #include "config/tables/stage_config.h"
 #include "engine/core/enum_names.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/tile_layer.h"
 #include "engine/ui/rect_transform.h"
+#include "map/tiles/map_view.h"
 #include "menu/hub/enter_battle.h"
 #include "player/controllers/currency_controller.h"
 #include "support/game/bot/bot.h"
@@ -39,10 +43,27 @@ void ExpectClearView(const TutorialGame& game) {
     }
 }
 
+/// However the step has moved the camera, the battle's view holds no cell without land: the map's or its surroundings'.
+void ExpectLandInView() {
+    if (!MapController::instance) return;
+    const MapView& view = MapController::instance->GetNode().Require<MapView>();
+    const Rect seen = Camera::Main()->ViewRect();
+    std::vector<Vec2i> bare;
+    for (int x = static_cast<int>(std::floor(seen.min.x)); x < seen.max.x; ++x) {
+        for (int y = static_cast<int>(std::floor(seen.min.y)); y < seen.max.y; ++y) {
+            if (!view.tilemapGround->GetTile({x, y}) && !view.surroundings->tilemapGround->GetTile({x, y}))
+                bare.push_back({x, y});
+        }
+    }
+    EXPECT_THAT(bare, IsEmpty()) << "seen: " << seen.min.x << "," << seen.min.y << " to " << seen.max.x << ","
+                                 << seen.max.y;
+}
+
 /// With `REDOUBT_SHOTS` set, each step leaves a picture in that folder.
 void Inspect(const TutorialGame& game) {
     SCOPED_TRACE(game.Mission());
     ExpectClearView(game);
+    ExpectLandInView();
     // A menu step lifts its target above the mask; a battle step has none.
     EXPECT_EQ(game.IsShown("imgDark"), !game.Manager().tutorialCfgCurrent->isTutorialGamePlay);
     if (const char* folder = std::getenv("REDOUBT_SHOTS")) {

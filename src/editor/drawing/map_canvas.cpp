@@ -44,8 +44,6 @@ void MapCanvas::Show(const MapLayoutConfigItem& map) {
 void MapCanvas::CreateTileMap(const MapLayoutConfigItem& map) {
     for (const Ref<TileLayer>& layer : {tilemapGround, tilemap, tilemapMarks}) layer->Clear();
 
-    unknownCodes.clear();
-
     const TileMapEditorSpriteConfig& spriteCfg = Project().tileCfg;
     const std::vector<TileData> pictures = JoinedTiles(map, spriteCfg);
     const CellBlock bounds = BoundsOf(map.data);
@@ -54,11 +52,7 @@ void MapCanvas::CreateTileMap(const MapLayoutConfigItem& map) {
         const TileMapEditorSpriteByCodeConfig& look = spriteCfg.GetTile(map.theme, code);
         const Vec2i tile = EditorTileOf(map.data, cell);
         tilemapGround->SetTile(tile, {.sprite = spriteCfg.GetSprite(map.theme, TileCode::GROUND)});
-        if (!look.sprite) {
-            unknownCodes.insert(code);
-            tilemapMarks->SetTile(tile, {.sprite = Sprite("editor/unknown")});
-            continue;
-        }
+        if (!look.sprite) continue;
         if (code != TileCode::GROUND) tilemap->SetTile(tile, pictures[bounds.IndexOf(cell)]);
         if (look.mark) tilemapMarks->SetTile(tile, {.sprite = look.mark});
     }

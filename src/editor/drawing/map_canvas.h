@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "config/map_layout_config.h"
 #include "engine/scene/component.h"
 
@@ -19,8 +17,6 @@ public:
     void SetObscureMap(bool isObscured);
 
     Ref<TileLayer> tilemapGround, tilemap, tilemapMarks;
-    /// The codes of the map shown that its theme's palette lacks. Their cells bear a warning instead of a picture.
-    std::set<int> unknownCodes;
 
 private:
     void Awake() override;

@@ -68,10 +68,6 @@ void TileMapEditController::ShowSelectedMap() {
     DrawMap(SelectedMap());
 }
 
-const std::set<int>& TileMapEditController::UnknownCodes() const {
-    return canvas->unknownCodes;
-}
-
 void TileMapEditController::DrawMap(int mapId) {
     drawnMap = mapId;
     const MapLayoutConfigItem& map = Project().currentData.GetMap(mapId);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 
 #include "engine/core/math.h"
 #include "engine/core/observable.h"
@@ -21,8 +20,6 @@ public:
     int DrawnMap() const { return drawnMap; }
     /// Brings the selected map back after such a command.
     void ShowSelectedMap();
-    /// The codes of the drawn map that its theme's palette lacks.
-    const std::set<int>& UnknownCodes() const;
     void SetObscureMap(bool isObscured);
 
     int indexSelectAircraftPath() const { return indexSelectAircraftPathRx.Get(); }

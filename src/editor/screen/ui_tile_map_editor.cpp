@@ -1,7 +1,5 @@
 #include "editor/screen/ui_tile_map_editor.h"
 
-#include <fmt/ranges.h>
-
 #include "editor/airways/popup_aircraft_paths.h"
 #include "editor/commands/popup_compare_map.h"
 #include "editor/commands/popup_map_info_more_options.h"
@@ -38,10 +36,6 @@ std::string StatusOf(const UITileMapEditor& screen) {
     const int selected = screen.selectMap(), drawn = Drawing().DrawnMap();
     if (selected == 0) return Project().MapCount() > 0 ? "select a map in the list" : "make a new map";
     if (drawn != selected) return fmt::format("this is map {}, but the tools work on map {}", drawn, selected);
-    if (const std::set<int>& unknown = Drawing().UnknownCodes(); !unknown.empty()) {
-        return fmt::format("{} has no tiles {}: mend the marked cells", EnumName(screen.SelectedTheme()),
-                           fmt::join(unknown, ", "));
-    }
     if (!screen.isAllowEdit()) return "switch on \"edit\" to draw; the right button pans, the wheel zooms";
     if (screen.drawMode() != DrawTileMapMode::Aircraft) {
         return fmt::format("drawing {}: {}", screen.selectTile(), DescribeTile(screen.selectTile()));

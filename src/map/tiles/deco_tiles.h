@@ -21,6 +21,8 @@ class DecoTileBase {
 public:
     virtual ~DecoTileBase() = default;
     virtual TileData GetTile(const SceneryMap& map, Vec2i cell) const = 0;
+    /// One cell thick, rather than a patch of any width.
+    virtual bool IsLine() const { return false; }
 };
 
 /// A patch with a rim all round.
@@ -49,6 +51,7 @@ class DecoTileThemeForest_wall final : public DecoTileBase {
 public:
     explicit DecoTileThemeForest_wall(const std::string& prefix);
     TileData GetTile(const SceneryMap& map, Vec2i cell) const override;
+    bool IsLine() const override { return true; }
 
 private:
     Sprite sprEdgeTop, sprEdgeBottom, sprEdgeVertical, sprCornerTop, sprCornerBottom, sprEndTop, sprEndBottom;

@@ -130,6 +130,7 @@ std::optional<MapTile> AssetSource<MapTile>::Find(std::string_view key) {
         .sprTownhall = LoadTilePicture(TileKey(*theme, "townhall")),
         .sprTownhallPath = LoadTownhallDoors(*theme),
         .sprOverlapLandingZone = LoadTilePicture(TileKey(*theme, "landing"), landingLightsAnimSpeed),
+        .sprSurroundings = sprite("surroundings"),
     };
 }
 

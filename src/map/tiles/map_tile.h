@@ -32,6 +32,8 @@ struct MapTile {
     /// Room for a townhall drawn from the side or the back. No theme has these, and no rule picks them.
     AnimSpriteTileConfig sprTownhallSide, sprTownhallUpsideDown;
     AnimSpriteTileConfig sprOverlapLandingZone;
+    /// The plain colour of the ground, for the land far around a map.
+    Sprite sprSurroundings;
 };
 
 /// A theme's art for the parts of townhalls and landing zones that cover what walks through them.

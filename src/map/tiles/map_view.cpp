@@ -20,11 +20,13 @@ void MapView::Awake() {
     tilemap = AddLayer(GetNode(), "tilemap", -30);
     tilemapLandingZone = AddLayer(GetNode(), "tilemapLandingZone", -20);
     tilemapMainBase = AddLayer(GetNode(), "tilemapMainBase", -10);
+    surroundings = GetNode().AddChild("surroundings").Add<MapSurroundings>();
 }
 
 void MapView::Show(const MapData& map, MapTileTheme theme) {
     CreateTileMap(map, theme);
     CreateTileOverlay(map, theme);
+    surroundings->Show(map, tile);
 }
 
 void MapView::CreateTileMap(const MapData& map, MapTileTheme theme) {
@@ -58,6 +60,7 @@ void MapView::RefreshTile(const MapData& map, Vec2i cell) {
 
 void MapView::Clear() {
     for (const Ref<TileLayer>& layer : {tilemapGround, tilemap, tilemapLandingZone, tilemapMainBase}) layer->Clear();
+    surroundings->Clear();
 }
 
 }  // namespace redoubt

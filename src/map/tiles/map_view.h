@@ -1,16 +1,18 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "map/tiles/map_surroundings.h"
 #include "map/tiles/map_tile.h"
 
 namespace redoubt {
 
 /// A map on the screen, for the battle, the menu and the editor alike: `node.Add<MapView>().Show(map, theme)`.
 /// It makes its layers as it wakes, all in sorting layer 0 below order 0; a battle lifts the two overlays above its
-/// units.
+/// units. The land around the map comes with `Show` alone, so that a picture of the map shows the map only.
 class MapView : public Component {
 public:
-    /// Both of the steps below. Each replaces what it drew before, and throws for a cell that cannot be drawn.
+    /// The steps below, and the map's surroundings. Each replaces what it drew before, and throws for a cell that
+    /// cannot be drawn.
     void Show(const MapData& map, MapTileTheme theme);
     void CreateTileMap(const MapData& map, MapTileTheme theme);
     void CreateTileOverlay(const MapData& map, MapTileTheme theme);
@@ -24,6 +26,7 @@ public:
     Ref<TileLayer> tilemap;
     Ref<TileLayer> tilemapLandingZone;
     Ref<TileLayer> tilemapMainBase;
+    Ref<MapSurroundings> surroundings;
 
 private:
     void Awake() override;
