@@ -173,7 +173,8 @@ TEST(EditorScreen, ShowsNothingForCodesThatTheThemeLacksAndStillDrawsThem) {
     const MapCanvas& canvas = *Scenes::Active().GetInChildren<MapCanvas>();
     const auto drawnNothingAt = [&](Vec2i cell) {
         const Vec2i tile = EditorTileOf(Project().GridOf(1), cell);
-        return !canvas.tilemap->GetTile(tile) && !canvas.tilemapMarks->GetTile(tile);
+        return !canvas.tilemapGround->GetTile(tile) && !canvas.tilemap->GetTile(tile) &&
+               !canvas.tilemapMarks->GetTile(tile);
     };
     for (Vec2i cell : {Vec2i{0, 0}, {1, 0}, {0, 1}}) EXPECT_TRUE(drawnNothingAt(cell));
     EXPECT_EQ(canvas.tilemap->TileCount(), 0u);

@@ -51,8 +51,8 @@ void MapCanvas::CreateTileMap(const MapLayoutConfigItem& map) {
         const int code = map.data.At(cell.y, cell.x);
         const TileMapEditorSpriteByCodeConfig& look = spriteCfg.GetTile(map.theme, code);
         const Vec2i tile = EditorTileOf(map.data, cell);
-        tilemapGround->SetTile(tile, {.sprite = spriteCfg.GetSprite(map.theme, TileCode::GROUND)});
         if (!look.sprite) continue;
+        tilemapGround->SetTile(tile, {.sprite = spriteCfg.GetSprite(map.theme, TileCode::GROUND)});
         if (code != TileCode::GROUND) tilemap->SetTile(tile, pictures[bounds.IndexOf(cell)]);
         if (look.mark) tilemapMarks->SetTile(tile, {.sprite = look.mark});
     }
