@@ -58,15 +58,6 @@ protected:
         });
     }
 
-    /// As the cancellation failed, no start logs in by itself; the player logs in from the settings.
-    void ReopenDeletionNotice() {
-        game.Relaunch();
-        game.OpenSettings();
-        game.TapLogin();
-        game.Until("PopupDeletedAccount");
-        game.Wait(0.5);
-    }
-
     /// Confirms a load from the cloud, and gives the errors that ended it.
     std::vector<std::string> LoadFromCloud() {
         return game.CollectErrors([&] {
@@ -239,8 +230,26 @@ TEST_F(Account, LoginAndCancellationGoThroughOnceAVanishedServerIsBack) {
     DeleteAndRelaunch();
     game.Server().Stop();
     EXPECT_THAT(CancelDeletion(), ElementsAre(HasSubstr("you need to login")));
+    EXPECT_FALSE(game.CanTap("btnCancelDel"));
+    // Neither an offline start nor one with the server back forgets that the account is still to be deleted.
+    game.Relaunch();
     game.Server().Restart();
-    ReopenDeletionNotice();
+    game.Relaunch();
+    game.Until("PopupDeletedAccount");
+    game.Tap("btnCancelDel");
+    ExpectCloudCopyRestored();
+}
+
+TEST_F(Account, QuittingWhileACancellationWaitsLeavesTheNextStartToAskAgain) {
+    DeleteAndRelaunch();
+    game.Server().Inject({.action = "user/cancel", .body = R"({"result_code":1})", .delayMs = 2000});
+    game.OnASlowNetwork([&] {
+        game.Tap("btnCancelDel");
+        game.Tap("PopupDeletedAccount/btnClose");
+    });
+    ASSERT_TRUE(Application::IsQuitRequested());
+    game.Relaunch();
+    game.Until("PopupDeletedAccount");
     game.Tap("btnCancelDel");
     ExpectCloudCopyRestored();
 }
@@ -384,13 +393,41 @@ TEST_P(AccountTrouble, ACancellationIsDecidedByTheLoginAfterIt) {
         EXPECT_FALSE(game.IsLoggedIn()) << action;
         EXPECT_EQ(game.FindAll("PopupDeletedAccount").size(), 1) << action;
 
+        // The first start cannot reach the server, and the next one logs out of the account that is back.
+        game.Server().Stop();
         game.Relaunch();
-        EXPECT_FALSE(game.IsLoggedIn()) << action << ": no start logs in over the cloud copy";
+        game.Server().Restart();
+        game.Relaunch();
+        EXPECT_FALSE(game.IsLoggedIn()) << action << ": no start stays logged in over the cloud copy";
+        EXPECT_NE(Gold(), cloudGold) << action;
         game.OpenSettings();
         game.TapLogin();
         game.Tap("btnChooseServer");
         ExpectCloudCopyRestored();
     }
+}
+
+TEST_P(AccountTrouble, ACancellationFromTheSettingsLoginKeepsTheNextStartOffTheBlankSaves) {
+    AskForDeletion();
+    game.Tap("PopupDeleteAccount/btnYes");
+    game.Until(Application::IsQuitRequested, "the game to quit");
+    game.Server().Stop();
+    game.Relaunch();
+    if (game.IsShown("TestDialog")) game.Tap("TestDialog/btnAccept");
+    game.Server().Restart();
+    game.OpenSettings();
+    game.TapLogin();
+    game.Until("PopupDeletedAccount");
+
+    Spoil("user/info");
+    EXPECT_THAT(CancelDeletion(), testing::SizeIs(1));
+    game.Relaunch();
+    EXPECT_FALSE(game.IsLoggedIn()) << "the start logs out of the account that is back";
+    EXPECT_NE(Gold(), cloudGold);
+    game.OpenSettings();
+    game.TapLogin();
+    game.Tap("btnChooseServer");
+    ExpectCloudCopyRestored();
 }
 
 TEST_P(AccountTrouble, QuittingAfterAHalfDoneCancellationStillOffersTheCloudCopy) {

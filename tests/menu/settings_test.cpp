@@ -114,5 +114,37 @@ TEST_F(Settings, TheNicknameThatTheServerChecksIsStoredWhateverIsTypedOrPressedM
     EXPECT_EQ(Nickname(), "Fox");
 }
 
+TEST_F(Settings, TheBackKeyWaitsForTheServersCheckOfANickname) {
+    game.LogIn();
+    CurrencyController::SetCurrencyGold(200);
+    for (const auto& [name, button] : {std::pair{"Fox", "btnFree"}, {"Wolf", "btnChange"}}) {
+        PopupManager::OpenPopup<PopupChangeNickName>();
+        game.Fill("PopupChangeNickName/txtName", name);
+        game.Server().Inject({.action = "user/nick", .delayMs = 2000});
+        game.OnASlowNetwork([&] {
+            game.Tap(button);
+            game.PressKey("Escape");
+            game.Wait(1);
+            ASSERT_TRUE(Http::HasPendingRequests()) << name;
+            EXPECT_TRUE(game.IsShown("PopupChangeNickName")) << name;
+        });
+        game.UntilGone("PopupChangeNickName");
+        EXPECT_EQ(Nickname(), name);
+        game.UntilGone("loading");
+    }
+    EXPECT_EQ(CurrencyController::GetCurrencyGold(), 0);
+
+    // Once the server has answered, the back key closes the dialog again.
+    CurrencyController::SetCurrencyGold(200);
+    PopupManager::OpenPopup<PopupChangeNickName>();
+    game.Fill("PopupChangeNickName/txtName", "admin");
+    game.Tap("btnChange");
+    game.Expect("\"admin\" is not allowed");
+    game.PressKey("Escape");
+    game.UntilGone("PopupChangeNickName");
+    EXPECT_EQ(Nickname(), "Wolf");
+    EXPECT_EQ(CurrencyController::GetCurrencyGold(), 200);
+}
+
 }  // namespace
 }  // namespace redoubt

@@ -22,6 +22,18 @@ bool IsMerelyOffline(std::exception_ptr error) {
     }
 }
 
+/// The switch has the value for as long as `action` runs, and its own again after it.
+void WhileSet(bool& flag, bool value, const std::function<void()>& action) {
+    const bool before = std::exchange(flag, value);
+    try {
+        action();
+    } catch (...) {
+        flag = before;
+        throw;
+    }
+    flag = before;
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions given) : options(std::move(given)), monkeyRandom(options.seed) {
@@ -65,20 +77,17 @@ void Driver::ThrowIfErrors() {
 }
 
 std::vector<std::string> Driver::CollectErrors(const std::function<void()>& action) {
-    collectingErrors = true;
-    try {
-        action();
-    } catch (...) {
-        collectingErrors = false;
-        throw;
-    }
-    collectingErrors = false;
+    WhileSet(collectingErrors, true, action);
     return std::exchange(errors, {});
+}
+
+void Driver::OnASlowNetwork(const std::function<void()>& action) {
+    WhileSet(waitsForAnswers, false, action);
 }
 
 void Driver::Step(int frames, double frameSeconds) {
     for (; frames > 0; --frames) {
-        Http::WaitForPendingRequests();
+        if (waitsForAnswers) Http::WaitForPendingRequests();
         engine.value().RunFrame(frameSeconds);
         ThrowIfErrors();
     }

@@ -94,6 +94,9 @@ public:
 
     /// The exceptions that have reached the frame loop are returned here, and fail nothing, while `action` runs.
     std::vector<std::string> CollectErrors(const std::function<void()>& action);
+    /// While `action` runs, the frames go on as a request waits for its answer, as on a slow network. Otherwise each
+    /// frame first waits for every answer on its way.
+    void OnASlowNetwork(const std::function<void()>& action);
 
 protected:
     /// Starts the program in a new engine. The constructor of a subclass calls it for the first one.
@@ -112,6 +115,7 @@ private:
     std::optional<TemporaryFolder> temporaryFolder;
     std::vector<std::string> errors;
     bool collectingErrors = false;
+    bool waitsForAnswers = true;
     Random monkeyRandom;
     std::optional<Engine> engine;
 };

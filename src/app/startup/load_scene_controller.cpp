@@ -90,14 +90,18 @@ void LoadSceneController::SetValueNotice() {
 
 Task<bool> LoadSceneController::Login() {
     const ServerAPIController::LoginResult result = co_await ServerAPIController::instance->Login(true);
-    if (result.loginSuccess &&
-        GetPlayerModel<SettingModel>().lastLoginStatus == ServerAPIResponseStatus::deleted_user) {
-        GetPlayerModel<SettingModel>().needToLogin = false;
+    auto& settings = GetPlayerModel<SettingModel>();
+    const bool followsDeletion = settings.lastLoginStatus == ServerAPIResponseStatus::deleted_user;
+    if (result.loginSuccess && followsDeletion) {
+        settings.needToLogin = false;
         if (result.loginStatusCode == ServerAPIResponseStatus::new_login) co_await DeleteSignInUser();
         co_await ServerAPIController::instance->Logout();
     }
-    GetPlayerModel<SettingModel>().lastLoginStatus = result.loginStatusCode;
-    GetPlayerModel<SettingModel>().Save();
+    // A login that failed tells nothing of the account: the start that reaches it must still log out of one that is
+    // back, while the local saves are blank.
+    const bool isFailed = !result.loginSuccess && !result.restrictAccess;
+    if (!isFailed || !followsDeletion) settings.lastLoginStatus = result.loginStatusCode;
+    settings.Save();
     co_return !result.restrictAccess;
 }
 

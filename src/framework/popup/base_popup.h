@@ -37,7 +37,8 @@ protected:
     virtual void AfterRunAnim() {}
     /// Of the close buttons; the back key does not ask it.
     virtual bool IsCanPressBtnClose() { return true; }
-    /// Only for a dialog that a tutorial's step may wait on, which the back key must not take away.
+    /// For a dialog that the back key must not take away meanwhile: one that a tutorial's step waits on, or one that
+    /// waits on the server.
     virtual bool IsCanPressBackKey() { return true; }
 
 private:

@@ -7,6 +7,7 @@
 #include "online/links/quorvex_static_utils.h"
 #include "online/server/server_api_controller.h"
 #include "player/controllers/setting_controller.h"
+#include "player/models/setting_model.h"
 #include "widgets/kit.h"
 
 namespace redoubt {
@@ -30,6 +31,14 @@ Task<> AskToCancel() {
     }
 }
 
+/// The local saves are blank by now, and whatever stops the cancellation, the next start asks the server again. While
+/// the account waits to be deleted, that start shows the notice again; once the account is back, it logs out of it,
+/// which keeps the blank saves from going up over the cloud copy.
+void AskAgainAtTheNextStart() {
+    GetPlayerModel<SettingModel>().lastLoginStatus = ServerAPIResponseStatus::deleted_user;
+    SettingController::SetNeedToLogin(true);
+}
+
 /// Logged in with the blank local saves, the game would upload them over the cloud copy sooner or later.
 Task<> RestoreOrBackOut() {
     std::exception_ptr failure;
@@ -42,23 +51,21 @@ Task<> RestoreOrBackOut() {
         failure = std::current_exception();
     }
     if (failure) {
-        SettingController::SetNeedToLogin(false);
-        if (Server().LoggedInRx().Get()) co_await Server().Logout();
+        // Logged out, the login failed: the account may still wait to be deleted, and the next start asks.
+        if (Server().LoggedInRx().Get()) {
+            SettingController::SetNeedToLogin(false);
+            co_await Server().Logout();
+        }
         std::rethrow_exception(failure);
     }
 }
 
 Task<> CancelAndRestore(Ref<BasePopup> notice) {
-    // The local saves are blank by now. Until the cloud copy is back, no start may log in and upload them over it.
-    SettingController::SetNeedToLogin(false);
+    AskAgainAtTheNextStart();
     co_await AskToCancel();
     const auto login = co_await Server().Login(true);
     // Such a login has opened its notice again, over this one.
-    if (login.restrictAccess) {
-        // A ban leaves the blank saves be; the next start must ask the server again, and tell it again.
-        if (login.loginStatusCode == ServerAPIResponseStatus::banned_user) SettingController::SetNeedToLogin(true);
-        co_return;
-    }
+    if (login.restrictAccess) co_return;
     // A login that failed leaves the download to the server client, which refuses it.
     co_await RestoreOrBackOut();
     if (notice) notice->ClosePopup();

@@ -22,6 +22,7 @@ private:
     void Start() override;
     /// The server keeps a name that it has passed, and would refuse it from then on as the current one.
     bool IsCanPressBtnClose() override { return isCanPressChange; }
+    bool IsCanPressBackKey() override { return IsCanPressBtnClose(); }
     static bool IsEnoughGold();
     /// It takes the name as it stood at the press: the field can be edited while the server checks it.
     Task<> TryChange(std::string name, bool isPaid);
