@@ -6,6 +6,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/tile_layer.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/raycast.h"
 #include "engine/ui/rect_transform.h"
 #include "map/tiles/map_view.h"
 #include "menu/hub/enter_battle.h"
@@ -20,17 +22,25 @@ namespace {
 
 using testing::IsEmpty;
 
-/// Every pointer is on the screen, and neither it nor its target lies under the speech box. The skip button leaves
-/// the settings and the gold in view.
-void ExpectClearView(const TutorialGame& game) {
-    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
-    if (const Node* skip = game.Find("btnSkipTutorial")) {
-        const Rect skipArea = skip->Require<RectTransform>().ScreenRect();
-        for (const char* control : {"btnSetting", "btnPlusCoin"}) {
-            const Node* covered = game.Find(control);
-            EXPECT_FALSE(covered && covered->Require<RectTransform>().ScreenRect().Overlaps(skipArea)) << control;
-        }
+/// The skip button leaves the settings, the gold, the menu's pages and every text in view.
+void ExpectSkipAside(const TutorialGame& game) {
+    const Node* skip = game.Find("btnSkipTutorial");
+    if (!skip) return;
+    const Rect skipArea = skip->Require<RectTransform>().ScreenRect();
+    for (const char* control : {"btnSetting", "btnPlusCoin", "TabStageSelectPresenter", "TabInfiniteModePresenter",
+                                "TabRandomModePresenter", "TabUpgradeAndSkillPresenter", "TabShopMenuPresenter"}) {
+        const Node* covered = game.Find(control);
+        EXPECT_FALSE(covered && covered->Require<RectTransform>().ScreenRect().Overlaps(skipArea)) << control;
     }
+    for (const ShownRect& shown : ShownRects()) {
+        const Node& node = shown.rect->GetNode();
+        if (shown.alpha > 0 && node.Get<Text>() && !node.IsWithin(*skip))
+            EXPECT_FALSE(shown.visible.Overlaps(skipArea)) << node.Path();
+    }
+}
+
+/// Every pointer is on the screen, and neither it nor its target lies under the speech box.
+void ExpectPointersInView(const TutorialGame& game) {
     const Node* box = game.Find("spaceSoldier") ? game.Find("spaceSoldier") : game.Find("spaceSoldierLeft");
     const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
     for (const char* kind : {"Finger", "ArrowTutorial"}) {
@@ -41,6 +51,12 @@ void ExpectClearView(const TutorialGame& game) {
             EXPECT_FALSE(words.Expanded(Screen::Height() / 40.f).Contains(pointer->Position())) << kind;
         }
     }
+}
+
+void ExpectClearView(const TutorialGame& game) {
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+    ExpectSkipAside(game);
+    ExpectPointersInView(game);
 }
 
 /// However the step has moved the camera, the battle's view holds no cell without land: the map's or its surroundings'.
