@@ -1,5 +1,7 @@
 #include "battle/field/map_controller.h"
+#include "battle/hud/random/item_card_random_presenter.h"
 #include "battle/modes/game_play_manager.h"
+#include "battle/modes/random/game_play_mode_random_manager.h"
 #include "config/config_manager.h"
 #include "config/tables/stage_config.h"
 #include "engine/core/enum_names.h"
@@ -53,10 +55,20 @@ void ExpectPointersInView(const TutorialGame& game) {
     }
 }
 
+/// No card of the random mode's deck lies under the dial that deals them.
+void ExpectDealDialClear(const TutorialGame& game) {
+    const Node* dial = game.Find("progressSpawnCard");
+    if (!dial) return;
+    const Rect dialArea = dial->Require<RectTransform>().ScreenRect();
+    for (const auto& card : RandomBattle().itemCardRandomPresenters)
+        EXPECT_FALSE(RectOf(card->GetNode()).ScreenRect().Overlaps(dialArea)) << card->GetNode().name;
+}
+
 void ExpectClearView(const TutorialGame& game) {
     EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
     ExpectSkipAside(game);
     ExpectPointersInView(game);
+    ExpectDealDialClear(game);
 }
 
 /// However the step has moved the camera, the battle's view holds no cell without land: the map's or its surroundings'.
@@ -101,6 +113,11 @@ TEST_P(Walkthrough, TheHandLeadsToTheEndAndTheTutorialDoesNotReturn) {
     }
     EXPECT_EQ(steps, game.StepCount());
     EXPECT_TRUE(game.IsRecordedAsDone());
+    // The cards that the last steps held back go on their way in view.
+    for (int second = 0; second < 3; ++second) {
+        ExpectDealDialClear(game);
+        game.Wait(1);
+    }
     EXPECT_FALSE(PointToTap(game));
     EXPECT_FALSE(game.IsShown("btnSkipTutorial"));
     if (const auto battle = GamePlayManager::instance) {
