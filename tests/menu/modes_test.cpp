@@ -116,6 +116,19 @@ TEST(RandomTab, AReachedWaveGivesItsFreeRewardOnce) {
     EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
 }
 
+TEST(RandomTab, AClaimedRewardKeepsItsAmountInView) {
+    for (const Vec2i size : {Vec2i{1920, 1080}, Vec2i{1024, 768}}) {
+        HubGame game(Veteran, {.size = size});
+        const auto& missions = ConfigManager::GetConfig<MissionRandomModeConfig>().listConfigItems;
+        StageController::SetWaveRandomMode(missions[0].mission_count);
+        game.Tap("btnRandomMode");
+        game.Tap("items0/btnFree");
+        PopupManager::CloseAllPopup();
+        const Rect amount = RectOf(game.Get("items0/btnFree").GetInChildren<Text>()->GetNode()).ScreenRect();
+        EXPECT_FALSE(RectOf(game.Get("items0/imgCheck")).ScreenRect().Overlaps(amount)) << size.x;
+    }
+}
+
 TEST(RandomTab, TheNextWaveToReachIsEnlargedAndInView) {
     HubGame game(Veteran);
     game.Tap("btnRandomMode");

@@ -15,6 +15,10 @@ int ShownOfThree(const Driver& game, const std::string& prefix) {
     return game.IsShown(prefix + "0") + game.IsShown(prefix + "1") + game.IsShown(prefix + "2");
 }
 
+Rect ScreenRectOf(const Driver& game, const std::string& name) {
+    return RectOf(game.Get(name)).ScreenRect();
+}
+
 TEST(Stages, ANewPlayerCanOnlyStartTheFirst) {
     HubGame game;
     EXPECT_TRUE(game.IsShown("stage1/effecLight"));
@@ -48,6 +52,24 @@ TEST(Stages, AfterAClearTheNextIsSelectedAndStartingItEndsTheTutorial) {
     game.UntilScene(SceneName::gameplay);
     EXPECT_EQ(*BattleState::stage, 2);
     EXPECT_TRUE(TutorialController::IsCompleteTutorialBasicNormal());
+}
+
+TEST(Stages, NeitherTheNewestFlagNorALockCoversANumber) {
+    for (const Vec2i size : {Vec2i{1920, 1080}, Vec2i{1024, 768}}) {
+        HubGame game({}, {.size = size});
+        const int last = ConfigManager::GetConfig<StageConfig>().GetMaxStage(GameModeType::normal);
+        for (const int newest : {10, 27, last}) {
+            SCOPED_TRACE(fmt::format("stage {} at {}", newest, size.x));
+            ReachStage(newest);
+            game.ReturnToMenu();
+            const auto number = [&](int stage) { return ScreenRectOf(game, fmt::format("stage{}/textStage", stage)); };
+            EXPECT_FALSE(ScreenRectOf(game, fmt::format("stage{}/effecLight", newest)).Overlaps(number(newest)));
+            if (newest < last) {
+                EXPECT_FALSE(
+                    ScreenRectOf(game, fmt::format("stage{}/objLock", newest + 1)).Overlaps(number(newest + 1)));
+            }
+        }
+    }
 }
 
 TEST(Stages, ThePanelFollowsTheSelectionAndTakesItsMapBackFromOtherTabs) {

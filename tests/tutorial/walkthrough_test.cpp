@@ -1,11 +1,15 @@
 #include "battle/field/map_controller.h"
+#include "battle/hud/random/item_card_random_presenter.h"
 #include "battle/modes/game_play_manager.h"
+#include "battle/modes/random/game_play_mode_random_manager.h"
 #include "config/config_manager.h"
 #include "config/tables/stage_config.h"
 #include "engine/core/enum_names.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/tile_layer.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/raycast.h"
 #include "engine/ui/rect_transform.h"
 #include "map/tiles/map_view.h"
 #include "menu/hub/enter_battle.h"
@@ -20,17 +24,25 @@ namespace {
 
 using testing::IsEmpty;
 
-/// Every pointer is on the screen, and neither it nor its target lies under the speech box. The skip button leaves
-/// the settings and the gold in view.
-void ExpectClearView(const TutorialGame& game) {
-    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
-    if (const Node* skip = game.Find("btnSkipTutorial")) {
-        const Rect skipArea = skip->Require<RectTransform>().ScreenRect();
-        for (const char* control : {"btnSetting", "btnPlusCoin"}) {
-            const Node* covered = game.Find(control);
-            EXPECT_FALSE(covered && covered->Require<RectTransform>().ScreenRect().Overlaps(skipArea)) << control;
-        }
+/// The skip button leaves the settings, the gold, the menu's pages and every text in view.
+void ExpectSkipAside(const TutorialGame& game) {
+    const Node* skip = game.Find("btnSkipTutorial");
+    if (!skip) return;
+    const Rect skipArea = skip->Require<RectTransform>().ScreenRect();
+    for (const char* control : {"btnSetting", "btnPlusCoin", "TabStageSelectPresenter", "TabInfiniteModePresenter",
+                                "TabRandomModePresenter", "TabUpgradeAndSkillPresenter", "TabShopMenuPresenter"}) {
+        const Node* covered = game.Find(control);
+        EXPECT_FALSE(covered && covered->Require<RectTransform>().ScreenRect().Overlaps(skipArea)) << control;
     }
+    for (const ShownRect& shown : ShownRects()) {
+        const Node& node = shown.rect->GetNode();
+        if (shown.alpha > 0 && node.Get<Text>() && !node.IsWithin(*skip))
+            EXPECT_FALSE(shown.visible.Overlaps(skipArea)) << node.Path();
+    }
+}
+
+/// Every pointer is on the screen, and neither it nor its target lies under the speech box.
+void ExpectPointersInView(const TutorialGame& game) {
     const Node* box = game.Find("spaceSoldier") ? game.Find("spaceSoldier") : game.Find("spaceSoldierLeft");
     const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
     for (const char* kind : {"Finger", "ArrowTutorial"}) {
@@ -41,6 +53,22 @@ void ExpectClearView(const TutorialGame& game) {
             EXPECT_FALSE(words.Expanded(Screen::Height() / 40.f).Contains(pointer->Position())) << kind;
         }
     }
+}
+
+/// No card of the random mode's deck lies under the dial that deals them.
+void ExpectDealDialClear(const TutorialGame& game) {
+    const Node* dial = game.Find("progressSpawnCard");
+    if (!dial) return;
+    const Rect dialArea = dial->Require<RectTransform>().ScreenRect();
+    for (const auto& card : RandomBattle().itemCardRandomPresenters)
+        EXPECT_FALSE(RectOf(card->GetNode()).ScreenRect().Overlaps(dialArea)) << card->GetNode().name;
+}
+
+void ExpectClearView(const TutorialGame& game) {
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+    ExpectSkipAside(game);
+    ExpectPointersInView(game);
+    ExpectDealDialClear(game);
 }
 
 /// However the step has moved the camera, the battle's view holds no cell without land: the map's or its surroundings'.
@@ -85,6 +113,11 @@ TEST_P(Walkthrough, TheHandLeadsToTheEndAndTheTutorialDoesNotReturn) {
     }
     EXPECT_EQ(steps, game.StepCount());
     EXPECT_TRUE(game.IsRecordedAsDone());
+    // The cards that the last steps held back go on their way in view.
+    for (int second = 0; second < 3; ++second) {
+        ExpectDealDialClear(game);
+        game.Wait(1);
+    }
     EXPECT_FALSE(PointToTap(game));
     EXPECT_FALSE(game.IsShown("btnSkipTutorial"));
     if (const auto battle = GamePlayManager::instance) {

@@ -40,9 +40,11 @@ View PopupMissionList::BuildTopBar() {
     const View missions = WithRedDot<ReddotMissionPresenter>(ShortcutButton(Icon("missions", 68)),
                                                              [](auto& dot) { dot.IsClaimAll = true; });
     const View plus = RoundButton("plus", Tone::green).BIND(btnPlusCoin);
+    // Its place stays when it gives way to the tutorial's skip button.
+    const View wordmark = View().Size(380, 76).Add(Picture("ui/picture/wordmark").Fill().BIND(imgWordmark));
     return TopBar(
-        Row(Gap::Medium, Picture("ui/picture/wordmark").Size(380, 76), dailyReward.BIND(btnDailyReward),
-            missions.BIND(btnMission), ShortcutButton(Icon("tips", 68)).BIND(btnGameTip),
+        Row(Gap::Medium, wordmark, dailyReward.BIND(btnDailyReward), missions.BIND(btnMission),
+            ShortcutButton(Icon("tips", 68)).BIND(btnGameTip),
             EventButton(EventIndex::black_friday_offer, "ui/icon/gift").BIND(btnEventBlackFridayOffer),
             EventButton(EventIndex::black_friday_reward, "ui/picture/chest_open").BIND(btnEventBlackFridayEndless),
             Spacer(), Counter("star", Value({}, TextStyle::Heading).BIND(txtStar)),

@@ -45,6 +45,8 @@ public:
     Vec2 GetPosUnlockButton();
     /// Puts back whatever is lifted.
     void RollbackUI();
+    /// The tutorial's skip button takes the wordmark's place in the top bar while it shows.
+    void ShowWordmark(bool show);
     /// Open the pages that those targets are on.
     void ShowUpgrades();
     void ShowSkillCards();
@@ -62,7 +64,7 @@ private:
     Vec2 LiftAlone(Node& target);
     void LiftSkipButton();
 
-    Ref<Node> parentUITutorial, parentUIOnTutorial, parentFinger;
+    Ref<Node> parentUITutorial, parentUIOnTutorial, parentFinger, imgWordmark;
     LiftedItems lifted;
     bool isSkipFindTutorial = false;
 

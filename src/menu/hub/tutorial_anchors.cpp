@@ -12,6 +12,10 @@ void PopupMissionList::RollbackUI() {
     stagePresenter->RollbackAllButton();
 }
 
+void PopupMissionList::ShowWordmark(bool show) {
+    imgWordmark->SetActive(show);
+}
+
 void PopupMissionList::ShowUpgrades() {
     SelectTab(TabMenuType::upgrade);
 }

@@ -44,7 +44,8 @@ View ItemRewardRandomPresenter::BuildReward(Reward& reward) {
     return ItemSlot(icon, Value(std::to_string(prize.count), TextStyle::Small).TextSize(26), slotSize)
         .Add(Pulsing(halo.Fill(Insets::All(-20)), 1.06f).Untouchable().BIND(reward.objAni),
              Icon("lock", 34).Pin(Anchor::TopRight, {8, 6}).BIND(reward.objLock),
-             veil.Add(Icon("check", 56).Pin(Anchor::Center)).BIND(reward.objClaimed));
+             // A claimed reward is never locked, so its check takes the lock's corner and leaves the amount in view.
+             veil.Add(Icon("check", 44).Pin(Anchor::TopRight, {8, 6}).Name("imgCheck")).BIND(reward.objClaimed));
 }
 
 View ItemRewardRandomPresenter::Build() {

@@ -15,12 +15,14 @@ namespace redoubt {
 View ItemStagePresenter::Build() {
     const View open = View().Background(TonedSprite("button", Tone::blue)).Fill();
     const View chosen = View().Add(Highlight(), View().Background(TonedSprite("button", Tone::amber))).Fill();
-    const View flag = Pulsing(Icon("wave", 56), 1.15f).Pin(Anchor::TopRight, {10, 12});
-    // The lock sits in a corner, to leave a stage not yet reached its number and its dark stars.
+    // The newest stage's flag stands beside its number rather than in a corner, which a number of two digits
+    // reaches. The lock sits in a corner, to leave a stage not yet reached its number and its dark stars.
+    const View flag = Pulsing(Icon("wave", 44), 1.15f);
     const View lock = Icon("lock", 42).Tint(Theme::mutedText).Pin(Anchor::TopRight, {8, 8});
+    const View number =
+        Row(Gap::Small, Value({}, TextStyle::Title).TextSize(58).BIND(textStage), flag.BIND(effecLight)).Centered();
     const View face = Column(Gap::None, View().Background("ui/menu/socket").Fill({0, 0, 0, 4}), open.BIND(objOpen),
-                             chosen.BIND(selected), Value({}, TextStyle::Title).TextSize(58).BIND(textStage),
-                             Stars(3, 42).BIND(stars), lock.BIND(objLock), flag.BIND(effecLight));
+                             chosen.BIND(selected), number, Stars(3, 42).BIND(stars), lock.BIND(objLock));
     return View().Add(Pressable(face.Centered().Padding({0, 0, 0, 20})).BIND(btnEnterStage));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/stream.h"
 #include "engine/tween/tween.h"
+#include "menu/hub/popup_mission_list.h"
 #include "online/analytics/firebase_controller.h"
 #include "player/controllers/tutorial_controller.h"
 #include "player/models/tutorial_model.h"
@@ -53,6 +54,7 @@ Node& UITutorial::SkipButton() const {
 
 void UITutorial::SetActiveBtnSkip(bool show) {
     SkipButton().SetActive(show);
+    if (const auto menu = PopupMissionList::instance) menu->ShowWordmark(!show);
 }
 
 void UITutorial::SetActiveTitle(bool show) {

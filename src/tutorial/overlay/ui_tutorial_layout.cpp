@@ -19,6 +19,14 @@ Insets Occupied() {
     return {.left = 104, .top = 120, .right = 128, .bottom = conveyor};
 }
 
+/// In a battle it stands below the top bar, over the map. In the menu every place below the top bar is some tab's
+/// content, so there it takes the wordmark's place, which the menu clears for it, in the middle of the bar.
+View PlaceSkip(const View& skip) {
+    constexpr float menuBarMiddle = 56;
+    if (GamePlayManager::instance) return skip.Pin(Anchor::TopRight, {-margin, -(Occupied().top + margin)});
+    return skip.Pin(Anchor::TopLeft, {Gap::Large, -(menuBarMiddle - Theme::touchSize / 2)});
+}
+
 }  // namespace
 
 View UITutorial::Build() {
@@ -27,14 +35,13 @@ View UITutorial::Build() {
         Tag(Row(Gap::Small, Glyph("book", 34), Label("uitext_tutorial_title", TextStyle::Small)), Tone::blue);
     const View skip = SmallButton(Tone::slate, "uitext_tutorial_skip");
     const View end = PrimaryButton("uitext_tutorial_end").MinSize(440, 132).Add(Highlight());
-    const View controls =
-        View().Add(title.Untouchable().BIND(txtTitle).Pin(Anchor::TopLeft, {margin, -top}),
-                   View()
-                       .With<Canvas>(speechLayer)
-                       .Untouchable()
-                       .Add(SpeechBox(false).BIND(spaceSoldier), SpeechBox(true).BIND(spaceSoldierLeft)),
-                   end.BIND(btnEndTutorial).Pin(Anchor::Center, {0, 130}),
-                   skip.BIND(btnSkipTutorial).Hidden().Pin(Anchor::TopRight, {-margin, -top}));
+    const View controls = View().Add(
+        title.Untouchable().BIND(txtTitle).Pin(Anchor::TopLeft, {margin, -top}),
+        View()
+            .With<Canvas>(speechLayer)
+            .Untouchable()
+            .Add(SpeechBox(false).BIND(spaceSoldier), SpeechBox(true).BIND(spaceSoldierLeft)),
+        end.BIND(btnEndTutorial).Pin(Anchor::Center, {0, 130}), PlaceSkip(skip.BIND(btnSkipTutorial).Hidden()));
     const View mask = View().Background("ui/tutorial/mask").With<CanvasGroup>();
     return View().Add(mask.BIND(imgDark).Hidden(), View().With<Button>().BIND(btnTabScreen), WithinSafeArea(controls));
 }

@@ -24,6 +24,8 @@ constexpr float smallestGap = 5;
 /// Narrower than the cards that stand on it, so that an empty slot hides little of the map.
 constexpr float bandBreadth = 112;
 constexpr float dispenserLength = 132;
+/// How far the dispenser's housing stands out past its end of the belt.
+constexpr float housingOverhang = 4;
 
 const GeneralConfig& General() {
     return ConfigManager::GetConfig<GeneralConfig>();
@@ -57,8 +59,15 @@ View LayoutCardRandomPresenter::Build() {
     return layout.Add(hint.Pin(Anchor::Top, {0, 92}));
 }
 
+float LayoutCardRandomPresenter::DispenserLength() const {
+    return belt.isHor ? dispenserLength + 2 * housingOverhang : belt.CardLength() - 10;
+}
+
 View LayoutCardRandomPresenter::Track() {
-    const float length = belt.Pitch() * static_cast<float>(Capacity() + 1) + Belt::SPACING_ITEM_CARD;
+    // The dispenser stands before the place where cards come in, not over it: a card that has just come, or that a
+    // pause holds there, shows whole, and none lies half under the dial.
+    const float length = belt.Pitch() * static_cast<float>(Capacity() + 1) + Belt::SPACING_ITEM_CARD +
+                         DispenserLength() - housingOverhang;
     const float breadth = belt.CardBreadth();
     const Vec2 toFootOfCards{0, belt.isHor ? (bandBreadth - breadth) / 2 : 0};
     const View band = View([this](Node& node) {
@@ -79,8 +88,8 @@ View LayoutCardRandomPresenter::Dispenser() {
                                            Value({}, TextStyle::Title).BIND(txtCooldownSpawnCard));
     const View housing = View().Background("ui/picture/dispenser").Add(dial.Pin(Anchor::Center, {-3, 0}));
     const float breadth = belt.CardBreadth() + 4;
-    return belt.isHor ? housing.Size(dispenserLength + 8, breadth).Pin(Anchor::Left, {-4, 0})
-                      : housing.Size(breadth, belt.CardLength() - 10).Pin(Anchor::Top, {0, 4});
+    return belt.isHor ? housing.Size(DispenserLength(), breadth).Pin(Anchor::Left, {-housingOverhang, 0})
+                      : housing.Size(breadth, DispenserLength()).Pin(Anchor::Top, {0, housingOverhang});
 }
 
 void LayoutCardRandomPresenter::Start() {

@@ -50,6 +50,8 @@ private:
 
     View Track();
     View Dispenser();
+    /// Along the belt.
+    float DispenserLength() const;
 
     ItemCardRandomPresenter& CreateCard(ObjectIndex kind, bool isFirstSpawn, bool isSpawnFromRandom);
     void ToggleChangeMode();
