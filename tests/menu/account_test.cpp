@@ -200,6 +200,16 @@ TEST_F(Account, AnAccountBannedWhileItsDeletionWaitedIsAskedAboutAtEveryStart) {
     game.Until("PopupBanUser");
     EXPECT_EQ(game.TextOf("PopupBanUser/txtUid"), "UID: test-commander");
     EXPECT_FALSE(game.IsLoggedIn());
+
+    // The cancellation went through: once the ban ends, the account is back, and the local saves are still blank.
+    game.Server().Ban("test-commander", -1);
+    game.Relaunch();
+    EXPECT_FALSE(game.IsLoggedIn()) << "no start stays logged in over the cloud copy";
+    EXPECT_NE(Gold(), cloudGold);
+    game.OpenSettings();
+    game.TapLogin();
+    game.Tap("btnChooseServer");
+    ExpectCloudCopyRestored();
 }
 
 TEST_F(Account, AServerThatHasVanishedStopsEveryFlow) {
