@@ -95,6 +95,18 @@ protected:
         EXPECT_EQ(StageController::GetStageMaxClear(), 2);
     }
 
+    /// The account is back, and the local saves are still blank: the next start must not stay logged in, and a login
+    /// from the settings then offers the cloud copy.
+    void ExpectTheCloudCopyKeptFromTheBlankSaves() {
+        game.Relaunch();
+        EXPECT_FALSE(game.IsLoggedIn()) << "no start stays logged in over the cloud copy";
+        EXPECT_NE(Gold(), cloudGold);
+        game.OpenSettings();
+        game.TapLogin();
+        game.Tap("btnChooseServer");
+        ExpectCloudCopyRestored();
+    }
+
     AccountGame game;
 };
 
@@ -200,6 +212,10 @@ TEST_F(Account, AnAccountBannedWhileItsDeletionWaitedIsAskedAboutAtEveryStart) {
     game.Until("PopupBanUser");
     EXPECT_EQ(game.TextOf("PopupBanUser/txtUid"), "UID: test-commander");
     EXPECT_FALSE(game.IsLoggedIn());
+
+    // The cancellation went through: once the ban ends, the account is back, and the local saves are still blank.
+    game.Server().Ban("test-commander", -1);
+    ExpectTheCloudCopyKeptFromTheBlankSaves();
 }
 
 TEST_F(Account, AServerThatHasVanishedStopsEveryFlow) {
@@ -384,6 +400,7 @@ TEST_P(AccountTrouble, ACancellationIsDecidedByTheLoginAfterIt) {
 
     // The account is back, but the login after the cancellation fails or its download does.
     for (const char* action : {"user/info", "game/get", "coin/get"}) {
+        SCOPED_TRACE(action);
         game.OpenSettings();
         DeleteAndRelaunch();
         Spoil(action);
@@ -397,13 +414,7 @@ TEST_P(AccountTrouble, ACancellationIsDecidedByTheLoginAfterIt) {
         game.Server().Stop();
         game.Relaunch();
         game.Server().Restart();
-        game.Relaunch();
-        EXPECT_FALSE(game.IsLoggedIn()) << action << ": no start stays logged in over the cloud copy";
-        EXPECT_NE(Gold(), cloudGold) << action;
-        game.OpenSettings();
-        game.TapLogin();
-        game.Tap("btnChooseServer");
-        ExpectCloudCopyRestored();
+        ExpectTheCloudCopyKeptFromTheBlankSaves();
     }
 }
 
@@ -421,13 +432,7 @@ TEST_P(AccountTrouble, ACancellationFromTheSettingsLoginKeepsTheNextStartOffTheB
 
     Spoil("user/info");
     EXPECT_THAT(CancelDeletion(), testing::SizeIs(1));
-    game.Relaunch();
-    EXPECT_FALSE(game.IsLoggedIn()) << "the start logs out of the account that is back";
-    EXPECT_NE(Gold(), cloudGold);
-    game.OpenSettings();
-    game.TapLogin();
-    game.Tap("btnChooseServer");
-    ExpectCloudCopyRestored();
+    ExpectTheCloudCopyKeptFromTheBlankSaves();
 }
 
 TEST_P(AccountTrouble, QuittingAfterAHalfDoneCancellationStillOffersTheCloudCopy) {

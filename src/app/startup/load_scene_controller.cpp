@@ -97,10 +97,9 @@ Task<bool> LoadSceneController::Login() {
         if (result.loginStatusCode == ServerAPIResponseStatus::new_login) co_await DeleteSignInUser();
         co_await ServerAPIController::instance->Logout();
     }
-    // A login that failed tells nothing of the account: the start that reaches it must still log out of one that is
-    // back, while the local saves are blank.
-    const bool isFailed = !result.loginSuccess && !result.restrictAccess;
-    if (!isFailed || !followsDeletion) settings.lastLoginStatus = result.loginStatusCode;
+    // Neither a failed login nor a ban tells that the account is back: the start whose login goes through must still
+    // log out of it, while the local saves are blank.
+    if (result.loginSuccess || !followsDeletion) settings.lastLoginStatus = result.loginStatusCode;
     settings.Save();
     co_return !result.restrictAccess;
 }
