@@ -85,6 +85,7 @@ std::string WhyCut(const Text& label) {
     if (label.Overflows())
         return fmt::format("needs {} and has {}",
                            Size(label.GetRect().LocalToScreen().Bounds({{}, label.Shaped().Size()})), Size(box));
+    if (label.Shaped().SplitsWord()) return fmt::format("breaks a word, with {}", Size(box));
     if (label.Shaped().Lines().empty()) return {};
 
     if (const std::string cutter = Cutter(label, InkOf(label)); !cutter.empty()) return "is cut by " + cutter;

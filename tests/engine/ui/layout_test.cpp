@@ -177,6 +177,10 @@ TEST_F(UiLayout, TextThatItsCardOrAMaskCutsIsReportedButAListMayHideItAlongItsWa
     window.Add<RectMask>();
     AddBox(window, "inside", {300, 60}).Add<Text>("Clear stage twelve");
 
+    // A word too long for its box, broken in two.
+    Node& narrow = AddBox(canvas, "narrow", {100, 200}, {600, 0});
+    narrow.Add<Text>("Reinforcements");
+
     // A list that has scrolled its last line half out of view.
     Node& list = AddBox(canvas, "list", {400, 80}, {0, 600});
     auto& scroll = list.Add<ScrollRect>();
@@ -185,9 +189,11 @@ TEST_F(UiLayout, TextThatItsCardOrAMaskCutsIsReportedButAListMayHideItAlongItsWa
     driver.Step();
     scroll.SetOffset({0, 20});
 
-    EXPECT_THAT(driver.OverflowingTexts(), testing::UnorderedElementsAre(testing::HasSubstr("card/row/wide"),
-                                                                         testing::HasSubstr("window/inside")));
+    EXPECT_THAT(driver.OverflowingTexts(),
+                testing::UnorderedElementsAre(testing::HasSubstr("card/row/wide"), testing::HasSubstr("window/inside"),
+                                              testing::HasSubstr("canvas/narrow")));
     wide.EditFormat().minSize = 8;
+    narrow.Destroy();
     driver.Step();
     EXPECT_THAT(driver.OverflowingTexts(), testing::ElementsAre(testing::HasSubstr("window/inside")));
 }
