@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/text.h"
 #include "support/driver.h"
 #include "support/sight.h"
+#include "support/text_fit.h"
 
 namespace redoubt {
 
@@ -42,10 +43,8 @@ bool Driver::ShowsText(std::string_view text) const {
 std::vector<std::string> Driver::OverflowingTexts() const {
     std::vector<std::string> lines;
     for (const Text* label : Sight().Labels()) {
-        if (label->GetText().empty() || !label->Overflows()) continue;
-        const Vec2 needed = label->Shaped().Size(), box = label->GetRect().Size();
-        lines.push_back(fmt::format("{}: \"{}\" needs {:.0f}x{:.0f} and has {:.0f}x{:.0f}", label->GetNode().Path(),
-                                    label->GetText(), needed.x, needed.y, box.x, box.y));
+        const std::string why = WhyCut(*label);
+        if (!why.empty()) lines.push_back(fmt::format("{}: \"{}\" {}", label->GetNode().Path(), label->GetText(), why));
     }
     return lines;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "support/text_fit.h"
 
 namespace redoubt {
 namespace {
@@ -67,7 +68,7 @@ std::string Remarks(const ShownRect& shown) {
     }
     if (const Text* label = EnabledOn<Text>(node)) {
         remarks += fmt::format(" \"{}\"", ReplaceAll(label->Shaped().PlainText(), "\n", "\\n"));
-        if (label->Overflows()) remarks += " [overflows]";
+        if (!WhyCut(*label).empty()) remarks += " [cut]";
     }
     if (shown.visible.IsEmpty() && !shown.rect->LocalRect().IsEmpty()) remarks += " [out of view]";
     return remarks;

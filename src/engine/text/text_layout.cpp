@@ -46,7 +46,8 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box
         const Vec2 room = box / fontSize + Vec2{slack, slack};
         const BrokenText broken = breaker.Break(format.wrap ? room.x : Unbounded);
         overflows = broken.size.x > room.x || broken.size.y > room.y;
-        if ((!overflows && !broken.splitsWord) || fontSize <= smallest) {
+        splitsWord = broken.splitsWord;
+        if ((!overflows && !splitsWord) || fontSize <= smallest) {
             Place(shaped, broken, format, box);
             return;
         }

@@ -92,6 +92,8 @@ public:
     float FontSize() const { return fontSize; }
     /// Whether the text, shrunk as far as it may, is still larger than its box.
     bool Overflows() const { return overflows; }
+    /// Whether a word too long for a line was broken where the text allows no break.
+    bool SplitsWord() const { return splitsWord; }
     /// Without tags.
     const std::string& PlainText() const { return plainText; }
     const std::vector<Line>& Lines() const { return lines; }
@@ -124,6 +126,7 @@ private:
     Vec2 size{};
     float fontSize = 0;
     bool overflows = false;
+    bool splitsWord = false;
 };
 
 }  // namespace redoubt

@@ -30,8 +30,9 @@ View BuyButton(Tone tone, const Caption& caption) {
 }
 
 View CardCover(const std::string& icon, const View& caption) {
-    // The plate takes the place of the card's button.
-    const View plate = Well(Row(Gap::Tiny, Icon(icon, 56), caption).Centered()).Padding(Gap::Tiny, 0).Height(92);
+    // The plate takes the place of the card's button. A caption too long for the card goes onto a second line.
+    const View plate =
+        Well(Row(Gap::Tiny, Icon(icon, 56), caption.Wrapped()).Centered()).Padding(Gap::Tiny, 0).Height(92);
     return Column(Gap::None, plate)
         .Pack(Justify::End)
         .Padding(Gap::Small, 10)

@@ -56,7 +56,7 @@ View Conveyor(const std::vector<ObjectIndex>& cards, bool isFromBox = false) {
                           .Add(Picture("ui/picture/deal_ring"),
                                Value(std::to_string(General().GetTimeSpawnCard(1)), TextStyle::Title));
     const View dispenser = Picture("ui/picture/dispenser").Size(140, 232).Add(dial.Pin(Anchor::Center, {-3, 0}));
-    const View track = Row(10, band, dispenser, Spacer(), Each(cards, card)).Padding({0, 0, 10, 0}).Size(1160, 224);
+    const View track = Row(10, band, dispenser, Spacer(), Each(cards, card)).Padding({0, 0, 10, 0}).Size(1160, 232);
     return Panel(track).Padding({16, 16, 16, 20}).Pin(Anchor::Bottom);
 }
 

@@ -25,7 +25,7 @@ View DetailsPanel::BuildPanel(const View& notes, const View& price) {
                             .AlignItems(Align::Stretch);
     const View offer = Column(Gap::Small, Row(Gap::Huge, price).Centered().Height(56), action.Height(108));
     return Panel(Column(Gap::Small, Label({}, TextStyle::Title).TextSize(46).BIND(txtName),
-                        Well(stand).Padding(0).MinSize(0, 184).Grow(1), Well(text).MinSize(0, 270).Grow(1),
+                        Well(stand).Padding(0).MinSize(0, 150).Grow(1), Well(text).MinSize(0, 270).Grow(1),
                         offer.BIND(layoutOffer)))
         .Width(560);
 }

@@ -52,10 +52,16 @@ TEST_F(Text, ShrinksRatherThanSplitAWordButNotBelowItsLimit) {
     EXPECT_EQ(shrunk.Lines().size(), 1u);
     EXPECT_NEAR(shrunk.FontSize(), 32 * 0.7f, 1);
     EXPECT_FALSE(shrunk.Overflows());
+    EXPECT_FALSE(shrunk.SplitsWord());
 
     const TextLayout limited("Reinforcements", {.minSize = 30, .wrap = false}, box);
     EXPECT_EQ(limited.FontSize(), 30);
     EXPECT_TRUE(limited.Overflows());
+
+    const TextLayout split("Reinforcements", {.minSize = 30}, box);
+    EXPECT_EQ(split.Lines().size(), 2u);
+    EXPECT_FALSE(split.Overflows());
+    EXPECT_TRUE(split.SplitsWord());
 }
 
 TEST_F(Text, AlignsInItsBox) {

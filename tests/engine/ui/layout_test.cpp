@@ -1,5 +1,6 @@
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/flex_layout.h"
 #include "engine/ui/layout/grid_layout.h"
@@ -161,6 +162,40 @@ TEST_F(UiLayout, TextThatDoesNotFitShrinksIfItMayAndIsReportedIfNot) {
     EXPECT_THAT(driver.OverflowingTexts(), testing::ElementsAre(testing::HasSubstr("canvas/label")));
     label.EditFormat().minSize = 10;
     EXPECT_THAT(driver.OverflowingTexts(), testing::IsEmpty());
+}
+
+TEST_F(UiLayout, TextThatItsCardOrAMaskCutsIsReportedButAListMayHideItAlongItsWay) {
+    // A card with no room for its row: the row, and the label in it, stick out of the card.
+    Node& card = AddBox(canvas, "card", {200, 100});
+    card.Add<FlexLayout>(FlexStyle{.axis = Axis::Vertical});
+    Node& row = card.AddChild("row");
+    row.Add<FlexLayout>();
+    auto& wide = row.AddChild("wide").Add<Text>("Clear stage twelve", TextFormat{.wrap = false});
+
+    // A label that fits its own box, in a window too small for it.
+    Node& window = AddBox(canvas, "window", {100, 60}, {0, 300});
+    window.Add<RectMask>();
+    AddBox(window, "inside", {300, 60}).Add<Text>("Clear stage twelve");
+
+    // A word too long for its box, broken in two.
+    Node& narrow = AddBox(canvas, "narrow", {100, 200}, {600, 0});
+    narrow.Add<Text>("Reinforcements");
+
+    // A list that has scrolled its last line half out of view.
+    Node& list = AddBox(canvas, "list", {400, 80}, {0, 600});
+    auto& scroll = list.Add<ScrollRect>();
+    scroll.Content().GetNode().Add<FlexLayout>(FlexStyle{.axis = Axis::Vertical});
+    for (const char* line : {"one", "two", "three"}) scroll.Content().GetNode().AddChild(line).Add<Text>(line);
+    driver.Step();
+    scroll.SetOffset({0, 20});
+
+    EXPECT_THAT(driver.OverflowingTexts(),
+                testing::UnorderedElementsAre(testing::HasSubstr("card/row/wide"), testing::HasSubstr("window/inside"),
+                                              testing::HasSubstr("canvas/narrow")));
+    wide.EditFormat().minSize = 8;
+    narrow.Destroy();
+    driver.Step();
+    EXPECT_THAT(driver.OverflowingTexts(), testing::ElementsAre(testing::HasSubstr("window/inside")));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace redoubt {
 namespace {
 
 constexpr Color boxGlow = Color::Hex(0xffc8ff);
+/// Of the card's width, what its frame leaves to the captions.
+constexpr float captionMargin = 12;
 
 bool IsAbility(ObjectIndex kind) {
     return ConfigManager::GetConfig<AbilityConfig>().GetObj(kind) != nullptr;
@@ -48,13 +50,13 @@ View CardFace::Build() {
                               .Padding({6, 0, 10, 3})
                               .Background(TonedSprite("tag", Tone::slate))
                               .Height(38);
-    const View captions = Column(Gap::None, small("").BIND(txtName).Height(30),
-                                 small("uitext_random_mode_card_level").Tint(Theme::gold).BIND(txtLv).Height(30));
+    const View captions = Column(Gap::None, small("").Wrapped().BIND(txtName),
+                                 small("uitext_random_mode_card_level").Tint(Theme::gold).BIND(txtLv));
     return View()
         .Size(size.x, size.y)
         .Add(Highlight().BIND(imgSelect).Hidden(), Picture("ui/picture/card").BIND(imgBg),
              Icon("", 108).BIND(imgItem).Add(shadow).Pin(Anchor::Center, {0, 8}),
-             captions.Width(size.x - 26).Pin(Anchor::Bottom, {0, 22}),
+             captions.Width(size.x - captionMargin).Pin(Anchor::Bottom, {0, 22}),
              lifeTime.BIND(objLifeTime).BIND(imgLifeTimeBg).Pin(Anchor::Top, {0, -4}),
              Icon("ui-sprite/icon-colorful/icon-mirror", 58).BIND(objMirror).Pin(Anchor::Left, {-4, 34}),
              Icon("ui-sprite/icon-colorful/icon-random-box", 48).BIND(objRandom).Pin(Anchor::Right, {2, 34}));
