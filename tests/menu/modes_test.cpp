@@ -233,7 +233,7 @@ TEST(Energy, ItsDialogCountsDownFromItsFirstTickAndLeadsToTheShop) {
 }
 
 TEST(Roulette, TheBeltReachesHalfItsMapsRightOfTheCentreAndOneMoreLeftAndCarriesAnOvershootRound) {
-    const Belt five(5, 100), six(6, 100);
+    const RouletteBelt five(5, 100), six(6, 100);
     EXPECT_EQ(five.PointOf(0), 200);
     EXPECT_EQ(five.last, -300);
     EXPECT_EQ(six.PointOf(0), 300);

@@ -16,13 +16,13 @@ constexpr float bleed = 3;
 
 }  // namespace
 
-Belt::Belt(int totalMap, float step) : step(step) {
+RouletteBelt::RouletteBelt(int totalMap, float step) : step(step) {
     const int slotsRightOfCentre = totalMap / 2;
     first = step * static_cast<float>(slotsRightOfCentre);
     last = -step * static_cast<float>(slotsRightOfCentre + 1);
 }
 
-float Belt::Movement(float x, float distance) const {
+float RouletteBelt::Movement(float x, float distance) const {
     const float moved = x - distance;
     return moved < last ? moved + Length() : moved;
 }

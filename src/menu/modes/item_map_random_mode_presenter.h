@@ -9,10 +9,10 @@ namespace redoubt {
 struct ObjRenderMapRandom;
 
 /// The roulette's belt, which runs leftwards: what leaves its left end comes back at the right. 0 is the centre.
-struct Belt {
+struct RouletteBelt {
     /// With slots `step` apart: half as many right of the centre as there are maps, and one more left of it. So an odd
     /// number of maps fills it, and an even one leaves a gap of one slot.
-    Belt(int totalMap, float step);
+    RouletteBelt(int totalMap, float step);
 
     /// Slot 0 is the right end.
     float PointOf(int slot) const { return first - step * static_cast<float>(slot); }

@@ -56,7 +56,7 @@ void PopupSelectMapRandomMode::RandomMap() {
 }
 
 void PopupSelectMapRandomMode::InitTemplate() {
-    belt = Belt(totalMap, ItemMapRandomModePresenter::cellWidth + spacingItem);
+    belt = RouletteBelt(totalMap, ItemMapRandomModePresenter::cellWidth + spacingItem);
     for (int map = 1; map <= totalMap; ++map) {
         auto& cell = AddItem<ItemMapRandomModePresenter>(*parent);
         cell.GetNode().name = "map" + std::to_string(map);

@@ -28,7 +28,7 @@ private:
     Ref<Node> parent;
     /// Map n is at n - 1.
     std::vector<Ref<ItemMapRandomModePresenter>> lMap;
-    Belt belt{0, 0};
+    RouletteBelt belt{0, 0};
     Cooldown cooldownRandom;
     int totalMap = 0;
     int stageSelect = 0;
