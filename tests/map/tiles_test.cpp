@@ -2,6 +2,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "framework/assets/asset_manager.h"
 #include "map/sketch.h"
@@ -155,6 +156,40 @@ TEST_F(Tiles, TheLandAroundAMapCarriesOnTheRoadsAndTheSceneryThatMeetItsEdges) {
 
     view.Clear();
     EXPECT_EQ(around.tilemapGround->TileCount() + around.tilemapScenery->TileCount(), 0u);
+}
+
+TEST_F(Tiles, TheLandAroundAMapThinsOutIntoThePlainOnEverySide) {
+    const MapData map = MapOf({"~~..#...", "~~..#...", "TTT.#...", "TTD##...", "TTT....."});
+    auto& view = Scenes::Active().AddChild().Add<MapView>();
+    view.Show(map, MapTileTheme::settlement);
+
+    std::vector<Vec2> outwards;
+    for (SpriteRenderer* piece : view.GetNode().GetAllInChildren<SpriteRenderer>()) {
+        if (!piece->sprite.Key().ends_with("surroundings_rim")) continue;
+        // The picture is whole at its right: that side faces away from the map.
+        const Node& node = piece->GetNode();
+        outwards.push_back(node.Position() - map.ArrToWorldPos({4, 2}));
+        EXPECT_GT(Dot(outwards.back(), Rotated({1, 0}, node.Rotation())), 0.9f * Length(outwards.back()));
+    }
+    EXPECT_EQ(outwards.size(), 4u);
+}
+
+TEST(MapSurroundings, TheBandThatThinsOutLiesAlongEachSideJustWithinTheDetailedLand) {
+    const Rect block{{-18, -14}, {18, 13}};
+    const std::array<RimPiece, 4> rim = RimWithin(block);
+    const auto isInBand = [&](Vec2 point) {
+        return std::ranges::any_of(rim, [&](const RimPiece& piece) { return piece.area.Contains(point); });
+    };
+    for (const RimPiece& piece : rim) {
+        EXPECT_TRUE(block.Contains(piece.area.Center()));
+        EXPECT_EQ(std::min(piece.area.Width(), piece.area.Height()), rimWidth);
+        EXPECT_EQ(std::max(piece.area.Width(), piece.area.Height()),
+                  piece.outward == 90 || piece.outward == 270 ? block.Width() : block.Height());
+    }
+    for (Vec2 point : {Vec2{17.9f, 0}, {0, 12.9f}, {-17.9f, 0}, {0, -13.9f}, {-17.9f, 12.9f}, {17.9f, -13.9f}})
+        EXPECT_TRUE(isInBand(point)) << point.x << "," << point.y;
+    for (Vec2 point : {Vec2{0, 0}, {18 - rimWidth - 0.1f, 13 - rimWidth - 0.1f}, {-18 + rimWidth + 0.1f, 0}})
+        EXPECT_FALSE(isInBand(point)) << point.x << "," << point.y;
 }
 
 TEST(MapSurroundings, APlainGoesOnFarBeyondTheDetailedLand) {

@@ -18,9 +18,11 @@ namespace redoubt {
 namespace {
 
 constexpr Color outsideShade{0.84f, 0.84f, 0.84f, 1};
-constexpr int plainOrder = -60, groundOrder = -50, sceneryOrder = -45;
+constexpr int plainOrder = -60, groundOrder = -50, sceneryOrder = -45, rimOrder = -42;
 /// The middle of the plain's picture, clear of the texels that its neighbours in the atlas lend to its rim.
 constexpr Rect plainPart{{0.25f, 0.25f}, {0.75f, 0.75f}};
+/// The part of the rim's picture whose fade runs from clear to whole, clear of its neighbours' texels in the same way.
+constexpr Rect rimPart{{0.1f, 0.25f}, {0.9f, 0.75f}};
 
 Vec2i EdgeCellOf(const CellBlock& map, Vec2i cell) {
     return {std::clamp(cell.x, map.upperLeftCoord.x, map.lowerRightCoord.x),
@@ -101,6 +103,16 @@ TileLayer& AddLayer(Node& parent, std::string name, int order) {
     return layer;
 }
 
+/// A flat picture over an area of the world, turned by some degrees about its middle, in the surroundings' shade.
+void AddFlat(Node& parent, const Sprite& sprite, Vec2 center, Vec2 size, float degrees, int order) {
+    Node& piece = parent.AddChild();
+    piece.SetLocalPosition(center);
+    piece.SetLocalRotation(degrees);
+    auto& renderer = piece.Add<SpriteRenderer>(sprite, 0, order);
+    renderer.size = size;
+    renderer.color = outsideShade;
+}
+
 /// The part of the world that a block of the map's cells covers.
 Rect WorldRectOf(const MapData& map, const CellBlock& block) {
     const Vec2 lowerLeft(map.ArrCoordToTileCoord({block.upperLeftCoord.x, block.lowerRightCoord.y}));
@@ -120,6 +132,13 @@ std::array<Rect, 4> PlainAround(const Rect& block) {
             Rect{{left, block.min.y - plainReach}, {right, block.min.y}},
             Rect{{left, block.min.y}, {block.min.x, block.max.y}},
             Rect{{block.max.x, block.min.y}, {right, block.max.y}}};
+}
+
+std::array<RimPiece, 4> RimWithin(const Rect& block) {
+    return {RimPiece{{{block.max.x - rimWidth, block.min.y}, block.max}, 0},
+            RimPiece{{{block.min.x, block.max.y - rimWidth}, block.max}, 90},
+            RimPiece{{block.min, {block.min.x + rimWidth, block.max.y}}, 180},
+            RimPiece{{block.min, {block.max.x, block.min.y + rimWidth}}, 270}};
 }
 
 void MapSurroundings::Awake() {
@@ -146,12 +165,17 @@ void MapSurroundings::Show(const MapData& map, const MapTile& art) {
     }
 
     if (!art.sprSurroundings) return;
-    for (const Rect& area : PlainAround(WorldRectOf(map, surroundings))) {
-        Node& piece = plain->AddChild();
-        piece.SetLocalPosition(area.Center());
-        auto& renderer = piece.Add<SpriteRenderer>(art.sprSurroundings.Part(plainPart), 0, plainOrder);
-        renderer.size = area.Size();
-        renderer.color = outsideShade;
+    const Rect detailed = WorldRectOf(map, surroundings);
+    for (const Rect& area : PlainAround(detailed)) {
+        AddFlat(*plain, art.sprSurroundings.Part(plainPart), area.Center(), area.Size(), 0, plainOrder);
+    }
+    if (!art.sprSurroundingsRim) return;
+    for (const RimPiece& piece : RimWithin(detailed)) {
+        // The picture thickens along its own x, which the turn points outwards.
+        const bool isTopOrBottom = piece.outward == 90 || piece.outward == 270;
+        const float length = isTopOrBottom ? piece.area.Width() : piece.area.Height();
+        AddFlat(*plain, art.sprSurroundingsRim.Part(rimPart), piece.area.Center(), {rimWidth, length}, piece.outward,
+                rimOrder);
     }
 }
 

@@ -131,6 +131,7 @@ std::optional<MapTile> AssetSource<MapTile>::Find(std::string_view key) {
         .sprTownhallPath = LoadTownhallDoors(*theme),
         .sprOverlapLandingZone = LoadTilePicture(TileKey(*theme, "landing"), landingLightsAnimSpeed),
         .sprSurroundings = sprite("surroundings"),
+        .sprSurroundingsRim = sprite("surroundings_rim"),
     };
 }
 

@@ -34,6 +34,8 @@ struct MapTile {
     AnimSpriteTileConfig sprOverlapLandingZone;
     /// The plain colour of the ground, for the land far around a map.
     Sprite sprSurroundings;
+    /// The same colour, clear at the left and whole at the right, for the band where the land thins out into it.
+    Sprite sprSurroundingsRim;
 };
 
 /// A theme's art for the parts of townhalls and landing zones that cover what walks through them.
