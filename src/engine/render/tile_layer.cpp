@@ -48,6 +48,8 @@ void TileLayer::Draw(DrawList& list) {
     };
     std::vector<Shown> shown;
     for (const auto& cell : tiles) {
+        // A large map, and the land around it, lie mostly off the screen.
+        if (!list.IsVisible({Vec2(cell.first), Vec2(cell.first) + Vec2{1, 1}})) continue;
         if (const Sprite& sprite = ShownNow(cell.second)) {
             shown.push_back({{!sprite->opaque, sprite->texture.get()}, &sprite, &cell});
         }
