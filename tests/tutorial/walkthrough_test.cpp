@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/tile_layer.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/rect_transform.h"
@@ -16,6 +17,7 @@
 #include "player/controllers/currency_controller.h"
 #include "support/game/bot/bot.h"
 #include "tutorial/tutorial_game.h"
+#include "widgets/overlays/finger.h"
 #include "widgets/ports/tutorial_port.h"
 #include "widgets/scenes/game_scenes.h"
 
@@ -52,6 +54,18 @@ void ExpectPointersInView(const TutorialGame& game) {
             const Rect words = box->Require<RectTransform>().ScreenRect();
             EXPECT_FALSE(words.Expanded(Screen::Height() / 40.f).Contains(pointer->Position())) << kind;
         }
+    }
+    // The whole hand stays on the screen, at rest and drawn back between two taps.
+    for (const ShownRect& shown : ShownRects()) {
+        const Image* picture = shown.rect->GetNode().Get<Image>();
+        if (shown.alpha <= 0 || !picture || picture->GetSprite()->key != "ui/picture/hand") continue;
+        const Affine toScreen = shown.rect->LocalToScreen();
+        const Rect drawn = shown.rect->ScreenRect();
+        const Vec2 rest = -toScreen.Vector(shown.rect->GetNode().LocalPosition());
+        const Vec2 back = rest + toScreen.Vector(Finger::tapStroke);
+        const Rect reach{drawn.min + Min(rest, back), drawn.max + Max(rest, back)};
+        EXPECT_EQ(screen.Intersection(reach), reach)
+            << "a hand reaches " << reach.min.x << "," << reach.min.y << " to " << reach.max.x << "," << reach.max.y;
     }
 }
 

@@ -18,7 +18,7 @@ View TappingHand() {
     });
     const View hand = Picture("ui/picture/hand").Pin(Anchor::Center).Then([](Node& node) {
         RectOf(node).SetPivot(node.Require<Image>().GetSprite()->pivot);
-        TweenLocalMove(node, {14, -20}, tapSeconds / 2).SetLoops(Tween::forever, LoopType::Yoyo);
+        TweenLocalMove(node, Finger::tapStroke, tapSeconds / 2).SetLoops(Tween::forever, LoopType::Yoyo);
     });
     return View().Add(ripple, hand);
 }
