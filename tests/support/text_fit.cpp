@@ -89,11 +89,11 @@ std::string WhyCut(const Text& label) {
     if (label.Shaped().Lines().empty()) return {};
 
     if (const std::string cutter = Cutter(label, InkOf(label)); !cutter.empty()) return "is cut by " + cutter;
-    if (const Node* box = BoxThatSticksOut(label)) {
-        const Node& parent = *box->Parent();
+    if (const Node* sticking = BoxThatSticksOut(label)) {
+        const Node& parent = *sticking->Parent();
         const Affine toScreen = parent.Get<RectTransform>()->LocalToScreen();
         return fmt::format("is in a {} box that sticks out of the {} of {}",
-                           Size(toScreen.Bounds(Placed(*box->Get<RectTransform>()))),
+                           Size(toScreen.Bounds(Placed(*sticking->Get<RectTransform>()))),
                            Size(parent.Get<RectTransform>()->ScreenRect()), parent.Path());
     }
     return {};

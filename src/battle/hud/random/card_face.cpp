@@ -13,7 +13,7 @@ namespace redoubt {
 namespace {
 
 constexpr Color boxGlow = Color::Hex(0xffc8ff);
-/// Of the card's width, what its frame leaves to the captions.
+/// Of the card's width, what its frame takes beside the captions.
 constexpr float captionMargin = 12;
 
 bool IsAbility(ObjectIndex kind) {
