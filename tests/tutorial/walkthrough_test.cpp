@@ -15,6 +15,7 @@
 #include "map/tiles/map_view.h"
 #include "menu/hub/enter_battle.h"
 #include "player/controllers/currency_controller.h"
+#include "support/game/battle_game.h"
 #include "support/game/bot/bot.h"
 #include "tutorial/tutorial_game.h"
 #include "widgets/overlays/finger.h"
@@ -78,11 +79,17 @@ void ExpectDealDialClear(const TutorialGame& game) {
         EXPECT_FALSE(RectOf(card->GetNode()).ScreenRect().Overlaps(dialArea)) << card->GetNode().name;
 }
 
+/// The deck's cards lie side by side, also those that a box has just dealt.
+void ExpectCardsApart(const TutorialGame& game) {
+    ExpectDealDialClear(game);
+    EXPECT_THAT(OverlappingCards(), IsEmpty());
+}
+
 void ExpectClearView(const TutorialGame& game) {
     EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
     ExpectSkipAside(game);
     ExpectPointersInView(game);
-    ExpectDealDialClear(game);
+    ExpectCardsApart(game);
 }
 
 /// However the step has moved the camera, the battle's view holds no cell without land: the map's or its surroundings'.
@@ -127,10 +134,10 @@ TEST_P(Walkthrough, TheHandLeadsToTheEndAndTheTutorialDoesNotReturn) {
     }
     EXPECT_EQ(steps, game.StepCount());
     EXPECT_TRUE(game.IsRecordedAsDone());
-    // The cards that the last steps held back go on their way in view.
-    for (int second = 0; second < 3; ++second) {
-        ExpectDealDialClear(game);
-        game.Wait(1);
+    // The cards that the last steps held back go on their way in view, one behind the other.
+    for (int moment = 0; moment < 20; ++moment) {
+        ExpectCardsApart(game);
+        game.Wait(0.3);
     }
     EXPECT_FALSE(PointToTap(game));
     EXPECT_FALSE(game.IsShown("btnSkipTutorial"));

@@ -205,6 +205,38 @@ TEST_F(Conveyor, ABoxReplacesTheDeckDropsTheSelectionAndLocksItsButton) {
     EXPECT_TRUE(battle.isPause.Get());
 }
 
+/// The cards that a box deals past the end of the deck all come in at the belt's entry. None is seen lying over
+/// another there, or on its way to its slot, whether the battle runs or stands paused meanwhile.
+TEST_F(Conveyor, TheCardsOfABoxComeInOneAtATimeAndNeverLieOverEachOther) {
+    // Each card that comes in waits until the one before it has gone a card and a gap on, at 60 units a second.
+    const double seconds = capacity * Belt{}.Pitch() / 60 + 4;
+    for (const bool isPaused : {false, true}) {
+        SCOPED_TRACE(isPaused ? "dealt while paused" : "dealt while running");
+        ASSERT_EQ(deck.size(), 1u);
+        std::vector<std::string> overlaps;
+        int frames = 0;
+        const auto watch = [&](double until) {
+            for (; frames * Engine::defaultFrameTime < until; ++frames) {
+                game.Step();
+                for (const std::string& overlap : OverlappingCards()) {
+                    if (overlaps.size() < 5)
+                        overlaps.push_back(fmt::format("{:.2f} s: {}", frames * Engine::defaultFrameTime, overlap));
+                }
+            }
+        };
+        battle.isPause.Set(isPaused);
+        battle.ActiveRandomBox(true).Forget();
+        watch(4);
+        battle.isPause.Set(false);
+        watch(4 + seconds);
+        EXPECT_THAT(overlaps, IsEmpty());
+        ASSERT_EQ(std::ssize(deck), capacity);
+        for (const auto& card : deck) EXPECT_FALSE(card->isRun) << card->GetNode().name << " is still on its way";
+
+        while (deck.size() > 1) battle.RemoveCard(*deck.back());
+    }
+}
+
 TEST_F(Conveyor, BoxCardsOutliveTheirTargetButNotTheRun) {
     hud.AddAmountSpawnItemAnim(1);
     hud.SpawnCardItemFromRandomBox(hero, 0);

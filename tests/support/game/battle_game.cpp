@@ -2,12 +2,16 @@
 
 #include "battle/enemies/enemy_manager.h"
 #include "battle/field/map_controller.h"
+#include "battle/hud/random/item_card_random_presenter.h"
+#include "battle/modes/random/game_play_mode_random_manager.h"
 #include "battle/turrets/tower_manager.h"
 #include "config/config_manager.h"
 #include "config/tables/general_config.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/raycast.h"
+#include "engine/ui/rect_transform.h"
 #include "player/controllers/stage_controller.h"
 #include "widgets/scenes/game_scenes.h"
 
@@ -27,6 +31,29 @@ void EnterBattle(Driver& game, GameModeType mode, int stage) {
 
 Vec2 ScreenPointOfCell(Vec2i cell) {
     return Camera::Main()->WorldToScreen(MapController::instance->mapData->ArrToWorldPos(cell));
+}
+
+std::vector<std::string> OverlappingCards() {
+    // Screen pixels: the rounding of a card's edge, and no more.
+    constexpr float slack = 3;
+    const auto battle = GamePlayModeRandomManager::Running();
+    if (!battle) return {};
+    std::vector<std::pair<const Node*, Rect>> seen;
+    for (const ShownRect& shown : ShownRects()) {
+        const Node& node = shown.rect->GetNode();
+        const bool isDealt = std::ranges::any_of(battle->itemCardRandomPresenters,
+                                                 [&](const auto& card) { return &card->GetNode() == &node; });
+        if (isDealt && shown.alpha > 0 && !shown.visible.IsEmpty()) seen.emplace_back(&node, shown.visible);
+    }
+    std::vector<std::string> overlapping;
+    for (auto below = seen.begin(); below != seen.end(); ++below) {
+        for (auto above = below + 1; above != seen.end(); ++above) {
+            const Vec2 shared = below->second.Intersection(above->second).Size();
+            if (shared.x > slack && shared.y > slack)
+                overlapping.push_back(fmt::format("{} over {}", above->first->name, below->first->name));
+        }
+    }
+    return overlapping;
 }
 
 BattleGame::BattleGame(GameModeType mode, int stage, DriverOptions options, GameOptions game)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/modes/game_play_manager.h"
 #include "config/enums/objects.h"
@@ -14,6 +16,9 @@ class TowerObject;
 void EnterBattle(Driver& game, GameModeType mode, int stage);
 /// The screen point in the middle of a cell (column, row) of the running battle.
 Vec2 ScreenPointOfCell(Vec2i cell);
+/// The cards of the random mode's deck that a player sees lying over one another by more than a few pixels, as
+/// "card3 over card4".
+std::vector<std::string> OverlappingCards();
 
 /// The real game in a battle, with short cuts to the situations that tests are about.
 class BattleGame : public GameDriver {

@@ -6,6 +6,7 @@
 #include "battle/modes/random/game_play_mode_random_manager.h"
 #include "config/config_manager.h"
 #include "config/tables/ability_config.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
 #include "widgets/kit.h"
 #include "widgets/ports/tutorial_port.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// How far the selected card stands out of the row.
 constexpr float selectedLift = 22;
+/// Seconds that a card takes to come out of the dispenser.
+constexpr float showUp = 0.2f;
 
 const Cooldown* CooldownOf(ObjectIndex kind) {
     const AbilityConfigItem* row = ConfigManager::GetConfig<AbilityConfig>().GetObj(kind);
@@ -112,6 +115,18 @@ void ItemCardRandomPresenter::Movement(float step, bool isCanRun) {
 
 float ItemCardRandomPresenter::Travel() const {
     return belt.Travel(RectOf(GetNode()).AnchoredPosition());
+}
+
+void ItemCardRandomPresenter::ShowOnBelt(bool hasRoom) {
+    CanvasGroup& group = GetNode().GetOrAdd<CanvasGroup>();
+    if (group.blocksRaycasts == hasRoom) return;
+    group.blocksRaycasts = hasRoom;
+    KillTweens(group);
+    if (hasRoom) {
+        TweenAlpha(group, 1, showUp);
+    } else {
+        group.alpha = 0;
+    }
 }
 
 void ItemCardRandomPresenter::RunAnim(Vec2 target, std::function<void()> callback) {

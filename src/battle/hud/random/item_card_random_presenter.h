@@ -23,6 +23,8 @@ public:
     void ChangeData(ObjectIndex kind, bool isFromBox);
     /// Goes a step towards the front, unless something is in the way.
     void Movement(float step, bool isCanRun);
+    /// A card that would lie over another is neither seen nor tapped; it fades in once it has room.
+    void ShowOnBelt(bool hasRoom);
     /// Flies to a screen point, where the callback runs and the card is destroyed.
     void RunAnim(Vec2 target, std::function<void()> callback);
     void DespawnItem();

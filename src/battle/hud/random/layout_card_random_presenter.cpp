@@ -123,6 +123,7 @@ void LayoutCardRandomPresenter::Update() {
     if (!isInit) return;
     RunDealTimer();
     RunBelt();
+    ShowCardsWithRoom();
     progressChangeCard->fillAmount = ShareLeft(cooldownChangeCard);
     if (cooldownChangeCard.IsCooling()) cooldownChangeCard.ReduceCooldownDefaultForGameplay();
 }
@@ -148,6 +149,17 @@ void LayoutCardRandomPresenter::MoveCards(float step) {
     }
 }
 
+void LayoutCardRandomPresenter::ShowCardsWithRoom() {
+    // Every card comes in at the same place, and a box deals them there faster than they can leave it: each waits
+    // until the one before it has gone a card and a gap on. Meanwhile it stays in the dispenser, out of sight, in
+    // place of lying over that card; also while a pause holds them all there.
+    const ItemCardRandomPresenter* before = nullptr;
+    for (const auto& card : RandomBattle().itemCardRandomPresenters) {
+        card->ShowOnBelt(!before || std::abs(before->Travel() - card->Travel()) >= belt.CardLength());
+        before = card.Get();
+    }
+}
+
 void LayoutCardRandomPresenter::SpawnItemCard(bool isFirstSpawn) {
     // Drawn on every try, also while the deck is full, so that a seed plays the same draws.
     const ObjectIndex kind = RandomBattle().RandomCard(indexCard, isFirstSpawn);
@@ -159,6 +171,7 @@ void LayoutCardRandomPresenter::SpawnItemCard(bool isFirstSpawn) {
 void LayoutCardRandomPresenter::SpawnItemCard(ObjectIndex kind, bool isFirstSpawn, bool isSpawnFromRandom) {
     RandomBattle().AddCard(CreateCard(kind, isFirstSpawn, isSpawnFromRandom));
     ++indexCard;
+    ShowCardsWithRoom();
 }
 
 ItemCardRandomPresenter& LayoutCardRandomPresenter::SpawnItemCardAnim(ObjectIndex kind, bool isSpawnFromRandom) {

@@ -59,6 +59,7 @@ private:
     void RunDealTimer();
     void RunBelt();
     void MoveCards(float step);
+    void ShowCardsWithRoom();
 
     View sideButton;
     Belt belt;
