@@ -327,6 +327,18 @@ TEST_P(EveryScreen, FitsEveryTextInItsBox) {
     if (!lines.empty()) ADD_FAILURE() << EnumName(GetParam()) << ":\n" << fmt::format("{}", fmt::join(lines, "\n"));
 }
 
+TEST_P(EveryScreen, ReadsTheButtonsOfARowAtOneSize) {
+    const auto fontSize = [](const Node& button) { return button.GetInChildren<Text>()->Shaped().FontSize(); };
+    for (const Vec2i screen : {Vec2i{1280, 720}, Vec2i{1024, 768}}) {
+        HubGame game(Veteran, {.size = screen});
+        SwitchLanguage();
+        game.Tap("btnSetting");
+        game.Wait(0.5);
+        for (const auto& [left, right] : {std::pair{"btnCloudSave", "btnDeleteAcc"}, {"btnRate", "btnCustomeService"}})
+            EXPECT_EQ(fontSize(game.Get(left)), fontSize(game.Get(right))) << left << " at " << screen.x;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, testing::ValuesIn(Languages()),
                          [](const auto& language) { return EnumName(language.param); });
 

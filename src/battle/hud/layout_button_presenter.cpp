@@ -74,9 +74,10 @@ void TogglePause() {
 }  // namespace
 
 View LayoutButtonPresenter::Build() {
+    // The airway toggle heads the group: the tutorial's hand points at it from above, where it covers no other button.
     const View buttons = Column(
-        keyGap, OfferButtons(),
-        Key(Tone::blue, Lit().BIND(imgSelectEnableAir), Glyph("plane", glyphSize)).BIND(btnEnableAir), ZoomButton(),
+        keyGap, Key(Tone::blue, Lit().BIND(imgSelectEnableAir), Glyph("plane", glyphSize)).BIND(btnEnableAir),
+        OfferButtons(), ZoomButton(),
         Key(Tone::blue, Lit().BIND(imgSelectSpeedUp), Glyph("speed", glyphSize).BIND(imgSpeedUp)).BIND(btnSpeedUp),
         Key(Tone::blue, Lit().BIND(imgSelectPause), Glyph("pause", glyphSize).BIND(iconPause)).BIND(btnPause),
         Key(Tone::blue, Glyph("gear", glyphSize)).BIND(btnSetting));

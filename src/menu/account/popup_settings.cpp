@@ -22,6 +22,9 @@ namespace redoubt {
 
 namespace {
 
+/// The captions of the cloud and delete buttons, which share a row.
+constexpr float accountRowText = 30;
+
 SettingModel& Settings() {
     return GetPlayerModel<SettingModel>();
 }
@@ -95,13 +98,16 @@ View PopupSettings::BuildGamePanel() {
 View PopupSettings::BuildAccountPanel() {
     const View status = Column(Gap::Small, Label({}).BIND(txtStatus), PlayerText({}, TextStyle::Note).BIND(txtUid));
     const View portrait = View().Add(Picture("ui/picture/soldier")).Width(220).AlignSelf(Align::Stretch);
+    // Set at a size that the longest pair of captions fits, so that the two buttons never read at two sizes.
+    const auto rowCaption = [](const char* key) { return Label(key, TextStyle::Button).TextSize(accountRowText); };
     return Panel(Column(
         Gap::Small, SectionTitle("uitext_settings_account"), Well(Row(Gap::Medium, portrait, status.Grow())).Grow(),
         GlyphButton(Tone::green, "login", "uitext_common_login").BIND(btnLoginGG),
         GlyphButton(Tone::slate, "login", "uitext_common_login").BIND(btnLoginiSO).Hidden(),
         GlyphButton(Tone::slate, "logout", Label({}, TextStyle::Button).BIND(txtLogin)).BIND(btnLogin),
-        Row(Gap::Small, GlyphButton(Tone::blue, "cloud", "uitext_account_cloud_title").BIND(btnCloudSave).Grow(),
-            GlyphButton(Tone::red, "trash", "uitext_account_delete_title").BIND(btnDeleteAcc).Grow())));
+        Row(Gap::Small,
+            GlyphButton(Tone::blue, "cloud", rowCaption("uitext_account_cloud_title")).BIND(btnCloudSave).Grow(),
+            GlyphButton(Tone::red, "trash", rowCaption("uitext_account_delete_title")).BIND(btnDeleteAcc).Grow())));
 }
 
 View PopupSettings::BuildSupportPanel() {

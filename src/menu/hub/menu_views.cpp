@@ -8,6 +8,10 @@ namespace redoubt {
 namespace {
 
 constexpr Color bannerColor = Color::Hex(0x1b2a55);
+/// A banner's art at its narrowest and widest, and how much faster than the gap before it that it widens.
+constexpr float sceneryMinWidth = 100;
+constexpr float sceneryWidth = 330;
+constexpr float sceneryPull = 100;
 
 class TabLockPresenter : public Component {
 public:
@@ -34,11 +38,13 @@ private:
 
 View TitleBanner(const std::string& picture, const std::string& icon, const std::string& titleKey) {
     const View scenery = View().Add(Backdrop("ui/picture/" + picture), View().Background("ui/menu/shade", bannerColor));
-    const View ground =
-        Row(Gap::None, Spacer(), scenery.Width(330)).AlignItems(Align::Stretch).With<Image>(bannerColor);
-    return Row(Gap::Small, ground.Fill(Insets::All(Gap::Tiny)), View().Background("ui/menu/frame").Fill(),
-               Icon(icon, 80), Label(titleKey, TextStyle::Title).TextSize(46))
-        .Padding(Gap::Medium, 0)
+    // The art takes the room that the title leaves, so a long title never runs onto it: at its narrowest, the title
+    // is set smaller.
+    return Row(Gap::Small, View().With<Image>(bannerColor).Fill(Insets::All(Gap::Tiny)), Icon(icon, 80),
+               Label(titleKey, TextStyle::Title).TextSize(46), Spacer(),
+               scenery.Grow(sceneryPull).MinSize(sceneryMinWidth, 0).MaxWidth(sceneryWidth).AlignSelf(Align::Stretch),
+               View().Background("ui/menu/frame").Fill())
+        .Padding({Gap::Medium, Gap::Tiny, Gap::Tiny, Gap::Tiny})
         .Height(120);
 }
 
