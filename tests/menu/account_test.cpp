@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "account_game.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clipboard.h"
 #include "menu/account/cloud_copy.h"
 #include "player/saves/player_model_manager.h"
+#include "support/game/server_commands.h"
+#include "support/script.h"
 
 namespace redoubt {
 namespace {
@@ -194,6 +198,23 @@ TEST_F(Account, ACloudLoadHoldsTheScreenUntilTheCopyIsIn) {
         game.Wait(0.2);
         EXPECT_TRUE(game.IsShown("PopupCloudSave"));
     });
+    game.UntilReloaded();
+    EXPECT_EQ(Gold(), cloudGold);
+}
+
+TEST_F(Account, AScriptSlowsAServerAnswerOnTheVirtualClock) {
+    std::ostringstream out;
+    Script script(game, out);
+    AddServerCommands(script, game);
+    std::istringstream lines(R"(tap btnCloudSave
+slow game/get 2
+tap btnLoad
+tap btnYes
+wait 1
+expect Please wait
+until-gone PopupServerWait 5
+)");
+    script.Run(lines);
     game.UntilReloaded();
     EXPECT_EQ(Gold(), cloudGold);
 }
