@@ -232,12 +232,13 @@ TEST_F(Account, AnUploadAskedForWhileOneRunsFollowsItWithTheSavesAsTheyAreThen) 
         later = PlayerModelManager::UploadPlayerData();
         game.Wait(0.5);
         EXPECT_FALSE(later.IsDone());
+        game.Settings().nickName.Set("Newest");
     });
     game.Until([&] { return later.IsDone(); }, "the later upload");
     EXPECT_EQ(later.Result(), ServerAPIResponseStatus::success);
     const auto download = CloudCopy::Download();
     game.Until([&] { return download.IsDone(); }, "the cloud copy");
-    EXPECT_THAT(download.Result().models.at("SettingModel"), HasSubstr(R"("Newer")"));
+    EXPECT_THAT(download.Result().models.at("SettingModel"), HasSubstr(R"("Newest")"));
 }
 
 /// The upload that a purchase started is answered late, by the HTTP status of the parameter.
