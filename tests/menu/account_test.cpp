@@ -400,6 +400,11 @@ struct BlankSavesRow {
     Then then;
 };
 
+void PrintTo(const BlankSavesRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+/// Made on this device once the account's fate is known.
 constexpr std::int64_t progressGold = 4242;
 
 /// This device's saves are blank because of a deletion; every row runs to the start after next.
