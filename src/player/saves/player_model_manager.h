@@ -56,8 +56,8 @@ public:
     /// Deletes every file. The models in memory keep their state; the caller reloads the game or overwrites them.
     void ClearAllModels();
 
-    /// Sends every model and then the currencies. Yields the first refusal, else success; while logged out it sends
-    /// nothing and yields `invalid_user_token`.
+    /// Sends every model and then the currencies. Yields the first refusal, else success; while logged out, or while
+    /// an `UploadHold` lives, it sends nothing and yields `invalid_user_token`.
     ///
     /// One upload runs at a time, since requests that arrive late would land over a later upload's. One asked for
     /// meanwhile waits for it and then sends the saves as they are by then, for every ask that came in that time.
