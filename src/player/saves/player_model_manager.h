@@ -95,6 +95,10 @@ private:
     SaveRecovery recovery = SaveRecovery::none;
     bool isLoaded = false;
     bool isFailingToSave = false;
+    /// Held for this manager's saves only: a reload or a new start begins with none.
+    int uploadHolds = 0;
+
+    friend class UploadHold;
 };
 
 }  // namespace redoubt

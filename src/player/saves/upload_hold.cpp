@@ -5,31 +5,17 @@
 #include "player/saves/player_model_manager.h"
 
 namespace redoubt {
-namespace {
-
-/// The holds of the manager that serves now.
-int& Holds() {
-    static Ref<PlayerModelManager> counted;
-    static int holds = 0;
-    if (counted != PlayerModelManager::instance) {
-        counted = PlayerModelManager::instance;
-        holds = 0;
-    }
-    return holds;
-}
-
-}  // namespace
 
 UploadHold::UploadHold() : manager(PlayerModelManager::instance) {
-    ++Holds();
+    if (manager) ++manager->uploadHolds;
 }
 
 void UploadHold::Release() {
-    if (std::exchange(isHeld, false) && manager == PlayerModelManager::instance) --Holds();
+    if (std::exchange(isHeld, false) && manager) --manager->uploadHolds;
 }
 
 bool UploadHold::IsHeld() {
-    return Holds() > 0;
+    return PlayerModelManager::instance && PlayerModelManager::instance->uploadHolds > 0;
 }
 
 }  // namespace redoubt
