@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "account_game.h"
 #include "engine/platform/application.h"
@@ -283,6 +285,86 @@ TEST_P(LogoutAfterAPurchase, WaitsBehindTheHoldForItsUpload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LogoutAfterAPurchase, testing::Values(200, 502),
+                         [](const auto& status) { return status.param == 200 ? "Answered" : "Failed"; });
+
+/// The upload that a purchase started is answered late, by the HTTP status of the parameter, while the player goes on.
+class AfterAPurchase : public Account, public testing::WithParamInterface<int> {
+protected:
+    static constexpr std::int64_t paidGold = 5000;
+
+    bool IsAnswered() const { return GetParam() == 200; }
+
+    /// Buys, as far as the saves go, and has the upload's models answered late; `then` comes while they are on their
+    /// way.
+    void BuyAndThen(const std::function<void()>& then) {
+        const int models = static_cast<int>(PlayerModelManager::GetListModelNames().size());
+        game.Server().Inject({.action = "game/save", .httpStatus = GetParam(), .delayMs = 1500, .times = models});
+        game.OnASlowNetwork([&] {
+            CurrencyController::SetCurrencyGold(paidGold);
+            game.Settings().nickName.Set("Buyer");
+            PlayerModelManager::UploadPlayerData().Forget();
+            game.Step(2);
+            then();
+            game.Wait(0.5);
+            ASSERT_TRUE(Http::HasPendingRequests());
+            EXPECT_TRUE(game.IsShown("PopupServerWait")) << "the upload is waited for behind the hold";
+        });
+    }
+
+    /// Once every request has been answered: the cloud copy's gold, and whether its settings are the buyer's.
+    std::pair<std::int64_t, bool> Cloud() {
+        game.Wait(2);
+        const auto download = CloudCopy::Download();
+        game.Until([&] { return download.IsDone(); }, "the cloud copy");
+        return {download.Result().currencies.begin()->second,
+                download.Result().models.at("SettingModel").find(R"("Buyer")") != std::string::npos};
+    }
+
+    /// The uploads go on after a reload, as they did before it.
+    void ExpectUploadsToGoOn() {
+        const auto upload = PlayerModelManager::UploadPlayerData();
+        game.Until([&] { return upload.IsDone(); }, "an upload after the reload", 5);
+        EXPECT_EQ(upload.Result(), ServerAPIResponseStatus::success);
+    }
+};
+
+TEST_P(AfterAPurchase, ACloudLoadWaitsForTheUploadAndTakesTheCopyThatItLeaves) {
+    const auto errors = game.CollectErrors([&] {
+        game.Tap("btnCloudSave");
+        BuyAndThen([&] {
+            game.Tap("btnLoad");
+            game.Tap("btnYes");
+        });
+        game.UntilReloaded();
+    });
+    EXPECT_EQ(errors.size(), IsAnswered() ? 0u : 1u) << "a failed upload fails as it did";
+    // Answered, the upload leaves the purchase in the cloud; failed, the cloud copy as it was. Either is loaded whole.
+    const std::int64_t gold = IsAnswered() ? paidGold : cloudGold;
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(game.Settings().nickName.Get() == "Buyer", IsAnswered());
+    EXPECT_EQ(Cloud(), std::pair(gold, IsAnswered())) << "the cloud holds what the device has loaded";
+    ExpectUploadsToGoOn();
+}
+
+TEST_P(AfterAPurchase, AnAccountDeletionWaitsForTheUploadSoThatACancellationRestoresTheSaves) {
+    const auto errors = game.CollectErrors([&] {
+        AskForDeletion();
+        BuyAndThen([&] { game.Tap("PopupDeleteAccount/btnYes"); });
+        EXPECT_FALSE(Application::IsQuitRequested());
+        game.Until(Application::IsQuitRequested, "the game to quit");
+    });
+    EXPECT_EQ(errors.size(), IsAnswered() ? 0u : 1u) << "a failed upload fails as it did, and the deletion goes on";
+
+    game.Relaunch();
+    if (game.IsShown("TestDialog")) game.Tap("TestDialog/btnAccept");
+    game.Until("PopupDeletedAccount");
+    CancelDeletion();
+    game.UntilReloaded();
+    EXPECT_EQ(Gold(), IsAnswered() ? paidGold : cloudGold) << "the cloud copy is the saves as the upload left them";
+    EXPECT_EQ(game.Settings().nickName.Get() == "Buyer", IsAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AfterAPurchase, testing::Values(200, 502),
                          [](const auto& status) { return status.param == 200 ? "Answered" : "Failed"; });
 
 TEST_F(Account, DeletionNeedsTheExactPhraseAndCanBeCancelledAtTheNextStart) {
