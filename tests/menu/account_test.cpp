@@ -364,6 +364,27 @@ TEST_P(AfterAPurchase, AnAccountDeletionWaitsForTheUploadSoThatACancellationRest
     EXPECT_EQ(game.Settings().nickName.Get() == "Buyer", IsAnswered());
 }
 
+TEST_F(Account, AnUploadCutShortByTheReloadOfACloudLoadLetsTheNextOnesGo) {
+    const int models = static_cast<int>(PlayerModelManager::GetListModelNames().size());
+    game.Tap("btnCloudSave");
+    game.Server().Inject({.action = "game/get", .delayMs = 1000});
+    game.OnASlowNetwork([&] {
+        game.Tap("btnLoad");
+        game.Tap("btnYes");
+        game.Wait(0.5);
+        // As a sale that the store delivers by itself would, while the copy is on its way.
+        game.Server().Inject({.action = "game/save", .delayMs = 3000, .times = models});
+        PlayerModelManager::UploadPlayerData().Forget();
+        game.UntilReloaded();
+    });
+    const auto upload = PlayerModelManager::UploadPlayerData();
+    game.Until([&] { return upload.IsDone(); }, "an upload after the reload", 10);
+    EXPECT_EQ(upload.Result(), ServerAPIResponseStatus::success);
+    game.OpenSettings();
+    LogOut();
+    EXPECT_FALSE(game.IsLoggedIn());
+}
+
 INSTANTIATE_TEST_SUITE_P(, AfterAPurchase, testing::Values(200, 502),
                          [](const auto& status) { return status.param == 200 ? "Answered" : "Failed"; });
 
