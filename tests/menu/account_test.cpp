@@ -116,6 +116,16 @@ protected:
         ExpectCloudCopyRestored();
     }
 
+    /// An upload sends one request for each of them.
+    static int ModelCount() { return static_cast<int>(PlayerModelManager::GetListModelNames().size()); }
+
+    /// The uploads go on after a reload, as they did before it.
+    void ExpectUploadsToGoOn() {
+        const auto upload = PlayerModelManager::UploadPlayerData();
+        game.Until([&] { return upload.IsDone(); }, "an upload after the reload", 10);
+        EXPECT_EQ(upload.Result(), ServerAPIResponseStatus::success);
+    }
+
     /// A fault for the request that stops the flow: refused by the server or never answered.
     void Spoil(const char* action, bool refuses = false) {
         refuses ? game.Server().Refuse(action, -99) : game.Server().Inject({.action = action, .httpStatus = 502});
@@ -232,8 +242,7 @@ until-gone PopupServerWait 5
 
 TEST_F(Account, AnUploadAskedForWhileOneRunsFollowsItWithTheSavesAsTheyAreThen) {
     // The first upload's models arrive late, after those of the second if both were under way at once.
-    const int models = static_cast<int>(PlayerModelManager::GetListModelNames().size());
-    game.Server().Inject({.action = "game/save", .delayMs = 1500, .times = models});
+    game.Server().Inject({.action = "game/save", .delayMs = 1500, .times = ModelCount()});
     Task<ServerAPIResponseStatus> later;
     game.OnASlowNetwork([&] {
         game.Settings().nickName.Set("Older");
@@ -252,41 +261,6 @@ TEST_F(Account, AnUploadAskedForWhileOneRunsFollowsItWithTheSavesAsTheyAreThen) 
     EXPECT_THAT(download.Result().models.at("SettingModel"), HasSubstr(R"("Newest")"));
 }
 
-/// The upload that a purchase started is answered late, by the HTTP status of the parameter.
-class LogoutAfterAPurchase : public Account, public testing::WithParamInterface<int> {};
-
-TEST_P(LogoutAfterAPurchase, WaitsBehindTheHoldForItsUpload) {
-    const bool isAnswered = GetParam() == 200;
-    constexpr int paidGold = 5000;
-    const int models = static_cast<int>(PlayerModelManager::GetListModelNames().size());
-    const auto errors = game.CollectErrors([&] {
-        game.Server().Inject({.action = "game/save", .httpStatus = GetParam(), .delayMs = 1500, .times = models});
-        game.OnASlowNetwork([&] {
-            CurrencyController::SetCurrencyGold(paidGold);
-            PlayerModelManager::UploadPlayerData().Forget();
-            game.Step(2);
-            game.Tap("btnLogin");
-            game.Wait(0.5);
-            ASSERT_TRUE(Http::HasPendingRequests());
-            EXPECT_TRUE(game.IsShown("PopupServerWait"));
-            EXPECT_FALSE(game.CanTap("PopupSettings/btnClose"));
-            EXPECT_TRUE(AccountGame::IsLoggedIn()) << "logged out, the upload could not send the balance";
-        });
-        game.UntilReloaded();
-    });
-    EXPECT_EQ(errors.size(), isAnswered ? 0u : 1u) << "a failed upload fails as it did";
-    EXPECT_FALSE(game.IsLoggedIn());
-    EXPECT_EQ(StageController::GetStageMaxUnock(GameModeType::normal), 1) << "the saves are wiped all the same";
-
-    game.OpenSettings();
-    game.TapLogin();
-    game.Until("PopupChooseData");
-    EXPECT_EQ(GoldInCloud(), isAnswered ? paidGold : cloudGold);
-}
-
-INSTANTIATE_TEST_SUITE_P(, LogoutAfterAPurchase, testing::Values(200, 502),
-                         [](const auto& status) { return status.param == 200 ? "Answered" : "Failed"; });
-
 /// The upload that a purchase started is answered late, by the HTTP status of the parameter, while the player goes on.
 class AfterAPurchase : public Account, public testing::WithParamInterface<int> {
 protected:
@@ -295,10 +269,9 @@ protected:
     bool IsAnswered() const { return GetParam() == 200; }
 
     /// Buys, as far as the saves go, and has the upload's models answered late; `then` comes while they are on their
-    /// way.
-    void BuyAndThen(const std::function<void()>& then) {
-        const int models = static_cast<int>(PlayerModelManager::GetListModelNames().size());
-        game.Server().Inject({.action = "game/save", .httpStatus = GetParam(), .delayMs = 1500, .times = models});
+    /// way, and `meanwhile` half a second later.
+    void BuyAndThen(const std::function<void()>& then, const std::function<void()>& meanwhile = [] {}) {
+        game.Server().Inject({.action = "game/save", .httpStatus = GetParam(), .delayMs = 1500, .times = ModelCount()});
         game.OnASlowNetwork([&] {
             CurrencyController::SetCurrencyGold(paidGold);
             game.Settings().nickName.Set("Buyer");
@@ -308,6 +281,7 @@ protected:
             game.Wait(0.5);
             ASSERT_TRUE(Http::HasPendingRequests());
             EXPECT_TRUE(game.IsShown("PopupServerWait")) << "the upload is waited for behind the hold";
+            meanwhile();
         });
     }
 
@@ -319,14 +293,26 @@ protected:
         return {download.Result().currencies.begin()->second,
                 download.Result().models.at("SettingModel").find(R"("Buyer")") != std::string::npos};
     }
-
-    /// The uploads go on after a reload, as they did before it.
-    void ExpectUploadsToGoOn() {
-        const auto upload = PlayerModelManager::UploadPlayerData();
-        game.Until([&] { return upload.IsDone(); }, "an upload after the reload", 5);
-        EXPECT_EQ(upload.Result(), ServerAPIResponseStatus::success);
-    }
 };
+
+TEST_P(AfterAPurchase, ALogoutWaitsBehindTheHoldForTheUpload) {
+    const auto errors = game.CollectErrors([&] {
+        BuyAndThen([&] { game.Tap("btnLogin"); },
+                   [&] {
+                       EXPECT_FALSE(game.CanTap("PopupSettings/btnClose"));
+                       EXPECT_TRUE(AccountGame::IsLoggedIn()) << "logged out, the upload could not send the balance";
+                   });
+        game.UntilReloaded();
+    });
+    EXPECT_EQ(errors.size(), IsAnswered() ? 0u : 1u) << "a failed upload fails as it did";
+    EXPECT_FALSE(game.IsLoggedIn());
+    EXPECT_EQ(StageController::GetStageMaxUnock(GameModeType::normal), 1) << "the saves are wiped all the same";
+
+    game.OpenSettings();
+    game.TapLogin();
+    game.Until("PopupChooseData");
+    EXPECT_EQ(GoldInCloud(), IsAnswered() ? paidGold : cloudGold);
+}
 
 TEST_P(AfterAPurchase, ACloudLoadWaitsForTheUploadAndTakesTheCopyThatItLeaves) {
     const auto errors = game.CollectErrors([&] {
@@ -365,7 +351,6 @@ TEST_P(AfterAPurchase, AnAccountDeletionWaitsForTheUploadSoThatACancellationRest
 }
 
 TEST_F(Account, AnUploadCutShortByTheReloadOfACloudLoadLetsTheNextOnesGo) {
-    const int models = static_cast<int>(PlayerModelManager::GetListModelNames().size());
     game.Tap("btnCloudSave");
     game.Server().Inject({.action = "game/get", .delayMs = 1000});
     game.OnASlowNetwork([&] {
@@ -373,13 +358,11 @@ TEST_F(Account, AnUploadCutShortByTheReloadOfACloudLoadLetsTheNextOnesGo) {
         game.Tap("btnYes");
         game.Wait(0.5);
         // As a sale that the store delivers by itself would, while the copy is on its way.
-        game.Server().Inject({.action = "game/save", .delayMs = 3000, .times = models});
+        game.Server().Inject({.action = "game/save", .delayMs = 3000, .times = ModelCount()});
         PlayerModelManager::UploadPlayerData().Forget();
         game.UntilReloaded();
     });
-    const auto upload = PlayerModelManager::UploadPlayerData();
-    game.Until([&] { return upload.IsDone(); }, "an upload after the reload", 10);
-    EXPECT_EQ(upload.Result(), ServerAPIResponseStatus::success);
+    ExpectUploadsToGoOn();
     game.OpenSettings();
     LogOut();
     EXPECT_FALSE(game.IsLoggedIn());
