@@ -13,6 +13,7 @@
 #include "player/controllers/time_menu_controller.h"
 #include "player/models/buff_model.h"
 #include "player/models/shop_model.h"
+#include "player/save_refusals.h"
 #include "support/game/battle_game.h"
 #include "widgets/ports/dialogs_port.h"
 
@@ -240,6 +241,71 @@ TEST_F(Shop, TheAttendancePackagePaysEachDayOnceAndCanThenBeBoughtAgain) {
     PayInStore("PopupAttendance/btnBuy");
     EXPECT_TRUE(game.CanTap(claim(1)));
     EXPECT_FALSE(game.IsShown("day2/objPurchased"));
+}
+
+TEST_F(Shop, AGoldPurchaseThatCannotBeSavedIsNotMadeSaysSoAndClosesItsDialog) {
+    const int held = Stock(AbilityIndex::hammer);
+    const int lot = ShopRow("hammer").item_count;
+    Open("item");
+    const std::function<std::unique_ptr<Refusal>()> refusals[] = {
+        [] { return std::make_unique<FullDisk>(); },
+        // The items are saved before the gold, and are taken back from their file too.
+        [] { return std::make_unique<ReadOnlyFolder>("PlayerModels/CurrencyModel.bin"); },
+    };
+    for (const auto& refuse : refusals) {
+        SCOPED_TRACE(&refuse - refusals);
+        {
+            const auto refusal = refuse();
+            game.Tap("hammer/btnBuy");
+            game.Tap("btnAdd");
+            game.Tap("PopupPurchase/btnBuy");
+            game.Tap("btnYes");
+            game.UntilGone("PopupPurchase");
+            game.Expect("Nothing was bought");
+        }
+        EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
+        EXPECT_EQ(Gold(), 950);
+        EXPECT_EQ(Stock(AbilityIndex::hammer), held);
+        EXPECT_EQ(game.TextOf("hammer/txtAvaiable"), fmt::format("Owned: {}", held));
+        EXPECT_EQ(ShopController::GetShopGoldItem("hammer").buyCount, 0);
+    }
+
+    game.Tap("hammer/btnBuy");
+    game.Tap("PopupPurchase/btnBuy");
+    game.Tap("btnYes");
+    Dismiss("PopupReceviedReward");
+    EXPECT_EQ(game.TextOf("hammer/txtAvaiable"), fmt::format("Owned: {}", held + lot));
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    EXPECT_EQ(Gold(), 950 - 80);
+    EXPECT_EQ(Stock(AbilityIndex::hammer), held + lot);
+    EXPECT_EQ(ShopController::GetShopGoldItem("hammer").buyCount, 1);
+}
+
+TEST_F(Shop, APaidPurchaseThatCannotBeSavedIsDeliveredOnceAtTheNextStart) {
+    const int pack = ShopRow("gold_01").item_count;
+    Open("gold");
+    {
+        // The store keeps its sales beside the saves, as a real one keeps them on its side.
+        const ReadOnlyFolder refusal;
+        game.Tap("gold_01/btnBuy");
+        game.Tap("TestDialog/btnAccept");
+        game.Until("PopupYesNoOk");
+        game.Expect("delivered the next time the game starts");
+        EXPECT_EQ(Gold(), 950);
+        Dismiss("PopupYesNoOk");
+    }
+    EXPECT_EQ(Gold(), 950);
+
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    game.Until("PopupYesNoOk");
+    game.Expect("is yours");
+    EXPECT_EQ(Gold(), 950 + pack);
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    game.Wait(2);
+    EXPECT_EQ(Gold(), 950 + pack);
 }
 
 TEST(ShopInBattle, OpensOnTheTabAskedForAndPutsThePauseBack) {

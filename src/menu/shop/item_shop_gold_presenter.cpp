@@ -1,6 +1,7 @@
 #include "menu/shop/item_shop_gold_presenter.h"
 
 #include "config/tables/shop_configs.h"
+#include "engine/core/log.h"
 #include "menu/shop/popup_purchase.h"
 #include "menu/shop/shop_views.h"
 #include "online/analytics/firebase_controller.h"
@@ -75,9 +76,17 @@ void ItemShopGoldPresenter::BuyItemByGold(int count) {
     const std::string saleId = FirebaseController::GenerateLogID();
     const auto [freeUse, paidUse] = StatisticController::GetGoldUse(cost);
 
-    AbilityController::AddAbility(ability, units);
-    CurrencyController::SubCurrencyGold(cost);
-    ShopController::AddShopGoldItem(row.index, count);
+    try {
+        PlayerModelManager::instance->SaveTogether([&] {
+            AbilityController::AddAbility(ability, units);
+            CurrencyController::SubCurrencyGold(cost);
+            ShopController::AddShopGoldItem(row.index, count);
+        });
+    } catch (const std::exception& error) {
+        Log::Error("[shop] {} x{} was not bought: {}", row.index, count, error.what());
+        AudioController::PlaySound(AudioKey::denied);
+        return ToastManager::DisplayToast("uitext_shop_purchase_not_saved");
+    }
     ShowReceviedReward(count);
 
     FirebaseController& analytics = *FirebaseController::instance;
