@@ -2,6 +2,7 @@
 
 #include "config/tables/shop_configs.h"
 #include "engine/core/log.h"
+#include "engine/core/port.h"
 #include "menu/shop/popup_purchase.h"
 #include "menu/shop/shop_views.h"
 #include "online/analytics/firebase_controller.h"
@@ -9,6 +10,7 @@
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/shop_controller.h"
 #include "player/controllers/statistic_controller.h"
+#include "player/ports/running_battle.h"
 #include "player/saves/player_model_manager.h"
 #include "widgets/audio/audio_controller.h"
 #include "widgets/localization/localize_helper.h"
@@ -83,6 +85,8 @@ void ItemShopGoldPresenter::BuyItemByGold(int count) {
             ShopController::AddShopGoldItem(row.index, count);
         });
     } catch (const std::exception& error) {
+        // A random run keeps the items in a stock of its own, which no save holds and so none puts back.
+        if (Port<RunningBattlePort>::Get().GetItemAbility(ability)) AbilityController::AddAbility(ability, -units);
         Log::Error("[shop] {} x{} was not bought: {}", row.index, count, error.what());
         AudioController::PlaySound(AudioKey::denied);
         return ToastManager::DisplayToast("uitext_shop_purchase_not_saved");

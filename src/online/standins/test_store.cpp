@@ -33,9 +33,12 @@ public:
 
     const std::vector<PendingSale>& Sales() const { return sales; }
 
-    void Add(PendingSale sale) {
-        sales.push_back(std::move(sale));
-        Write();
+    /// Whether the sale is in the book. One that cannot be written down is not made.
+    bool Add(const PendingSale& sale) {
+        sales.push_back(sale);
+        if (Write()) return true;
+        sales.pop_back();
+        return false;
     }
 
     void Finish(const std::string& saleId) {
@@ -46,11 +49,12 @@ public:
 private:
     static std::string Path() { return (Application::DataFolder() / "standins" / "store_pending.json").string(); }
 
-    /// A book that cannot be written still holds the sale for this run.
-    void Write() const try {
+    bool Write() const try {
         StaticUtils::WriteTextFile(Path(), StaticUtils::JsonSerialize(sales), true);
+        return true;
     } catch (const std::exception& error) {
         Log::Error("[store] cannot write the pending sales: {}", error.what());
+        return false;
     }
 
     std::vector<PendingSale> sales;
@@ -90,10 +94,12 @@ private:
                                                       .accept = "uitext_standin_store_accept"});
         if (!bought) co_return;
         // The store that sells now: a game started anew meanwhile has one of its own.
-        auto& store = static_cast<TestStore&>(Store());
+        auto* store = dynamic_cast<TestStore*>(&Store());
+        if (!store) co_return Log::Error("[store] the sale of {} ended with its store", productId);
         const PendingSale pending{.saleId = GenerateLogID(), .productId = std::move(productId)};
-        store.book.Add(pending);
-        store.Deliver(pending);
+        if (!store->book.Add(pending))
+            co_return Port<PlayerDialogsPort>::Get().ShowOk({.messageKey = "uitext_standin_store_failed"});
+        store->Deliver(pending);
     }
 
     void Deliver(const PendingSale& pending) {
