@@ -21,6 +21,12 @@ public:
         EnterMenu();
     }
 
+    /// Starts the game on another data folder, as the same player would on another device, with the same server.
+    void LaunchOn(const std::filesystem::path& device) {
+        RestartOn(device);
+        EnterMenu();
+    }
+
     void UntilReloaded() {
         UntilScene(SceneName::loading);
         Until([] { return Scenes::ActiveName() != SceneName::loading; }, "the game to load");

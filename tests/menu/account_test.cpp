@@ -4,6 +4,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/clipboard.h"
 #include "menu/account/cloud_copy.h"
+#include "player/models/stage_model.h"
+#include "player/saves/model_kinds.h"
+#include "player/saves/player_model_manager.h"
 
 namespace redoubt {
 namespace {
@@ -107,7 +110,14 @@ protected:
         ExpectCloudCopyRestored();
     }
 
+    /// A fault for the request that stops the flow: refused by the server or never answered.
+    void Spoil(const char* action, bool refuses = false) {
+        refuses ? game.Server().Refuse(action, -99) : game.Server().Inject({.action = action, .httpStatus = 502});
+    }
+
     AccountGame game;
+    const std::filesystem::path thisDevice = game.DataFolder();
+    TemporaryFolder otherDevice;
 };
 
 TEST_F(Account, LoggingOutStartsAfreshAndTheCloudCopyCanBeChosenBack) {
@@ -276,18 +286,21 @@ TEST_F(Account, LoggingOutNeedsNoServer) {
     EXPECT_FALSE(game.IsLoggedIn());
 }
 
-TEST_F(Account, CancellingADeletionWithNothingInTheCloudStartsAfresh) {
+TEST_F(Account, CancellingADeletionWithNothingInTheCloudStartsAfreshAndStaysLoggedIn) {
     DeleteAndRelaunch();
     const std::int64_t freshGold = Gold();
     game.Server().Inject({.action = "game/get", .body = R"({"result_code":1,"game_data":{}})"});
     game.Tap("btnCancelDel");
     game.UntilReloaded();
-    // Only a start stores how its login went. The reloaded one still remembers the deletion, so it takes the account
-    // that answers for a new one, and logs out.
-    EXPECT_FALSE(game.IsLoggedIn());
-    EXPECT_FALSE(game.Settings().needToLogin);
-    EXPECT_EQ(game.Settings().lastLoginStatus, ServerAPIResponseStatus::success);
-    EXPECT_EQ(Gold(), freshGold);
+    // Nothing in the cloud is there to protect: the login that the cancellation made is kept.
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_TRUE(game.IsLoggedIn()) << start;
+        EXPECT_TRUE(game.Settings().needToLogin) << start;
+        EXPECT_EQ(game.Settings().lastLoginStatus, ServerAPIResponseStatus::success) << start;
+        EXPECT_FALSE(game.IsShown("PopupDeletedAccount")) << start;
+        EXPECT_EQ(Gold(), freshGold) << start;
+        game.Relaunch();
+    }
 }
 
 TEST_F(Account, CancellingADeletionTakesTheSettingsAsTheCloudCopyHoldsThem) {
@@ -307,12 +320,251 @@ TEST_F(Account, ACancellationWhoseCloudCopyCannotBeReadMarksNoLogin) {
     EXPECT_FALSE(game.Settings().needToLogin) << "a copy that cannot be read takes the mark back";
 }
 
+TEST_F(Account, ADeletionCancelledOnAnotherDeviceLeavesThisOneOffItsBlankSaves) {
+    AskForDeletion();
+    game.Tap("PopupDeleteAccount/btnYes");
+    game.Until(Application::IsQuitRequested, "the game to quit");
+
+    game.LaunchOn(otherDevice.Path());
+    game.OpenSettings();
+    game.TapLogin();
+    game.Tap("btnCancelDel");
+    ExpectCloudCopyRestored();
+
+    game.LaunchOn(thisDevice);
+    EXPECT_FALSE(game.IsShown("PopupDeletedAccount"));
+    EXPECT_FALSE(game.IsLoggedIn()) << "logged in, the blank saves would go up at the first stage's end";
+    ExpectTheCloudCopyKeptFromTheBlankSaves();
+}
+
+TEST_F(Account, ASettingsLoginAfterAHalfDoneCancellationIsKeptAtTheNextStarts) {
+    DeleteAndRelaunch();
+    Spoil("game/get");
+    EXPECT_THAT(CancelDeletion(), testing::SizeIs(1));
+    game.Relaunch();
+    CurrencyController::SetCurrencyGold(localGold);
+    game.OpenSettings();
+    game.TapLogin();
+    game.Until("PopupChooseData");
+    game.PressKey("Escape");
+    game.UntilGone("PopupChooseData");
+    EXPECT_EQ(game.Settings().lastLoginStatus, ServerAPIResponseStatus::deleted_user) << "closed, it settles nothing";
+
+    game.TapLogin();
+    game.Tap("btnChooseLocal");
+    game.UntilAnswered();
+    for (int start = 0; start < 2; ++start) {
+        game.Relaunch();
+        EXPECT_TRUE(game.IsLoggedIn()) << start;
+        EXPECT_EQ(Gold(), localGold) << start;
+    }
+
+    // Nor does the copy that went up bring the deletion back.
+    game.OpenSettings();
+    LogOut();
+    game.TapLogin();
+    game.Tap("btnChooseServer");
+    game.UntilReloaded();
+    EXPECT_EQ(Gold(), localGold);
+    game.Relaunch();
+    EXPECT_TRUE(game.IsLoggedIn());
+}
+
+TEST_F(Account, NothingGoesUpWhileALoginsChoiceIsUndecided) {
+    LogOut();
+    game.Server().Inject({.action = "game/get", .delayMs = 1500});
+    game.OnASlowNetwork([&] {
+        game.TapLogin();
+        game.Until(AccountGame::IsLoggedIn, "the login");
+        // As a stage's end would, with the blank saves.
+        PlayerModelManager::UploadPlayerData().Forget();
+        game.Step(10);
+    });
+    game.Until("txtServerVal");
+    EXPECT_EQ(game.TextOf("txtServerVal#6"), "2") << "the choice compares the cloud copy as it was";
+    game.Tap("btnChooseServer");
+    ExpectCloudCopyRestored();
+}
+
+/// Where a deletion is asked for or cancelled: on this device, on another of the player's, or nowhere.
+enum class Device { here, other, none };
+/// What goes wrong once on the way.
+enum class Hitch { none, cancelRequest, cancelLogin, cancelDownload, reloadedLogin, quitWhileCancelling, offlineStart };
+/// What the player does on this device once the account's fate is known.
+enum class Then { starts, keepLocal, takeCloud, closeChoice };
+
+struct BlankSavesRow {
+    const char* name;
+    Device deleted, cancelled;
+    Hitch hitch;
+    Then then;
+};
+
+void PrintTo(const BlankSavesRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+/// Made on this device once the account's fate is known.
+constexpr std::int64_t progressGold = 4242;
+
+/// This device's saves are blank because of a deletion; every row runs to the start after next.
+class BlankSaves : public Account, public testing::WithParamInterface<BlankSavesRow> {
+protected:
+    void Delete() {
+        if (GetParam().deleted == Device::other) {
+            game.LaunchOn(otherDevice.Path());
+            game.OpenSettings();
+            game.TapLogin();
+            game.Tap("btnChooseServer");
+            game.UntilReloaded();
+            game.OpenSettings();
+        }
+        AskForDeletion();
+        game.Tap("PopupDeleteAccount/btnYes");
+        game.Until(Application::IsQuitRequested, "the game to quit");
+    }
+
+    /// The start shows the notice: the account waits to be deleted.
+    void StartWaiting(const std::filesystem::path& device) {
+        game.LaunchOn(device);
+        if (game.IsShown("TestDialog")) game.Tap("TestDialog/btnAccept");
+        // A device that remembers no login asks the server only from the settings.
+        if (!game.WaitFor([&] { return game.IsShown("PopupDeletedAccount"); }, 2)) {
+            game.OpenSettings();
+            game.TapLogin();
+        }
+        game.Until("PopupDeletedAccount");
+        game.Wait(0.5);
+        EXPECT_TRUE(game.CanTap("btnCancelDel")) << "a notice whose cancellation cannot be tapped holds the player";
+    }
+
+    void Cancel() {
+        const Hitch hitch = GetParam().hitch;
+        if (hitch == Hitch::cancelRequest) Spoil("user/cancel");
+        if (hitch == Hitch::cancelLogin) Spoil("user/info");
+        if (hitch == Hitch::cancelDownload) Spoil("game/get");
+        if (hitch == Hitch::reloadedLogin) game.Server().Inject({.action = "user/info", .httpStatus = 502, .skip = 1});
+        if (hitch == Hitch::quitWhileCancelling) {
+            game.Server().Inject({.action = "user/cancel", .body = R"({"result_code":1})", .delayMs = 1500});
+            game.OnASlowNetwork([&] {
+                game.Tap("btnCancelDel");
+                game.Tap("PopupDeletedAccount/btnClose");
+            });
+        } else {
+            CancelDeletion();
+        }
+        if (game.IsShown("PopupDeletedAccount") || Application::IsQuitRequested()) {
+            // The player gives up there, and starts again later.
+            game.Relaunch();
+            if (game.IsShown("TestDialog")) game.Tap("TestDialog/btnAccept");
+            if (game.WaitFor([&] { return game.IsShown("PopupDeletedAccount"); }, 2)) CancelDeletion();
+        }
+        if (Scenes::ActiveName() != SceneName::menu) game.UntilReloaded();
+    }
+
+    /// Sends the saves as a stage's end would, when logged in.
+    void Upload() {
+        const auto upload = PlayerModelManager::UploadPlayerData();
+        game.Until([&] { return upload.IsDone(); }, "the upload");
+    }
+
+    int StageInCloud() {
+        if (!game.IsLoggedIn()) game.LogIn();
+        const auto download = CloudCopy::Download();
+        game.Until([&] { return download.IsDone(); }, "the cloud copy");
+        StageModel stages;
+        PopulateModel(download.Result().models.at(std::string(StageModel::className)), stages);
+        return StageController::GetStageMaxClear(stages);
+    }
+
+    void Choose() {
+        const Then then = GetParam().then;
+        if (then == Then::starts) return;
+        ASSERT_FALSE(game.IsLoggedIn()) << "logged out, with the blank saves, the player can log in";
+        game.OpenSettings();
+        game.TapLogin();
+        game.Until("PopupChooseData");
+        if (then == Then::keepLocal) game.Tap("btnChooseLocal");
+        if (then == Then::takeCloud) game.Tap("btnChooseServer");
+        if (then == Then::closeChoice) game.PressKey("Escape");
+        then == Then::takeCloud ? game.UntilReloaded() : game.UntilAnswered();
+    }
+};
+
+TEST_P(BlankSaves, KeepTheCloudCopyTheProgressAndTheLogin) {
+    const BlankSavesRow& row = GetParam();
+    Delete();
+    if (row.hitch == Hitch::offlineStart) {
+        game.Server().Stop();
+        game.LaunchOn(thisDevice);
+        EXPECT_FALSE(game.IsShown("PopupDeletedAccount"));
+        game.Server().Restart();
+    }
+    if (row.deleted == Device::other || row.cancelled != Device::other) StartWaiting(thisDevice);
+
+    if (row.cancelled == Device::none) {
+        for (int start = 0; start < 3; ++start) StartWaiting(thisDevice);
+        return;
+    }
+    if (row.cancelled == Device::here) {
+        Cancel();
+    } else {
+        StartWaiting(otherDevice.Path());
+        CancelDeletion();
+        game.UntilReloaded();
+    }
+
+    game.LaunchOn(thisDevice);
+    EXPECT_FALSE(game.IsShown("PopupDeletedAccount")) << "the account is back";
+    EXPECT_TRUE(game.CanTap("btnSetting")) << "the player can go on";
+    Upload();
+    CurrencyController::SetCurrencyGold(progressGold);
+    bool isLoggedIn = game.IsLoggedIn();
+    Choose();
+    if (row.then == Then::keepLocal || row.then == Then::takeCloud) isLoggedIn = true;
+
+    const std::int64_t gold = row.then == Then::takeCloud ? cloudGold : progressGold;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        game.Relaunch();
+        EXPECT_FALSE(game.IsShown("PopupDeletedAccount"));
+        EXPECT_TRUE(game.CanTap("btnSetting"));
+        if (isLoggedIn) EXPECT_TRUE(game.IsLoggedIn()) << "a login that went through stays";
+        EXPECT_EQ(Gold(), gold) << "the progress made here is kept";
+        Upload();
+    }
+    if (row.then != Then::keepLocal) EXPECT_EQ(StageInCloud(), 2) << "the blank saves never went up";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BlankSaves,
+    testing::Values(
+        BlankSavesRow{"DeletedHereCancelledHere", Device::here, Device::here, Hitch::none, Then::starts},
+        BlankSavesRow{"CancelRequestFails", Device::here, Device::here, Hitch::cancelRequest, Then::starts},
+        BlankSavesRow{"CancelLoginFailsThenLocalKept", Device::here, Device::here, Hitch::cancelLogin, Then::keepLocal},
+        BlankSavesRow{"CancelDownloadFailsThenChoiceClosed", Device::here, Device::here, Hitch::cancelDownload,
+                      Then::closeChoice},
+        BlankSavesRow{"ReloadedStartsLoginFails", Device::here, Device::here, Hitch::reloadedLogin, Then::starts},
+        BlankSavesRow{"QuitWhileCancelling", Device::here, Device::here, Hitch::quitWhileCancelling, Then::starts},
+        BlankSavesRow{"OfflineStartThenCancelledHere", Device::here, Device::here, Hitch::offlineStart, Then::starts},
+        BlankSavesRow{"CancelledOnTheOtherDevice", Device::here, Device::other, Hitch::none, Then::starts},
+        BlankSavesRow{"CancelledOnTheOtherDeviceThenCloudTaken", Device::here, Device::other, Hitch::none,
+                      Then::takeCloud},
+        BlankSavesRow{"DeletedOnTheOtherDeviceCancelledHere", Device::other, Device::here, Hitch::none, Then::starts},
+        BlankSavesRow{"DeletedAndCancelledOnTheOtherDeviceThenLocalKept", Device::other, Device::other, Hitch::none,
+                      Then::keepLocal},
+        BlankSavesRow{"CancelDownloadFailsThenLocalKept", Device::here, Device::here, Hitch::cancelDownload,
+                      Then::keepLocal},
+        BlankSavesRow{"CancelDownloadFailsThenCloudTaken", Device::here, Device::here, Hitch::cancelDownload,
+                      Then::takeCloud},
+        BlankSavesRow{"DeletedOnTheOtherDeviceNeverCancelled", Device::other, Device::none, Hitch::none, Then::starts},
+        BlankSavesRow{"OfflineStartNeverCancelled", Device::here, Device::none, Hitch::offlineStart, Then::starts}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 /// The server refuses a request, or gives it no answer of its own.
 class AccountTrouble : public Account, public testing::WithParamInterface<bool> {
 protected:
-    void Spoil(const char* action) {
-        GetParam() ? game.Server().Refuse(action, -99) : game.Server().Inject({.action = action, .httpStatus = 502});
-    }
+    void Spoil(const char* action) { Account::Spoil(action, GetParam()); }
 };
 
 TEST_P(AccountTrouble, ALoginThatFailsHalfWayLeavesThePlayerLoggedOut) {

@@ -65,7 +65,13 @@ void Driver::Close() {
 }
 
 void Driver::Restart(double secondsLater) {
+    RestartOn(options.dataFolder, secondsLater);
+}
+
+void Driver::RestartOn(const std::filesystem::path& dataFolder, double secondsLater) {
     if (engine) Close();
+    options.dataFolder = dataFolder;
+    std::filesystem::create_directories(options.dataFolder);
     options.now += secondsLater;
     StartEngine();
     Launch();

@@ -42,6 +42,9 @@ public:
     void Close();
     /// Closes the program and starts it again on the same data folder, that much later.
     void Restart(double secondsLater = 0);
+    /// Closes the program and starts it on another data folder, as the player would on another device. The first
+    /// folder stays the driver's to come back to; the local server, if any, stays the one that the first start began.
+    void RestartOn(const std::filesystem::path& dataFolder, double secondsLater = 0);
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
 
     /// Each frame that long, as on a slower device.

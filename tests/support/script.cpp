@@ -82,6 +82,7 @@ Script::Script(Driver& driver, std::ostream& out) {
     Add("shot FILE.png", [&](Arguments a) { driver.Shot(a.Phrase()); });
     Add("monkey N", [&](Arguments a) { driver.Monkey(a.Integer()); });
     Add("restart [SECONDS_LATER]", [&](Arguments a) { driver.Restart(a.Number(0)); });
+    Add("device FOLDER", [&](Arguments a) { driver.RestartOn(a.Phrase()); });
     Add("help", [&](Arguments) {
         for (const auto& [name, entry] : commands) out << entry.usage << std::endl;
     });

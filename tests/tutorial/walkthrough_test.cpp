@@ -1,12 +1,17 @@
+#include <set>
+
 #include "battle/field/map_controller.h"
 #include "battle/hud/random/item_card_random_presenter.h"
 #include "battle/modes/game_play_manager.h"
 #include "battle/modes/random/game_play_mode_random_manager.h"
+#include "battle/overlay/arrows.h"
+#include "battle/overlay/info_object_presenter.h"
 #include "config/config_manager.h"
 #include "config/tables/stage_config.h"
 #include "engine/core/enum_names.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_layer.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -85,6 +90,17 @@ void ExpectCardsApart(const TutorialGame& game) {
     EXPECT_THAT(OverlappingCards(), IsEmpty());
 }
 
+/// The red pins that stand where enemies come in, as they are drawn now.
+std::vector<const ArrowPointSpawnEnemy*> DrawnSpawnPins() {
+    std::vector<const ArrowPointSpawnEnemy*> drawn;
+    if (!InfoObjectPresenter::instance) return drawn;
+    for (const SpriteRenderer* pin : InfoObjectPresenter::instance->GetNode().GetAllInChildren<SpriteRenderer>()) {
+        if (pin->IsActiveAndEnabled() && pin->sprite.Key() == "battle/mark/spawn_pin")
+            drawn.push_back(pin->GetNode().GetInParents<ArrowPointSpawnEnemy>());
+    }
+    return drawn;
+}
+
 void ExpectClearView(const TutorialGame& game) {
     EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
     ExpectSkipAside(game);
@@ -113,6 +129,8 @@ void Inspect(const TutorialGame& game) {
     SCOPED_TRACE(game.Mission());
     ExpectClearView(game);
     ExpectLandInView();
+    // A step pauses the battle and hides the pins where enemies come in, so its words may only promise them.
+    EXPECT_THAT(DrawnSpawnPins(), IsEmpty());
     // A menu step lifts its target above the mask; a battle step has none.
     EXPECT_EQ(game.IsShown("imgDark"), !game.Manager().tutorialCfgCurrent->isTutorialGamePlay);
     if (const char* folder = std::getenv("REDOUBT_SHOTS")) {
@@ -174,6 +192,29 @@ TEST(Walkthroughs, TheRandomTutorialPlaysOnEveryMapAndItsBoxIsFree) {
             EXPECT_EQ(FollowHand(game), game.StepCount());
             EXPECT_TRUE(game.IsRecordedAsDone());
             EXPECT_EQ(CurrencyController::GetCurrencyGold(), gold);
+        }
+    }
+}
+
+TEST(Walkthroughs, TheRoadsArePinnedOnTheScreenOnceTheLessonOnTwoRoadsEnds) {
+    for (const Vec2i size : {Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1920, 1080}}) {
+        SCOPED_TRACE(size.x);
+        TutorialGame game(TutorialType::multi_entry, {.size = size});
+        game.Enter();
+        // The last step tells of the pins that its end button brings.
+        game.FollowTo("complete_tutorial");
+        EXPECT_THAT(DrawnSpawnPins(), IsEmpty());
+
+        std::set<std::pair<float, float>> roadStarts;
+        for (const PathInfo& road : MapController::instance->routes.lPaths) {
+            for (const Route& route : road.path) roadStarts.emplace(route.front().position.x, route.front().position.y);
+        }
+        EXPECT_EQ(FollowHand(game, 1), 1);
+        game.Until([] { return !DrawnSpawnPins().empty(); }, "a pin where the first wave comes in", 5);
+        const Rect view = Camera::Main()->ViewRect();
+        for (const ArrowPointSpawnEnemy* pin : DrawnSpawnPins()) {
+            EXPECT_TRUE(roadStarts.contains({pin->posTarget.x, pin->posTarget.y}));
+            EXPECT_TRUE(view.Contains(pin->GetNode().Position()));
         }
     }
 }

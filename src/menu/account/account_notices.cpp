@@ -39,14 +39,16 @@ void AskAgainAtTheNextStart() {
     SettingController::SetNeedToLogin(true);
 }
 
-/// Logged in with the blank local saves, the game would upload them over the cloud copy sooner or later.
-Task<> RestoreOrBackOut() {
+/// Logged in with the blank local saves, the game would upload them over the cloud copy sooner or later. A download
+/// that comes through settles the deletion's mark with how the login went, so that the next start keeps the login.
+Task<> RestoreOrBackOut(ServerAPIResponseStatus login) {
     std::exception_ptr failure;
     try {
         const CloudCopy copy = co_await CloudCopy::Download();
-        // Marked before the copy, whose own settings then stand.
+        // Marked before the copy, whose own settings then stand, but for how the login went.
         SettingController::SetNeedToLogin(true);
         if (!copy.IsEmpty()) copy.Apply();
+        SettingController::SetLastLoginStatus(login);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -67,7 +69,7 @@ Task<> CancelAndRestore(Ref<BasePopup> notice) {
     // Such a login has opened its notice again, over this one.
     if (login.restrictAccess) co_return;
     // A login that failed leaves the download to the server client, which refuses it.
-    co_await RestoreOrBackOut();
+    co_await RestoreOrBackOut(login.loginStatusCode);
     if (notice) notice->ClosePopup();
     co_await ReloadNextFrame();
 }

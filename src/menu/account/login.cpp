@@ -1,5 +1,7 @@
 // Logging in and out: `PopupSettings::Login`, which the rankings call too.
 
+#include <memory>
+
 #include "engine/core/log.h"
 #include "framework/scenes/game_reloader.h"
 #include "menu/account/cloud_copy.h"
@@ -10,6 +12,7 @@
 #include "player/controllers/setting_controller.h"
 #include "player/models/setting_model.h"
 #include "player/saves/player_model_manager.h"
+#include "player/saves/upload_hold.h"
 
 namespace redoubt {
 namespace {
@@ -27,13 +30,19 @@ struct TutorialsHeldBack {
     TutorialsHeldBack& operator=(const TutorialsHeldBack&) = delete;
 };
 
-Task<> UseServerData(CloudCopy copy) {
+/// Shared by the choice's three ways out: nothing goes up until the player has taken one of them.
+using Undecided = std::shared_ptr<UploadHold>;
+
+/// `login` is how the login went, which takes the place of whatever status the copy's settings hold.
+/// `undecided` holds the uploads back until the reload.
+Task<> UseServerData(CloudCopy copy, ServerAPIResponseStatus login, [[maybe_unused]] Undecided undecided) {
     const bool wasToLogIn = GetPlayerModel<SettingModel>().needToLogin;
     bool isRestored = true;
     try {
         SettingController::SetNeedToLogin(true);
         const TutorialsHeldBack heldBack;
         copy.Apply();
+        SettingController::SetLastLoginStatus(login);
         co_await ReloadNextFrame();
     } catch (const std::exception& error) {
         Log::Error("[account] the cloud copy could not be restored: {}", error.what());
@@ -45,13 +54,17 @@ Task<> UseServerData(CloudCopy copy) {
     co_await BackOut();
 }
 
-Task<> KeepLocalData() {
+/// The status is settled first, so that neither the next start nor the cloud copy holds a deletion that is over.
+Task<> KeepLocalData(ServerAPIResponseStatus login) {
     SettingController::SetNeedToLogin(true);
+    SettingController::SetLastLoginStatus(login);
     co_await PlayerModelManager::UploadPlayerData();
 }
 
 /// A failed login has been told by the server client; a failure after it ends the login logged out, and throws.
 Task<> LogIn() {
+    // Held from before the login, whose token would otherwise let an upload through before the hold begins.
+    const Undecided undecided = std::make_shared<UploadHold>();
     const auto result = co_await ServerAPIController::instance->Login(false);
     if (result.restrictAccess || !result.loginSuccess) co_return;
 
@@ -68,12 +81,18 @@ Task<> LogIn() {
         std::rethrow_exception(failure);
     }
 
+    const ServerAPIResponseStatus login = result.loginStatusCode;
     if (copy->IsEmpty()) {
-        co_await KeepLocalData();
+        undecided->Release();
+        co_await KeepLocalData(login);
     } else {
         PopupChooseData::OpenChooseData(
-            copy->models, [copy] { UseServerData(*copy).Forget(); }, [] { KeepLocalData().Forget(); },
-            [] { BackOut().Forget(); });
+            copy->models, [copy, login, undecided] { UseServerData(*copy, login, undecided).Forget(); },
+            [login, undecided] {
+                undecided->Release();
+                KeepLocalData(login).Forget();
+            },
+            [undecided] { BackOut().Forget(); });
     }
 }
 

@@ -106,6 +106,9 @@ void ServerAPIController::ClearPlayerData() {
     settings.isChangeNameFirstTime = false;
     settings.needToLogin = true;
     settings.UID.clear();
+    // The wipe is remembered: once the account is back, by a cancellation here or on another device, the next start
+    // logs out of it rather than stay logged in on these blank saves, whose first upload would replace the cloud copy.
+    settings.lastLoginStatus = Status::deleted_user;
     settings.Save();
 }
 

@@ -41,6 +41,11 @@ std::string SettingController::GetUID() {
     return Model().UID;
 }
 
+void SettingController::SetLastLoginStatus(ServerAPIResponseStatus status) {
+    Model().lastLoginStatus = status;
+    Model().Save();
+}
+
 void SettingController::UpdateEnableVfx(bool value) {
     Model().isEnableVfxRx.Set(value);
     Model().Save();

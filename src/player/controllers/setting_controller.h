@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "player/ports/server_status.h"
 
 namespace redoubt {
 
@@ -14,6 +15,9 @@ public:
     /// Also remembers the server's current user id.
     static void SetNeedToLogin(bool value);
     static std::string GetUID();
+    /// How the last login went. A login that went through takes the place of a deletion's mark, so that the next start
+    /// keeps it.
+    static void SetLastLoginStatus(ServerAPIResponseStatus status);
     static void UpdateEnableVfx(bool value);
 };
 

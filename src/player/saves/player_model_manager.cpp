@@ -7,6 +7,7 @@
 #include "player/models/currency_model.h"
 #include "player/ports/dialogs.h"
 #include "player/ports/game_server.h"
+#include "player/saves/upload_hold.h"
 
 namespace redoubt {
 
@@ -144,7 +145,7 @@ void PlayerModelManager::ClearAllModels() {
 
 Task<ServerAPIResponseStatus> PlayerModelManager::UploadPlayerData() {
     GameServerPort& server = Port<GameServerPort>::Get();
-    if (!server.IsLoggedIn()) co_return ServerAPIResponseStatus::invalid_user_token;
+    if (!server.IsLoggedIn() || UploadHold::IsHeld()) co_return ServerAPIResponseStatus::invalid_user_token;
     if (!IsLoaded()) co_return ServerAPIResponseStatus::unknown_error;
 
     OrderedMap<std::string, std::string> dicModel;

@@ -60,8 +60,8 @@ public:
     /// Deletes every file. The models in memory keep their state; the caller reloads the game or overwrites them.
     void ClearAllModels();
 
-    /// Sends every model and then the currencies. Yields the first refusal, else success; while logged out it sends
-    /// nothing and yields `invalid_user_token`.
+    /// Sends every model and then the currencies. Yields the first refusal, else success; while logged out, or while
+    /// an `UploadHold` lives, it sends nothing and yields `invalid_user_token`.
     static Task<ServerAPIResponseStatus> UploadPlayerData();
     /// Applies a cloud copy to the models and writes them; the game must then reload. With one bad entry it throws and
     /// changes nothing.
