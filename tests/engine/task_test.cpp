@@ -1,8 +1,10 @@
 #include "engine/core/task.h"
 
 #include <gmock/gmock.h>
+#include <deque>
 
 #include "engine/core/log.h"
+#include "engine/core/serial_job.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 
@@ -106,6 +108,39 @@ TEST_F(Tasks, WhenAllWaitsForTheLastCompletionSource) {
     EXPECT_FALSE(all.IsDone());
     first.SetResult();
     EXPECT_TRUE(all.IsDone());
+}
+
+Task<int> Answered(TaskCompletionSource<int> answer) {
+    co_return co_await answer.GetTask();
+}
+
+TEST_F(Tasks, ASerialJobRunsOnceMoreAfterARunForTheAsksThatCameMeanwhile) {
+    std::deque<TaskCompletionSource<int>> runs;
+    SerialJob<int> job([&runs] { return Answered(runs.emplace_back()); });
+    const Task<int> first = job.Run();
+    const Task<int> second = job.Run();
+    const Task<int> third = job.Run();
+    EXPECT_EQ(runs.size(), 1u) << "no run starts before the last has ended";
+
+    runs[0].SetResult(1);
+    EXPECT_EQ(first.Result(), 1);
+    ASSERT_EQ(runs.size(), 2u) << "the asks that came meanwhile share one run";
+    EXPECT_FALSE(second.IsDone());
+    const Task<int> fourth = job.Run();
+    runs[1].SetException(std::make_exception_ptr(std::runtime_error("refused")));
+    EXPECT_THROW(second.Result(), std::runtime_error);
+    EXPECT_THROW(third.Result(), std::runtime_error);
+
+    ASSERT_EQ(runs.size(), 3u) << "a failed run is followed all the same";
+    EXPECT_TRUE(job.IsBusy());
+    runs[2].SetResult(3);
+    EXPECT_EQ(fourth.Result(), 3);
+    EXPECT_FALSE(job.IsBusy());
+    const Task<int> fifth = job.Run();
+    EXPECT_EQ(runs.size(), 4u) << "an ask with nothing running starts at once";
+    runs[3].SetResult(4);
+    EXPECT_EQ(fifth.Result(), 4);
+    EXPECT_THAT(errors, ElementsAre());
 }
 
 TEST(Shutdown, FreesTasksThatWouldWaitForEver) {

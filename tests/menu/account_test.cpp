@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "account_game.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clipboard.h"
@@ -7,6 +9,8 @@
 #include "player/models/stage_model.h"
 #include "player/saves/model_kinds.h"
 #include "player/saves/player_model_manager.h"
+#include "support/game/server_commands.h"
+#include "support/script.h"
 
 namespace redoubt {
 namespace {
@@ -187,6 +191,99 @@ TEST_F(Account, SavesToTheCloudAndLoadsFromIt) {
     game.UntilReloaded();
     EXPECT_EQ(Gold(), 500);
 }
+
+TEST_F(Account, ACloudLoadHoldsTheScreenUntilTheCopyIsIn) {
+    CurrencyController::SetCurrencyGold(localGold);
+    game.Tap("btnCloudSave");
+    game.Server().Inject({.action = "game/get", .delayMs = 2000});
+    game.OnASlowNetwork([&] {
+        game.Tap("btnLoad");
+        game.Tap("btnYes");
+        game.Wait(0.5);
+        ASSERT_TRUE(Http::HasPendingRequests());
+        EXPECT_TRUE(game.IsShown("PopupServerWait"));
+        EXPECT_FALSE(game.CanTap("PopupCloudSave/btnClose")) << "the player could play on, and lose it to the copy";
+        game.PressKey("Escape");
+        game.Wait(0.2);
+        EXPECT_TRUE(game.IsShown("PopupCloudSave"));
+    });
+    game.UntilReloaded();
+    EXPECT_EQ(Gold(), cloudGold);
+}
+
+TEST_F(Account, AScriptSlowsAServerAnswerOnTheVirtualClock) {
+    std::ostringstream out;
+    Script script(game, out);
+    AddServerCommands(script, game);
+    std::istringstream lines(R"(tap btnCloudSave
+slow game/get 2
+tap btnLoad
+tap btnYes
+wait 1
+expect Please wait
+until-gone PopupServerWait 5
+)");
+    script.Run(lines);
+    game.UntilReloaded();
+    EXPECT_EQ(Gold(), cloudGold);
+}
+
+TEST_F(Account, AnUploadAskedForWhileOneRunsFollowsItWithTheSavesAsTheyAreThen) {
+    // The first upload's models arrive late, after those of the second if both were under way at once.
+    const int models = static_cast<int>(PlayerModelManager::GetListModelNames().size());
+    game.Server().Inject({.action = "game/save", .delayMs = 1500, .times = models});
+    Task<ServerAPIResponseStatus> later;
+    game.OnASlowNetwork([&] {
+        game.Settings().nickName.Set("Older");
+        PlayerModelManager::UploadPlayerData().Forget();
+        game.Step(2);
+        game.Settings().nickName.Set("Newer");
+        later = PlayerModelManager::UploadPlayerData();
+        game.Wait(0.5);
+        EXPECT_FALSE(later.IsDone());
+        game.Settings().nickName.Set("Newest");
+    });
+    game.Until([&] { return later.IsDone(); }, "the later upload");
+    EXPECT_EQ(later.Result(), ServerAPIResponseStatus::success);
+    const auto download = CloudCopy::Download();
+    game.Until([&] { return download.IsDone(); }, "the cloud copy");
+    EXPECT_THAT(download.Result().models.at("SettingModel"), HasSubstr(R"("Newest")"));
+}
+
+/// The upload that a purchase started is answered late, by the HTTP status of the parameter.
+class LogoutAfterAPurchase : public Account, public testing::WithParamInterface<int> {};
+
+TEST_P(LogoutAfterAPurchase, WaitsBehindTheHoldForItsUpload) {
+    const bool isAnswered = GetParam() == 200;
+    constexpr int paidGold = 5000;
+    const int models = static_cast<int>(PlayerModelManager::GetListModelNames().size());
+    const auto errors = game.CollectErrors([&] {
+        game.Server().Inject({.action = "game/save", .httpStatus = GetParam(), .delayMs = 1500, .times = models});
+        game.OnASlowNetwork([&] {
+            CurrencyController::SetCurrencyGold(paidGold);
+            PlayerModelManager::UploadPlayerData().Forget();
+            game.Step(2);
+            game.Tap("btnLogin");
+            game.Wait(0.5);
+            ASSERT_TRUE(Http::HasPendingRequests());
+            EXPECT_TRUE(game.IsShown("PopupServerWait"));
+            EXPECT_FALSE(game.CanTap("PopupSettings/btnClose"));
+            EXPECT_TRUE(AccountGame::IsLoggedIn()) << "logged out, the upload could not send the balance";
+        });
+        game.UntilReloaded();
+    });
+    EXPECT_EQ(errors.size(), isAnswered ? 0u : 1u) << "a failed upload fails as it did";
+    EXPECT_FALSE(game.IsLoggedIn());
+    EXPECT_EQ(StageController::GetStageMaxUnock(GameModeType::normal), 1) << "the saves are wiped all the same";
+
+    game.OpenSettings();
+    game.TapLogin();
+    game.Until("PopupChooseData");
+    EXPECT_EQ(GoldInCloud(), isAnswered ? paidGold : cloudGold);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LogoutAfterAPurchase, testing::Values(200, 502),
+                         [](const auto& status) { return status.param == 200 ? "Answered" : "Failed"; });
 
 TEST_F(Account, DeletionNeedsTheExactPhraseAndCanBeCancelledAtTheNextStart) {
     game.Tap("btnDeleteAcc");
@@ -602,6 +699,7 @@ TEST_P(AccountTrouble, AFailedLoadChangesNothingAndLeavesTheCloudButtonsOffUntil
         game.Tap("btnCloudSave");
         Spoil(action);
         EXPECT_THAT(LoadFromCloud(), testing::SizeIs(1)) << action;
+        EXPECT_FALSE(game.IsShown("PopupServerWait")) << action << ": the hold goes with the request";
         EXPECT_FALSE(game.IsShown("PopupYesNoOk")) << action;
         EXPECT_FALSE(game.CanTap("btnLoad") || game.CanTap("btnSave")) << action;
         EXPECT_EQ(Gold(), localGold) << action;

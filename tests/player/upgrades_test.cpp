@@ -52,6 +52,8 @@ TEST_F(Upgrades, BuyingATurretOrRaisingAnAbilityIsSavedAndUploaded) {
     EXPECT_FALSE(UpgradeController::IsCanBuy(gun, machine_gun_02, UpgradeType::none));
     EXPECT_THAT(analytics->events,
                 ElementsAre("unlock machine_gun_03", "LaserUpgrade none -500 free -0 paid", "mine damage 1"));
+    // The second upload goes once the first has been answered.
+    engine->RunFor(0.1);
     EXPECT_THAT(server->models.at("CurrencyModel"), testing::HasSubstr(":400"));
 
     Restart();

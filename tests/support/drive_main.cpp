@@ -12,6 +12,7 @@
 #include "support/game/bot/commands.h"
 #include "support/game/editor_driving.h"
 #include "support/game/hand_follower.h"
+#include "support/game/server_commands.h"
 #include "support/script.h"
 
 using namespace redoubt;
@@ -72,6 +73,7 @@ void Play(std::istream& lines, const DriverOptions& options, const GameOptions& 
         if (!AwaitHand(game)) Fail("no tutorial step will point at anything here");
     });
     script.Add("leave", [&game](ScriptArguments&) { game.ReturnToMenu(); });
+    AddServerCommands(script, game);
     AddBotCommands(script, game, std::cout);
     if (gameOptions.editor) AddEditorCommands(script, game);
     script.Run(lines);

@@ -91,9 +91,18 @@ void Driver::OnASlowNetwork(const std::function<void()>& action) {
     WhileSet(waitsForAnswers, false, action);
 }
 
+void Driver::SlowTheNetwork() {
+    waitsForAnswers = false;
+    keepsPaceWithAnswers = true;
+}
+
 void Driver::Step(int frames, double frameSeconds) {
     for (; frames > 0; --frames) {
-        if (waitsForAnswers) Http::WaitForPendingRequests();
+        if (waitsForAnswers) {
+            Http::WaitForPendingRequests();
+        } else if (keepsPaceWithAnswers) {
+            Http::WaitForPendingRequests(frameSeconds);
+        }
         engine.value().RunFrame(frameSeconds);
         ThrowIfErrors();
     }

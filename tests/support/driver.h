@@ -100,6 +100,9 @@ public:
     /// While `action` runs, the frames go on as a request waits for its answer, as on a slow network. Otherwise each
     /// frame first waits for every answer on its way.
     void OnASlowNetwork(const std::function<void()>& action);
+    /// From now on the frames go on as a request waits, and while one does each lasts its time on the real clock too,
+    /// so that an answer that the server holds back comes as late on the virtual clock.
+    void SlowTheNetwork();
 
 protected:
     /// Starts the program in a new engine. The constructor of a subclass calls it for the first one.
@@ -119,6 +122,7 @@ private:
     std::vector<std::string> errors;
     bool collectingErrors = false;
     bool waitsForAnswers = true;
+    bool keepsPaceWithAnswers = false;
     Random monkeyRandom;
     std::optional<Engine> engine;
 };

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -169,6 +170,17 @@ void Http::WaitForPendingRequests() {
     constexpr int longestSleepMs = 100;
     for (Poll(); HasPendingRequests(); Poll())
         curl_multi_poll(network->multi.get(), nullptr, 0, longestSleepMs, nullptr);
+}
+
+void Http::WaitForPendingRequests(double longestSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(longestSeconds));
+    for (Poll(); HasPendingRequests() && Clock::now() < end; Poll()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        curl_multi_poll(network->multi.get(), nullptr, 0, static_cast<int>(std::max<long long>(left.count(), 1)),
+                        nullptr);
+    }
 }
 
 }  // namespace redoubt

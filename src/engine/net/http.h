@@ -73,6 +73,8 @@ void Poll();
 /// Their tasks go on in the next frame. The wait is bounded by the requests' time-outs.
 bool HasPendingRequests();
 void WaitForPendingRequests();
+/// The same, for no longer than that many real seconds.
+void WaitForPendingRequests(double longestSeconds);
 
 }  // namespace Http
 }  // namespace redoubt

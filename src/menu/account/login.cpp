@@ -7,6 +7,7 @@
 #include "menu/account/cloud_copy.h"
 #include "menu/account/popup_choose_data.h"
 #include "menu/account/popup_settings.h"
+#include "menu/account/server_wait.h"
 #include "menu/hub/popup_mission_list.h"
 #include "online/server/server_api_controller.h"
 #include "player/controllers/setting_controller.h"
@@ -96,7 +97,10 @@ Task<> LogIn() {
     }
 }
 
+/// Once the local saves are wiped the cloud copy is all that is left of them, so an upload that runs is let finish
+/// first, or fail as its requests do.
 Task<> LogOutAndStartAfresh() {
+    co_await WaitUntil([] { return !PlayerModelManager::IsUploading(); });
     co_await ServerAPIController::instance->Logout();
     PlayerModelManager::instance->ClearAllModels();
     GameReloader::instance->Reload();
@@ -106,7 +110,7 @@ Task<> LogOutAndStartAfresh() {
 
 Task<> PopupSettings::Login() {
     if (ServerAPIController::instance->LoggedInRx().Get()) {
-        co_await LogOutAndStartAfresh();
+        co_await HoldTheScreen(LogOutAndStartAfresh);
     } else {
         co_await LogIn();
     }

@@ -1,6 +1,7 @@
 #include "menu/account/popup_cloud_save.h"
 
 #include "menu/account/cloud_copy.h"
+#include "menu/account/server_wait.h"
 #include "menu/shop/shop_views.h"
 #include "widgets/dialogs/popup_yes_no_ok.h"
 
@@ -58,7 +59,8 @@ Task<> PopupCloudSave::OnSave() {
 
 Task<> PopupCloudSave::OnLoad() {
     requestingServerRx.Set(true);
-    co_await RestoreFromCloud();
+    // Whatever were done while the copy is on its way, the copy would then throw away.
+    co_await HoldTheScreen(RestoreFromCloud);
     requestingServerRx.Set(false);
 }
 

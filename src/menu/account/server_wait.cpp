@@ -33,16 +33,26 @@ private:
 
 }  // namespace
 
-Task<bool> WaitForServer(std::function<Task<>()> exchange, std::string failureKey) {
+Task<> HoldTheScreen(std::function<Task<>()> exchange) {
     const Ref<PopupServerWait> notice = PopupManager::OpenPopup<PopupServerWait>();
-    bool succeeded = true;
+    std::exception_ptr failure;
     try {
         co_await exchange();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (notice) notice->ClosePopup();
+    if (failure) std::rethrow_exception(failure);
+}
+
+Task<bool> WaitForServer(std::function<Task<>()> exchange, std::string failureKey) {
+    bool succeeded = true;
+    try {
+        co_await HoldTheScreen(std::move(exchange));
     } catch (const std::exception& error) {
         Log::Error("[account] {}", error.what());
         succeeded = false;
     }
-    if (notice) notice->ClosePopup();
     if (!succeeded && PopupManager::instance) PopupYesNoOk::ShowOk(failureKey);
     co_return succeeded;
 }

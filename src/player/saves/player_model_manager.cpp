@@ -13,6 +13,7 @@ namespace redoubt {
 
 const std::span<const ModelKind> PlayerModelManager::modelOrder_v1 = ModelKinds().first(14);
 const std::span<const ModelKind> PlayerModelManager::modelOrder_v2 = ModelKinds();
+Global<SerialJob<ServerAPIResponseStatus>> PlayerModelManager::uploads{&PlayerModelManager::SendSaves};
 
 PlayerModelManager::PlayerModelManager(std::unique_ptr<IPlayerModelFile> modelFile) : folder(std::move(modelFile)) {
     for (const ModelKind& kind : ModelKinds()) lModels.push_back({kind.name, kind.create()});
@@ -144,6 +145,14 @@ void PlayerModelManager::ClearAllModels() {
 }
 
 Task<ServerAPIResponseStatus> PlayerModelManager::UploadPlayerData() {
+    return uploads->Run();
+}
+
+bool PlayerModelManager::IsUploading() {
+    return uploads->IsBusy();
+}
+
+Task<ServerAPIResponseStatus> PlayerModelManager::SendSaves() {
     GameServerPort& server = Port<GameServerPort>::Get();
     if (!server.IsLoggedIn() || UploadHold::IsHeld()) co_return ServerAPIResponseStatus::invalid_user_token;
     if (!IsLoaded()) co_return ServerAPIResponseStatus::unknown_error;

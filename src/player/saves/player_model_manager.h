@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/global.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/serial_job.h"
 #include "engine/core/task.h"
 #include "framework/common/scene_singleton.h"
 #include "player/ports/server_status.h"
@@ -62,7 +64,12 @@ public:
 
     /// Sends every model and then the currencies. Yields the first refusal, else success; while logged out, or while
     /// an `UploadHold` lives, it sends nothing and yields `invalid_user_token`.
+    ///
+    /// One upload runs at a time, since requests that arrive late would land over a later upload's. One asked for
+    /// meanwhile waits for it and then sends the saves as they are by then, for every ask that came in that time.
     static Task<ServerAPIResponseStatus> UploadPlayerData();
+    /// Whether an upload goes on or waits to.
+    static bool IsUploading();
     /// Applies a cloud copy to the models and writes them; the game must then reload. With one bad entry it throws and
     /// changes nothing.
     void Decode(const OrderedMap<std::string, std::string>& dicModel,
@@ -86,6 +93,9 @@ private:
     std::size_t IndexOf(std::string_view name) const;
     void Load(Slot& slot, const ModelKind& kind);
     std::unique_ptr<BasePlayerModel> CopyOf(std::string_view name) const;
+    static Task<ServerAPIResponseStatus> SendSaves();
+
+    static Global<SerialJob<ServerAPIResponseStatus>> uploads;
 
     SaveFolder folder;
     std::vector<Slot> lModels;

@@ -24,6 +24,7 @@ public:
 
     /// The server that `{.serverUrl = "local"}` starts. It outlasts restarts, and its clock follows the driver's.
     TestServer& Server() { return server.value(); }
+    bool HasServer() const { return server.has_value(); }
     /// Logs in as the settings' button does, answering the test sign-in, and for the starts that follow.
     void LogIn();
 
