@@ -320,6 +320,25 @@ TEST_F(Account, ACancellationWhoseCloudCopyCannotBeReadMarksNoLogin) {
     EXPECT_FALSE(game.Settings().needToLogin) << "a copy that cannot be read takes the mark back";
 }
 
+TEST_F(Account, NothingGoesUpWhileACancellationBringsTheCloudCopyBack) {
+    DeleteAndRelaunch();
+    game.Server().Inject({.action = "game/get", .delayMs = 1500});
+    game.OnASlowNetwork([&] {
+        game.Tap("btnCancelDel");
+        game.Until(AccountGame::IsLoggedIn, "the login");
+        // As the pause of an endless run or a purchase's delivery would, with the blank saves.
+        PlayerModelManager::UploadPlayerData().Forget();
+        game.Step(10);
+    });
+    ExpectCloudCopyRestored();
+    EXPECT_EQ(GoldInCloud(), cloudGold);
+    const auto download = CloudCopy::Download();
+    game.Until([&] { return download.IsDone(); }, "the cloud copy");
+    SettingModel settings;
+    PopulateModel(download.Result().models.at(std::string(SettingModel::className)), settings);
+    EXPECT_NE(settings.lastLoginStatus, ServerAPIResponseStatus::deleted_user) << "the copy carries no deletion";
+}
+
 TEST_F(Account, ADeletionCancelledOnAnotherDeviceLeavesThisOneOffItsBlankSaves) {
     AskForDeletion();
     game.Tap("PopupDeleteAccount/btnYes");
