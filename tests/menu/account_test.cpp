@@ -339,6 +339,25 @@ TEST_F(Account, NothingGoesUpWhileACancellationBringsTheCloudCopyBack) {
     EXPECT_NE(settings.lastLoginStatus, ServerAPIResponseStatus::deleted_user) << "the copy carries no deletion";
 }
 
+TEST_F(Account, NothingGoesUpWhileTheStartLeavesADeletedAccountForItsNewOne) {
+    AskForDeletion();
+    game.Tap("PopupDeleteAccount/btnYes");
+    game.Until(Application::IsQuitRequested, "the game to quit");
+    game.Restart(31 * 86400);
+    // The sign-in user's deletion asks the player to sign in once more, while the new account is logged in.
+    game.Until("TestDialog");
+    ASSERT_TRUE(game.IsLoggedIn());
+    const auto upload = PlayerModelManager::UploadPlayerData();
+    game.Until([&] { return upload.IsDone(); }, "the upload");
+    game.Tap("TestDialog/btnAccept");
+    game.Until([] { return !AccountGame::IsLoggedIn(); }, "the logout");
+    game.LogIn();
+    const auto download = CloudCopy::Download();
+    game.Until([&] { return download.IsDone(); }, "the cloud copy");
+    EXPECT_EQ(download.Result().models.size(), 0u)
+        << "the new account holds neither the blank saves nor the deletion that they remember";
+}
+
 TEST_F(Account, ADeletionCancelledOnAnotherDeviceLeavesThisOneOffItsBlankSaves) {
     AskForDeletion();
     game.Tap("PopupDeleteAccount/btnYes");
