@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/clipboard.h"
 #include "menu/account/cloud_copy.h"
+#include "player/controllers/setting_controller.h"
 #include "player/models/stage_model.h"
 #include "player/saves/model_kinds.h"
 #include "player/saves/player_model_manager.h"
@@ -407,6 +408,24 @@ TEST_F(Account, CancellingADeletionTakesTheSettingsAsTheCloudCopyHoldsThem) {
     game.UntilReloaded();
     EXPECT_EQ(Gold(), cloudGold);
     EXPECT_FALSE(game.Settings().needToLogin) << "the login is marked before the copy replaces the settings";
+}
+
+TEST_F(Account, ACloudCopyThatStillHoldsADeletionDoesNotBringItBack) {
+    // As an older game sent it, while a deletion that is over was still marked.
+    game.Settings().lastLoginStatus = ServerAPIResponseStatus::deleted_user;
+    game.Tap("btnCloudSave");
+    game.Tap("btnSave");
+    game.Acknowledge("is saved in the cloud");
+    SettingController::SetLastLoginStatus(ServerAPIResponseStatus::success);
+
+    game.Tap("btnLoad");
+    game.Tap("btnYes");
+    game.UntilReloaded();
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_TRUE(game.IsLoggedIn()) << start;
+        EXPECT_EQ(game.Settings().lastLoginStatus, ServerAPIResponseStatus::success) << start;
+        game.Relaunch();
+    }
 }
 
 TEST_F(Account, ACancellationWhoseCloudCopyCannotBeReadMarksNoLogin) {
