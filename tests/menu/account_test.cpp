@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/clipboard.h"
 #include "menu/account/cloud_copy.h"
+#include "player/controllers/setting_controller.h"
 #include "player/models/stage_model.h"
 #include "player/saves/model_kinds.h"
 #include "player/saves/player_model_manager.h"
@@ -495,12 +496,68 @@ TEST_F(Account, CancellingADeletionTakesTheSettingsAsTheCloudCopyHoldsThem) {
     EXPECT_FALSE(game.Settings().needToLogin) << "the login is marked before the copy replaces the settings";
 }
 
+TEST_F(Account, ACloudCopyThatStillHoldsADeletionDoesNotBringItBack) {
+    // As an older game sent it, while a deletion that is over was still marked.
+    game.Settings().lastLoginStatus = ServerAPIResponseStatus::deleted_user;
+    game.Tap("btnCloudSave");
+    game.Tap("btnSave");
+    game.Acknowledge("is saved in the cloud");
+    SettingController::SetLastLoginStatus(ServerAPIResponseStatus::success);
+
+    game.Tap("btnLoad");
+    game.Tap("btnYes");
+    game.UntilReloaded();
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_TRUE(game.IsLoggedIn()) << start;
+        EXPECT_EQ(game.Settings().lastLoginStatus, ServerAPIResponseStatus::success) << start;
+        game.Relaunch();
+    }
+}
+
 TEST_F(Account, ACancellationWhoseCloudCopyCannotBeReadMarksNoLogin) {
     DeleteAndRelaunch();
     DamageTheCloudCopy();
     EXPECT_THAT(CancelDeletion(), testing::SizeIs(1));
     EXPECT_FALSE(game.IsLoggedIn());
     EXPECT_FALSE(game.Settings().needToLogin) << "a copy that cannot be read takes the mark back";
+}
+
+TEST_F(Account, NothingGoesUpWhileACancellationBringsTheCloudCopyBack) {
+    DeleteAndRelaunch();
+    game.Server().Inject({.action = "game/get", .delayMs = 1500});
+    game.OnASlowNetwork([&] {
+        game.Tap("btnCancelDel");
+        game.Until(AccountGame::IsLoggedIn, "the login");
+        // As the pause of an endless run or a purchase's delivery would, with the blank saves.
+        PlayerModelManager::UploadPlayerData().Forget();
+        game.Step(10);
+    });
+    ExpectCloudCopyRestored();
+    EXPECT_EQ(GoldInCloud(), cloudGold);
+    const auto download = CloudCopy::Download();
+    game.Until([&] { return download.IsDone(); }, "the cloud copy");
+    SettingModel settings;
+    PopulateModel(download.Result().models.at(std::string(SettingModel::className)), settings);
+    EXPECT_NE(settings.lastLoginStatus, ServerAPIResponseStatus::deleted_user) << "the copy carries no deletion";
+}
+
+TEST_F(Account, NothingGoesUpWhileTheStartLeavesADeletedAccountForItsNewOne) {
+    AskForDeletion();
+    game.Tap("PopupDeleteAccount/btnYes");
+    game.Until(Application::IsQuitRequested, "the game to quit");
+    game.Restart(31 * 86400);
+    // The sign-in user's deletion asks the player to sign in once more, while the new account is logged in.
+    game.Until("TestDialog");
+    ASSERT_TRUE(game.IsLoggedIn());
+    const auto upload = PlayerModelManager::UploadPlayerData();
+    game.Until([&] { return upload.IsDone(); }, "the upload");
+    game.Tap("TestDialog/btnAccept");
+    game.Until([] { return !AccountGame::IsLoggedIn(); }, "the logout");
+    game.LogIn();
+    const auto download = CloudCopy::Download();
+    game.Until([&] { return download.IsDone(); }, "the cloud copy");
+    EXPECT_EQ(download.Result().models.size(), 0u)
+        << "the new account holds neither the blank saves nor the deletion that they remember";
 }
 
 TEST_F(Account, ADeletionCancelledOnAnotherDeviceLeavesThisOneOffItsBlankSaves) {

@@ -13,6 +13,8 @@
 #include "player/controllers/time_menu_controller.h"
 #include "player/models/buff_model.h"
 #include "player/models/shop_model.h"
+#include "player/ports/running_battle.h"
+#include "player/save_refusals.h"
 #include "support/game/battle_game.h"
 #include "widgets/ports/dialogs_port.h"
 
@@ -45,6 +47,13 @@ protected:
         game.Until(popup);
         game.PressKey("Escape");
         game.UntilGone(popup);
+    }
+    /// The day's offer and then the daily reward open over whatever the start shows.
+    void DismissGreetings() {
+        for (const char* greeting : {"PopupBlackFridayOffer", "PopupDailyReward"}) {
+            game.Wait(1);
+            if (game.IsShown(greeting)) Dismiss(greeting);
+        }
     }
     void PayInStore(std::string_view button) {
         game.Tap(button);
@@ -242,6 +251,92 @@ TEST_F(Shop, TheAttendancePackagePaysEachDayOnceAndCanThenBeBoughtAgain) {
     EXPECT_FALSE(game.IsShown("day2/objPurchased"));
 }
 
+TEST_F(Shop, AGoldPurchaseThatCannotBeSavedIsNotMadeSaysSoAndClosesItsDialog) {
+    const int held = Stock(AbilityIndex::hammer);
+    const int lot = ShopRow("hammer").item_count;
+    Open("item");
+    const std::function<std::unique_ptr<Refusal>()> refusals[] = {
+        [] { return std::make_unique<FullDisk>(); },
+        // The items are saved before the gold, and are taken back from their file too.
+        [] { return std::make_unique<ReadOnlyFolder>("PlayerModels/CurrencyModel.bin"); },
+    };
+    for (const auto& refuse : refusals) {
+        SCOPED_TRACE(&refuse - refusals);
+        {
+            const auto refusal = refuse();
+            game.Tap("hammer/btnBuy");
+            game.Tap("btnAdd");
+            game.Tap("PopupPurchase/btnBuy");
+            game.Tap("btnYes");
+            game.UntilGone("PopupPurchase");
+            game.Expect("Nothing was bought");
+        }
+        EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
+        EXPECT_EQ(Gold(), 950);
+        EXPECT_EQ(Stock(AbilityIndex::hammer), held);
+        EXPECT_EQ(game.TextOf("hammer/txtAvaiable"), fmt::format("Owned: {}", held));
+        EXPECT_EQ(ShopController::GetShopGoldItem("hammer").buyCount, 0);
+    }
+
+    game.Tap("hammer/btnBuy");
+    game.Tap("PopupPurchase/btnBuy");
+    game.Tap("btnYes");
+    Dismiss("PopupReceviedReward");
+    EXPECT_EQ(game.TextOf("hammer/txtAvaiable"), fmt::format("Owned: {}", held + lot));
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    EXPECT_EQ(Gold(), 950 - 80);
+    EXPECT_EQ(Stock(AbilityIndex::hammer), held + lot);
+    EXPECT_EQ(ShopController::GetShopGoldItem("hammer").buyCount, 1);
+}
+
+TEST_F(Shop, APaidPurchaseThatCannotBeSavedIsDeliveredOnceAtTheNextStart) {
+    struct Case {
+        std::function<std::unique_ptr<Refusal>()> refuse;
+        const char* told;
+        int delivered;
+    };
+    const int pack = ShopRow("gold_01").item_count;
+    const Case cases[] = {
+        // The store keeps its sales beside the saves, as a real one keeps them on its side.
+        {[] { return std::make_unique<ReadOnlyFolder>(); }, "delivered the next time the game starts", pack},
+        // Then the store cannot write the sale down either, and does not make it.
+        {[] { return std::make_unique<FullDisk>(); }, "nothing was charged", 0},
+    };
+    for (const auto& [refuse, told, delivered] : cases) {
+        SCOPED_TRACE(told);
+        const std::int64_t gold = Gold();
+        Open("gold");
+        {
+            const auto refusal = refuse();
+            game.Tap("gold_01/btnBuy");
+            game.Tap("TestDialog/btnAccept");
+            game.Until("PopupYesNoOk");
+            game.Expect(told);
+            EXPECT_EQ(Gold(), gold);
+            Dismiss("PopupYesNoOk");
+        }
+        EXPECT_EQ(Gold(), gold);
+
+        game.Restart();
+        game.UntilScene(SceneName::menu);
+        game.Wait(2);
+        DismissGreetings();
+        EXPECT_EQ(game.IsShown("PopupYesNoOk"), delivered > 0);
+        if (delivered > 0) {
+            game.Expect("is yours");
+            Dismiss("PopupYesNoOk");
+        }
+        EXPECT_EQ(Gold(), gold + delivered);
+        game.Restart();
+        game.UntilScene(SceneName::menu);
+        game.Wait(2);
+        DismissGreetings();
+        EXPECT_FALSE(game.IsShown("PopupYesNoOk"));
+        EXPECT_EQ(Gold(), gold + delivered);
+    }
+}
+
 TEST(ShopInBattle, OpensOnTheTabAskedForAndPutsThePauseBack) {
     BattleGame game;
     struct Case {
@@ -275,6 +370,27 @@ TEST(ShopInBattle, InARandomRunTheQuantityDialogPausesAndShowsTheRunsCurrency) {
     game.Tap("PopupPurchase/btnClose");
     game.UntilGone("PopupPurchase");
     EXPECT_FALSE(game.Battle().isPause.Get());
+}
+
+TEST(ShopInBattle, AGoldPurchaseThatCannotBeSavedTakesBackTheItemsOfARandomRun) {
+    BattleGame game(GameModeType::random);
+    ReachStage(2);
+    const std::int64_t gold = Gold();
+    const Observable<EncryptInt>& runStock = *Port<RunningBattlePort>::Get().GetItemAbility(AbilityIndex::hammer);
+    const int held = runStock.Get();
+    Dialogs().ShowShop(CategoryType::item).Forget();
+    game.Until("PopupShop/hammer");
+    {
+        // A full disk would stop the run's own saves too.
+        const ReadOnlyFolder refusal;
+        game.Tap("PopupShop/hammer/btnBuy");
+        game.Tap("PopupPurchase/btnBuy");
+        game.Tap("btnYes");
+        game.UntilGone("PopupPurchase");
+        game.Expect("Nothing was bought");
+    }
+    EXPECT_EQ(runStock.Get(), held);
+    EXPECT_EQ(Gold(), gold);
 }
 
 TEST(ShopInBattle, TheBuffCardSaysWhyNoOtherBuffCanBeHad) {

@@ -7,11 +7,10 @@
 #include "player/models/mission_model.h"
 #include "player/models/setting_model.h"
 #include "player/player_fixture.h"
+#include "player/save_refusals.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <csignal>
 
 namespace redoubt {
 namespace {
@@ -142,47 +141,6 @@ TEST_F(Saves, ANewerSaveEndsTheLoadAtItsModelAndLeavesItAndTheLaterOnesAlone) {
     engine->RunFor(125);
     EXPECT_EQ(untouched(), before);
 }
-
-/// Makes the next saves fail, and undoes that when it goes.
-class Refusal {
-public:
-    virtual ~Refusal() = default;
-};
-
-/// No file may grow beyond a few bytes, as on a full disk.
-class FullDisk final : public Refusal {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit tiny{16, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() override { setrlimit(RLIMIT_FSIZE, &usual); }
-
-private:
-    rlimit usual{};
-};
-
-/// A folder in which no new file can be made. Its permissions stop most users; for the superuser, whom they do not
-/// stop, the name of the draft is taken as well, by a folder that is not empty and so outlives a cleanup.
-class ReadOnlyFolder final : public Refusal {
-public:
-    ReadOnlyFolder() {
-        std::filesystem::create_directory(draft);
-        StaticUtils::WriteTextFile((draft / "taken").string(), "", true);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::remove);
-    }
-    ~ReadOnlyFolder() override {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-        std::filesystem::remove_all(draft);
-    }
-
-private:
-    std::filesystem::path folder = StaticUtils::GetAbsolutePath("PlayerModels");
-    std::filesystem::path draft = StaticUtils::GetAbsolutePath(fmt::format("{}.{}.tmp", goldFile, getpid()));
-};
 
 TEST_F(Saves, AFailingSaveLeavesTheOldFileWholeAndIsReportedOnce) {
     const std::function<std::unique_ptr<Refusal>()> refusals[] = {

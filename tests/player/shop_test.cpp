@@ -11,6 +11,7 @@
 #include "player/models/shop_model.h"
 #include "player/models/statistic_model.h"
 #include "player/player_fixture.h"
+#include "player/save_refusals.h"
 
 namespace redoubt {
 namespace {
@@ -120,6 +121,54 @@ TEST_F(Shop, EachStepOfTheChainIsGrantedOnce) {
     Restart();
     EXPECT_TRUE(EventController::IsCompletedEventEndless(EventIndex::black_friday_reward));
     EXPECT_EQ(Gold(), 1080);
+}
+
+TEST_F(Shop, ASaleThatCannotBeSavedLeavesThePlayerAsBefore) {
+    struct Case {
+        const char* product;
+        std::function<std::unique_ptr<Refusal>()> refuse;
+        int gold;
+    };
+    const auto fullDisk = [] { return std::make_unique<FullDisk>(); };
+    // One that refuses a later file than others of the grant, which are written and must be written back.
+    const auto refused = [](const char* model) {
+        return [=] { return std::make_unique<ReadOnlyFolder>(fmt::format("PlayerModels/{}.bin", model)); };
+    };
+    const Case cases[] = {
+        {"gold_pile", fullDisk, 700},
+        {"gold_pile", refused("StatisticModel"), 700},
+        {"starter", refused("ShopModel"), 300},
+        {"attendance", fullDisk, 0},
+        {"attendance", refused("StatisticModel"), 0},
+        {"cash_step", fullDisk, 40},
+        {"cash_step", refused("EventEndlessModel"), 40},
+    };
+    for (const auto& [product, refuse, paid] : cases) {
+        SCOPED_TRACE(product);
+        Restart();
+        const std::string before = Manager().Encode();
+        const std::int64_t gold = Gold();
+        dialogs->notices.clear();
+        dialogs->toasts.clear();
+        server->isLoggedIn = true;
+        server->models.clear();
+        {
+            const auto refusal = refuse();
+            EXPECT_ANY_THROW(Buy(product));
+            EXPECT_EQ(Manager().Encode(), before);
+        }
+        EXPECT_TRUE(dialogs->notices.empty());
+        EXPECT_TRUE(dialogs->toasts.empty()) << "the store tells the player";
+        EXPECT_TRUE(server->models.empty()) << "the cloud is not sent what the disk lacks";
+        Restart();
+        EXPECT_EQ(Manager().Encode(), before);
+
+        Buy(product);
+        EXPECT_EQ(dialogs->notices.size(), 1u);
+        Restart();
+        EXPECT_EQ(Gold(), gold + paid);
+        EXPECT_NE(Manager().Encode(), before);
+    }
 }
 
 }  // namespace

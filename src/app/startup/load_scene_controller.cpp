@@ -20,6 +20,7 @@
 #include "player/controllers/notification_controller.h"
 #include "player/models/setting_model.h"
 #include "player/saves/player_model_manager.h"
+#include "player/saves/upload_hold.h"
 #include "tutorial/flow/tutorial_manager.h"
 #include "widgets/audio/audio_controller.h"
 #include "widgets/scenes/game_scenes.h"
@@ -93,6 +94,9 @@ Task<bool> LoadSceneController::Login() {
     auto& settings = GetPlayerModel<SettingModel>();
     const bool followsDeletion = settings.lastLoginStatus == ServerAPIResponseStatus::deleted_user;
     if (result.loginSuccess && followsDeletion) {
+        // Logged in on the blank saves until the logout, which may first wait for the player to sign in again: nothing
+        // of them goes up meanwhile.
+        const UploadHold blankSaves;
         settings.needToLogin = false;
         if (result.loginStatusCode == ServerAPIResponseStatus::new_login) co_await DeleteSignInUser();
         co_await ServerAPIController::instance->Logout();

@@ -8,6 +8,7 @@
 #include "online/server/server_api_controller.h"
 #include "player/controllers/setting_controller.h"
 #include "player/models/setting_model.h"
+#include "player/saves/upload_hold.h"
 #include "widgets/kit.h"
 
 namespace redoubt {
@@ -65,6 +66,9 @@ Task<> RestoreOrBackOut(ServerAPIResponseStatus login) {
 Task<> CancelAndRestore(Ref<BasePopup> notice) {
     AskAgainAtTheNextStart();
     co_await AskToCancel();
+    // Until the copy is back, the saves here are blank: held from before the login, whose token would let them go up
+    // over the copy that the download is still to bring, and held on through the reload.
+    const UploadHold blankSaves;
     const auto login = co_await Server().Login(true);
     // Such a login has opened its notice again, over this one.
     if (login.restrictAccess) co_return;

@@ -3,7 +3,9 @@
 #include "framework/scenes/game_reloader.h"
 #include "menu/account/server_wait.h"
 #include "online/server/server_api_controller.h"
+#include "player/controllers/setting_controller.h"
 #include "player/models/currency_model.h"
+#include "player/models/setting_model.h"
 #include "player/saves/player_model_manager.h"
 
 namespace redoubt {
@@ -18,7 +20,11 @@ Task<CloudCopy> CloudCopy::Download() {
 }
 
 void CloudCopy::Apply() const {
+    // How this device's last login went is the device's own: a copy that an older game sent may still hold a deletion
+    // that is long over, which would log the player out at the next start.
+    const ServerAPIResponseStatus lastLogin = GetPlayerModel<SettingModel>().lastLoginStatus;
     PlayerModelManager::instance->Decode(models, currencies);
+    SettingController::SetLastLoginStatus(lastLogin);
 }
 
 Task<bool> SaveToCloud() {

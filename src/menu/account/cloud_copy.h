@@ -12,7 +12,8 @@ struct CloudCopy {
     static Task<CloudCopy> Download();
 
     bool IsEmpty() const { return models.empty(); }
-    /// Takes the place of the local saves; the game must then reload. A damaged copy throws and changes nothing.
+    /// Takes the place of the local saves, but for how this device's last login went; the game must then reload. A
+    /// damaged copy throws and changes nothing.
     void Apply() const;
 
     /// JSON texts by class name.

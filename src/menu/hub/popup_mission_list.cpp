@@ -13,6 +13,7 @@
 #include "menu/shop/tab_shop_menu_presenter.h"
 #include "menu/tips/popup_game_tip.h"
 #include "online/analytics/firebase_controller.h"
+#include "online/vendors/in_app_store.h"
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/currency_special_controller.h"
 #include "player/controllers/event_controller.h"
@@ -57,6 +58,7 @@ void GreetOncePerRun() {
     if (!std::exchange(*PopupMissionList::isOpenGame, false)) return;
     Dialogs().CheckAllMode();
     FirebaseController::instance->LogErrorLoadGame_MenuScene().Forget();
+    Store().DeliverPending();
     PopupBlackFridayOffer::ShowPopup(OpenDailyRewardIfUnclaimed);
 }
 

@@ -1,6 +1,8 @@
 #include "menu/shop/item_shop_gold_presenter.h"
 
 #include "config/tables/shop_configs.h"
+#include "engine/core/log.h"
+#include "engine/core/port.h"
 #include "menu/shop/popup_purchase.h"
 #include "menu/shop/shop_views.h"
 #include "online/analytics/firebase_controller.h"
@@ -8,6 +10,7 @@
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/shop_controller.h"
 #include "player/controllers/statistic_controller.h"
+#include "player/ports/running_battle.h"
 #include "player/saves/player_model_manager.h"
 #include "widgets/audio/audio_controller.h"
 #include "widgets/localization/localize_helper.h"
@@ -75,9 +78,19 @@ void ItemShopGoldPresenter::BuyItemByGold(int count) {
     const std::string saleId = FirebaseController::GenerateLogID();
     const auto [freeUse, paidUse] = StatisticController::GetGoldUse(cost);
 
-    AbilityController::AddAbility(ability, units);
-    CurrencyController::SubCurrencyGold(cost);
-    ShopController::AddShopGoldItem(row.index, count);
+    try {
+        PlayerModelManager::instance->SaveTogether([&] {
+            AbilityController::AddAbility(ability, units);
+            CurrencyController::SubCurrencyGold(cost);
+            ShopController::AddShopGoldItem(row.index, count);
+        });
+    } catch (const std::exception& error) {
+        // A random run keeps the items in a stock of its own, which no save holds and so none puts back.
+        if (Port<RunningBattlePort>::Get().GetItemAbility(ability)) AbilityController::AddAbility(ability, -units);
+        Log::Error("[shop] {} x{} was not bought: {}", row.index, count, error.what());
+        AudioController::PlaySound(AudioKey::denied);
+        return ToastManager::DisplayToast("uitext_shop_purchase_not_saved");
+    }
     ShowReceviedReward(count);
 
     FirebaseController& analytics = *FirebaseController::instance;

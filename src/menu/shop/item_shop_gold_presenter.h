@@ -20,6 +20,7 @@ private:
 
     bool IsCanBuyGold(int count) const;
     void HandleBuyByGold(int count);
+    /// A purchase that cannot be saved is not made, and the player is told so.
     void BuyItemByGold(int count);
 
     Ref<LocalizedText> txtAvaiable;

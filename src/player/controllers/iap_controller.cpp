@@ -98,25 +98,31 @@ std::string IAPController::CurrencyCode() {
 }
 
 void IAPController::RewardPlayer(const std::string& productId, std::optional<AttributionParams> eventParams) {
-    if (const auto* offer = ConfigManager::GetConfig<EventOfferConfig>().GetItemWithProductId(productId)) {
-        GrantEventProduct(*offer, EventIndex::black_friday_offer);
-    } else if (const auto* step =
-                   ConfigManager::GetConfig<EventEndlessRewardConfig>().GetItemWithProductId(productId)) {
-        GrantEventProduct(*step, EventIndex::black_friday_reward);
-    } else {
-        GrantShopProduct(Required(ConfigManager::GetConfig<ShopConfig>().GetShopItem(productId), "product", productId),
-                         std::move(eventParams));
-    }
+    std::function<void()> showSuccess;
+    PlayerModelManager::instance->SaveTogether([&] {
+        if (const auto* offer = ConfigManager::GetConfig<EventOfferConfig>().GetItemWithProductId(productId)) {
+            showSuccess = GrantEventProduct(*offer, EventIndex::black_friday_offer);
+        } else if (const auto* step =
+                       ConfigManager::GetConfig<EventEndlessRewardConfig>().GetItemWithProductId(productId)) {
+            showSuccess = GrantEventProduct(*step, EventIndex::black_friday_reward);
+        } else {
+            showSuccess = GrantShopProduct(
+                Required(ConfigManager::GetConfig<ShopConfig>().GetShopItem(productId), "product", productId),
+                std::move(eventParams));
+        }
+    });
+    showSuccess();
     PlayerModelManager::UploadPlayerData().Forget();
 }
 
-void IAPController::GrantEventProduct(const EventProduct& row, EventIndex event) {
+std::function<void()> IAPController::GrantEventProduct(const EventProduct& row, EventIndex event) {
     EventController::GrantPackage(row.index);
     EventController::BuyItemEventByCash(row.productId(), event);
-    ShowNotificationSuccess(row.resource_name);
+    return [&row] { ShowNotificationSuccess(row.resource_name); };
 }
 
-void IAPController::GrantShopProduct(const ShopConfigItem& row, std::optional<AttributionParams> eventParams) {
+std::function<void()> IAPController::GrantShopProduct(const ShopConfigItem& row,
+                                                      std::optional<AttributionParams> eventParams) {
     const std::string saleId = GenerateLogID();
     const auto* package = ShopConfig::shopPackageConfig().GetShopPackageConfigItem(row.index);
     if (ShopController::IsDailyCollectPackage(row)) {
@@ -131,7 +137,7 @@ void IAPController::GrantShopProduct(const ShopConfigItem& row, std::optional<At
     CountPurchase(row, saleId);
     LogIAP(row.productId(), std::move(eventParams));
     ShopController::AddShopCashItem(row.productId(), 1);
-    ShowNotificationSuccess(row, package);
+    return [&row, package] { ShowNotificationSuccess(row, package); };
 }
 
 void IAPController::CountPurchase(const ShopConfigItem& row, const std::string& saleId) const {

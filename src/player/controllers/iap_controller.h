@@ -5,6 +5,7 @@
 #include "framework/localization/text_params.h"
 #include "player/ports/analytics.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@ struct ShopPackageConfigItem;
 /// Grants what the platform's store has sold, and keeps the catalogue prices by which purchases are counted.
 class IAPController : public SceneSingleton<IAPController> {
 public:
-    /// The store calls this once for each completed purchase. Throws for a product that no table has.
+    /// The store calls this once for each completed purchase, and may finish the sale once it returns: the reward is
+    /// saved then. It throws for a product that no table has and when the reward cannot be saved, and the player is
+    /// then left as before it, for the store to deliver the sale again.
     void RewardPlayer(const std::string& productId, std::optional<AttributionParams> eventParams = {});
 
     /// The catalogue's prices in Korea and in the United States; 0, logged, for a product that it lacks.
@@ -36,8 +39,9 @@ public:
 private:
     void Awake() override;
 
-    static void GrantEventProduct(const EventProduct& row, EventIndex event);
-    void GrantShopProduct(const ShopConfigItem& row, std::optional<AttributionParams> eventParams);
+    /// Each grants the product and yields how to tell the player, once the grant is saved.
+    static std::function<void()> GrantEventProduct(const EventProduct& row, EventIndex event);
+    std::function<void()> GrantShopProduct(const ShopConfigItem& row, std::optional<AttributionParams> eventParams);
     void CountPurchase(const ShopConfigItem& row, const std::string& saleId) const;
     static void LogIAP(const std::string& productId, std::optional<AttributionParams> eventParams);
     static void ShowNotificationSuccess(const ShopConfigItem& row, const ShopPackageConfigItem* package);

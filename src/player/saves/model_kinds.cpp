@@ -1,6 +1,7 @@
 #include "player/saves/model_kinds.h"
 
 #include "framework/json/json.h"
+#include "framework/stream/binary_stream.h"
 #include "player/models/ability_model.h"
 #include "player/models/buff_model.h"
 #include "player/models/cheat_model.h"
@@ -16,6 +17,7 @@
 #include "player/models/time_model.h"
 #include "player/models/tower_model.h"
 #include "player/models/tutorial_model.h"
+#include "player/saves/model_file.h"
 
 namespace redoubt {
 
@@ -34,6 +36,16 @@ constexpr ModelKind Kind() {
             },
         .populate = [](std::string_view json,
                        BasePlayerModel& model) { StaticUtils::JsonPopulateAndClear(json, static_cast<Model&>(model)); },
+        .restore =
+            [](BasePlayerModel& model, ByteSpan stored) {
+                // Read into a copy, which keeps what the stored form lacks, and assigned: a read would make every
+                // observable and record anew.
+                Model earlier = static_cast<const Model&>(model);
+                BinaryReader reader(stored);
+                FileStream_binaryReader stream(reader);
+                ReadOrWriteVersioned(stream, earlier);
+                static_cast<Model&>(model) = earlier;
+            },
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/bytes.h"
 #include "player/models/base_player_model.h"
 
 #include <memory>
@@ -17,6 +18,9 @@ struct ModelKind {
     std::unique_ptr<BasePlayerModel> (*create)();
     std::string (*toJson)(const BasePlayerModel& model, bool friendly);
     void (*populate)(std::string_view json, BasePlayerModel& model);
+    /// Gives the model the state of its stored form (see `ReadOrWriteVersioned`), set into the observables and records
+    /// that it already holds wherever they are still there, so that whoever follows them still does.
+    void (*restore)(BasePlayerModel& model, ByteSpan stored);
 };
 
 /// The sixteen classes, in the order in which they are loaded, written and uploaded.

@@ -75,12 +75,63 @@ void PlayerModelManager::WriteModel(BasePlayerModel& model) {
     if (slot == lModels.end()) Fail("this {} is not the player's, and is not written", KindOf(model).name);
     if (!slot->isLoaded) Fail("{} is not loaded yet, and is not written over its file", slot->name);
 
+    if (isHoldingBack) {
+        slot->isHeldBack = true;
+        return;
+    }
     try {
         folder.Write(model);
         isFailingToSave = false;
     } catch (...) {
-        if (isLoaded && !std::exchange(isFailingToSave, true))
+        if (isLoaded && !std::exchange(isFailingToSave, true) && !isWritingTogether)
             Port<PlayerDialogsPort>::Get().DisplayToast("uitext_save_failed");
+        throw;
+    }
+}
+
+namespace {
+
+Bytes StoredForm(BasePlayerModel& model) {
+    BinaryWriter writer;
+    FileStream_binaryWriter stream(writer);
+    ReadOrWriteVersioned(stream, model);
+    return std::move(writer.bytes);
+}
+
+}  // namespace
+
+void PlayerModelManager::SaveTogether(const std::function<void()>& change) {
+    if (isHoldingBack || isWritingTogether) return change();
+
+    std::vector<Bytes> before;
+    for (Slot& slot : lModels) before.push_back(slot.isLoaded ? StoredForm(*slot.model) : Bytes());
+    std::vector<Slot*> written;
+    try {
+        isHoldingBack = true;
+        change();
+        isHoldingBack = false;
+        isWritingTogether = true;
+        for (Slot& slot : lModels) {
+            if (!std::exchange(slot.isHeldBack, false)) continue;
+            WriteModel(*slot.model);
+            written.push_back(&slot);
+        }
+        isWritingTogether = false;
+    } catch (...) {
+        isHoldingBack = isWritingTogether = false;
+        for (std::size_t i = 0; i < lModels.size(); ++i) {
+            Slot& slot = lModels[i];
+            slot.isHeldBack = false;
+            if (slot.isLoaded && StoredForm(*slot.model) != before[i])
+                KindOf(*slot.model).restore(*slot.model, before[i]);
+        }
+        for (Slot* slot : written) {
+            try {
+                folder.Write(*slot->model);
+            } catch (const std::exception& error) {
+                Log::Error("[save] {} keeps a change that was undone: {}", slot->name, error.what());
+            }
+        }
         throw;
     }
 }

@@ -9,6 +9,7 @@
 #include "player/saves/save_folder.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ public:
     /// A failure is shown to the player, once until saving works again, and thrown.
     void WriteModel(BasePlayerModel& model);
     void WriteAllModel();
+    /// Runs `change` with the saves that it makes held back, and then writes them one after another. When the change
+    /// or one of those writes fails, every model is put back as its file had it before, in memory and on disk, and the
+    /// error goes on to the caller, who tells the player: the models' own message is not shown then. Within another
+    /// such change it simply runs.
+    void SaveTogether(const std::function<void()>& change);
     /// Deletes every file. The models in memory keep their state; the caller reloads the game or overwrites them.
     void ClearAllModels();
 
@@ -82,7 +88,8 @@ private:
     struct Slot {
         std::string_view name;
         std::unique_ptr<BasePlayerModel> model;
-        bool isLoaded = false;  ///< Until then it holds no player's state, and writing it would wipe the file.
+        bool isLoaded = false;    ///< Until then it holds no player's state, and writing it would wipe the file.
+        bool isHeldBack = false;  ///< A change that saves together has saved it.
     };
 
     std::size_t IndexOf(std::string_view name) const;
@@ -97,6 +104,8 @@ private:
     SaveRecovery recovery = SaveRecovery::none;
     bool isLoaded = false;
     bool isFailingToSave = false;
+    bool isHoldingBack = false;
+    bool isWritingTogether = false;
     /// Held for this manager's saves only: a reload or a new start begins with none.
     int uploadHolds = 0;
 
