@@ -143,6 +143,20 @@ TEST_F(Tasks, ASerialJobRunsOnceMoreAfterARunForTheAsksThatCameMeanwhile) {
     EXPECT_THAT(errors, ElementsAre());
 }
 
+TEST_F(Tasks, ASerialJobWhoseRunIsCancelledCancelsItsAsksAndRunsAgain) {
+    std::deque<TaskCompletionSource<int>> runs;
+    SerialJob<int> job([&runs] { return Answered(runs.emplace_back()); });
+    const Task<int> cut = job.Run();
+    const Task<int> waiting = job.Run();
+    runs[0].Cancel();
+    EXPECT_TRUE(cut.IsCancelled());
+    ASSERT_EQ(runs.size(), 2u) << "the asks that came meanwhile still have their run";
+    runs[1].SetResult(2);
+    EXPECT_EQ(waiting.Result(), 2);
+    EXPECT_FALSE(job.IsBusy());
+    EXPECT_THAT(errors, ElementsAre());
+}
+
 TEST(Shutdown, FreesTasksThatWouldWaitForEver) {
     const auto held = std::make_shared<int>();
     {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "account_game.h"
 #include "engine/platform/application.h"
@@ -113,6 +115,16 @@ protected:
         game.TapLogin();
         game.Tap("btnChooseServer");
         ExpectCloudCopyRestored();
+    }
+
+    /// An upload sends one request for each of them.
+    static int ModelCount() { return static_cast<int>(PlayerModelManager::GetListModelNames().size()); }
+
+    /// The uploads go on after a reload, as they did before it.
+    void ExpectUploadsToGoOn() {
+        const auto upload = PlayerModelManager::UploadPlayerData();
+        game.Until([&] { return upload.IsDone(); }, "an upload after the reload", 10);
+        EXPECT_EQ(upload.Result(), ServerAPIResponseStatus::success);
     }
 
     /// A fault for the request that stops the flow: refused by the server or never answered.
@@ -231,8 +243,7 @@ until-gone PopupServerWait 5
 
 TEST_F(Account, AnUploadAskedForWhileOneRunsFollowsItWithTheSavesAsTheyAreThen) {
     // The first upload's models arrive late, after those of the second if both were under way at once.
-    const int models = static_cast<int>(PlayerModelManager::GetListModelNames().size());
-    game.Server().Inject({.action = "game/save", .delayMs = 1500, .times = models});
+    game.Server().Inject({.action = "game/save", .delayMs = 1500, .times = ModelCount()});
     Task<ServerAPIResponseStatus> later;
     game.OnASlowNetwork([&] {
         game.Settings().nickName.Set("Older");
@@ -251,39 +262,114 @@ TEST_F(Account, AnUploadAskedForWhileOneRunsFollowsItWithTheSavesAsTheyAreThen) 
     EXPECT_THAT(download.Result().models.at("SettingModel"), HasSubstr(R"("Newest")"));
 }
 
-/// The upload that a purchase started is answered late, by the HTTP status of the parameter.
-class LogoutAfterAPurchase : public Account, public testing::WithParamInterface<int> {};
+/// The upload that a purchase started is answered late, by the HTTP status of the parameter, while the player goes on.
+class AfterAPurchase : public Account, public testing::WithParamInterface<int> {
+protected:
+    static constexpr std::int64_t paidGold = 5000;
 
-TEST_P(LogoutAfterAPurchase, WaitsBehindTheHoldForItsUpload) {
-    const bool isAnswered = GetParam() == 200;
-    constexpr int paidGold = 5000;
-    const int models = static_cast<int>(PlayerModelManager::GetListModelNames().size());
-    const auto errors = game.CollectErrors([&] {
-        game.Server().Inject({.action = "game/save", .httpStatus = GetParam(), .delayMs = 1500, .times = models});
+    bool IsAnswered() const { return GetParam() == 200; }
+
+    /// Buys, as far as the saves go, and has the upload's models answered late; `then` comes while they are on their
+    /// way, and `meanwhile` half a second later.
+    void BuyAndThen(const std::function<void()>& then, const std::function<void()>& meanwhile = [] {}) {
+        game.Server().Inject({.action = "game/save", .httpStatus = GetParam(), .delayMs = 1500, .times = ModelCount()});
         game.OnASlowNetwork([&] {
             CurrencyController::SetCurrencyGold(paidGold);
+            game.Settings().nickName.Set("Buyer");
             PlayerModelManager::UploadPlayerData().Forget();
             game.Step(2);
-            game.Tap("btnLogin");
+            then();
             game.Wait(0.5);
             ASSERT_TRUE(Http::HasPendingRequests());
-            EXPECT_TRUE(game.IsShown("PopupServerWait"));
-            EXPECT_FALSE(game.CanTap("PopupSettings/btnClose"));
-            EXPECT_TRUE(AccountGame::IsLoggedIn()) << "logged out, the upload could not send the balance";
+            EXPECT_TRUE(game.IsShown("PopupServerWait")) << "the upload is waited for behind the hold";
+            meanwhile();
         });
+    }
+
+    /// Once every request has been answered: the cloud copy's gold, and whether its settings are the buyer's.
+    std::pair<std::int64_t, bool> Cloud() {
+        game.Wait(2);
+        const auto download = CloudCopy::Download();
+        game.Until([&] { return download.IsDone(); }, "the cloud copy");
+        return {download.Result().currencies.begin()->second,
+                download.Result().models.at("SettingModel").find(R"("Buyer")") != std::string::npos};
+    }
+};
+
+TEST_P(AfterAPurchase, ALogoutWaitsBehindTheHoldForTheUpload) {
+    const auto errors = game.CollectErrors([&] {
+        BuyAndThen([&] { game.Tap("btnLogin"); },
+                   [&] {
+                       EXPECT_FALSE(game.CanTap("PopupSettings/btnClose"));
+                       EXPECT_TRUE(AccountGame::IsLoggedIn()) << "logged out, the upload could not send the balance";
+                   });
         game.UntilReloaded();
     });
-    EXPECT_EQ(errors.size(), isAnswered ? 0u : 1u) << "a failed upload fails as it did";
+    EXPECT_EQ(errors.size(), IsAnswered() ? 0u : 1u) << "a failed upload fails as it did";
     EXPECT_FALSE(game.IsLoggedIn());
     EXPECT_EQ(StageController::GetStageMaxUnock(GameModeType::normal), 1) << "the saves are wiped all the same";
 
     game.OpenSettings();
     game.TapLogin();
     game.Until("PopupChooseData");
-    EXPECT_EQ(GoldInCloud(), isAnswered ? paidGold : cloudGold);
+    EXPECT_EQ(GoldInCloud(), IsAnswered() ? paidGold : cloudGold);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LogoutAfterAPurchase, testing::Values(200, 502),
+TEST_P(AfterAPurchase, ACloudLoadWaitsForTheUploadAndTakesTheCopyThatItLeaves) {
+    const auto errors = game.CollectErrors([&] {
+        game.Tap("btnCloudSave");
+        BuyAndThen([&] {
+            game.Tap("btnLoad");
+            game.Tap("btnYes");
+        });
+        game.UntilReloaded();
+    });
+    EXPECT_EQ(errors.size(), IsAnswered() ? 0u : 1u) << "a failed upload fails as it did";
+    // Answered, the upload leaves the purchase in the cloud; failed, the cloud copy as it was. Either is loaded whole.
+    const std::int64_t gold = IsAnswered() ? paidGold : cloudGold;
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(game.Settings().nickName.Get() == "Buyer", IsAnswered());
+    EXPECT_EQ(Cloud(), std::pair(gold, IsAnswered())) << "the cloud holds what the device has loaded";
+    ExpectUploadsToGoOn();
+}
+
+TEST_P(AfterAPurchase, AnAccountDeletionWaitsForTheUploadSoThatACancellationRestoresTheSaves) {
+    const auto errors = game.CollectErrors([&] {
+        AskForDeletion();
+        BuyAndThen([&] { game.Tap("PopupDeleteAccount/btnYes"); });
+        EXPECT_FALSE(Application::IsQuitRequested());
+        game.Until(Application::IsQuitRequested, "the game to quit");
+    });
+    EXPECT_EQ(errors.size(), IsAnswered() ? 0u : 1u) << "a failed upload fails as it did, and the deletion goes on";
+
+    game.Relaunch();
+    if (game.IsShown("TestDialog")) game.Tap("TestDialog/btnAccept");
+    game.Until("PopupDeletedAccount");
+    CancelDeletion();
+    game.UntilReloaded();
+    EXPECT_EQ(Gold(), IsAnswered() ? paidGold : cloudGold) << "the cloud copy is the saves as the upload left them";
+    EXPECT_EQ(game.Settings().nickName.Get() == "Buyer", IsAnswered());
+}
+
+TEST_F(Account, AnUploadCutShortByTheReloadOfACloudLoadLetsTheNextOnesGo) {
+    game.Tap("btnCloudSave");
+    game.Server().Inject({.action = "game/get", .delayMs = 1000});
+    game.OnASlowNetwork([&] {
+        game.Tap("btnLoad");
+        game.Tap("btnYes");
+        game.Wait(0.5);
+        // As a sale that the store delivers by itself would, while the copy is on its way.
+        game.Server().Inject({.action = "game/save", .delayMs = 3000, .times = ModelCount()});
+        PlayerModelManager::UploadPlayerData().Forget();
+        game.UntilReloaded();
+    });
+    ExpectUploadsToGoOn();
+    game.OpenSettings();
+    LogOut();
+    EXPECT_FALSE(game.IsLoggedIn());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AfterAPurchase, testing::Values(200, 502),
                          [](const auto& status) { return status.param == 200 ? "Answered" : "Failed"; });
 
 TEST_F(Account, DeletionNeedsTheExactPhraseAndCanBeCancelledAtTheNextStart) {

@@ -9,7 +9,8 @@
 namespace redoubt {
 
 /// Runs a job one at a time. A run asked for while one goes on makes one more run after it, which every ask until it
-/// starts shares; so each ask is answered by a run that began after it, and the job never overlaps itself.
+/// starts shares; so each ask is answered by a run that began after it, and the job never overlaps itself. A run that
+/// is cancelled cancels its asks.
 ///
 /// It must outlive its runs: keep it in a `Global`, whose reset comes after every task has been ended.
 template <class T>
@@ -36,11 +37,15 @@ private:
         while (next) {
             const TaskCompletionSource<T> answer = *std::exchange(next, std::nullopt);
             try {
-                if constexpr (std::is_void_v<T>) {
-                    co_await job();
+                // A run that ends with its owner (a reload) ends its asks the same way, and the next one goes all the
+                // same: else the job would stay busy for good.
+                const Task<T> run = job();
+                if (!co_await run.SuppressCancellation()) {
+                    answer.Cancel();
+                } else if constexpr (std::is_void_v<T>) {
                     answer.SetResult();
                 } else {
-                    answer.SetResult(co_await job());
+                    answer.SetResult(run.Result());
                 }
             } catch (...) {
                 answer.SetException(std::current_exception());

@@ -100,7 +100,7 @@ Task<> LogIn() {
 /// Once the local saves are wiped the cloud copy is all that is left of them, so an upload that runs is let finish
 /// first, or fail as its requests do.
 Task<> LogOutAndStartAfresh() {
-    co_await WaitUntil([] { return !PlayerModelManager::IsUploading(); });
+    co_await PlayerModelManager::UntilUploaded();
     co_await ServerAPIController::instance->Logout();
     PlayerModelManager::instance->ClearAllModels();
     GameReloader::instance->Reload();

@@ -3,13 +3,17 @@
 #include "menu/account/cloud_copy.h"
 #include "menu/account/server_wait.h"
 #include "menu/shop/shop_views.h"
+#include "player/saves/player_model_manager.h"
 #include "widgets/dialogs/popup_yes_no_ok.h"
 
 namespace redoubt {
 
 namespace {
 
+/// An upload that runs is let finish first, or fail as its requests do: else its late requests would mix with the
+/// copy on its way, or land after it and leave the cloud with the saves that the copy has just replaced.
 Task<> RestoreFromCloud() {
+    co_await PlayerModelManager::UntilUploaded();
     const CloudCopy copy = co_await CloudCopy::Download();
     if (copy.IsEmpty()) co_return;
     copy.Apply();

@@ -4,9 +4,21 @@
 #include "menu/account/account_notices.h"
 #include "menu/account/server_wait.h"
 #include "online/server/server_api_controller.h"
+#include "player/saves/player_model_manager.h"
 #include "widgets/kit.h"
 
 namespace redoubt {
+
+namespace {
+
+/// The cloud copy is all that a cancellation can bring back, so an upload that runs is let finish first, or fail as its
+/// requests do: once the account is gone, its late requests would be refused and leave the copy half old.
+Task<> DeleteAfterTheUpload() {
+    co_await PlayerModelManager::UntilUploaded();
+    co_await Accepted(ServerAPIController::instance->DeleteAccount(PopupDeleteAccount::deleteAfterDays));
+}
+
+}  // namespace
 
 View PopupDeleteAccount::Build() {
     constexpr const char* phraseKey = "uitext_account_delete_phrase";
@@ -30,9 +42,8 @@ void PopupDeleteAccount::Start() {
 }
 
 Task<> PopupDeleteAccount::Delete() {
-    const auto request = [] { return Accepted(ServerAPIController::instance->DeleteAccount(deleteAfterDays)); };
     btnYes->SetInteractable(false);
-    const bool isDeleted = co_await WaitForServer(request, "uitext_account_delete_failed");
+    const bool isDeleted = co_await WaitForServer(DeleteAfterTheUpload, "uitext_account_delete_failed");
     btnYes->SetInteractable(true);
     if (!isDeleted) co_return;
     ServerAPIController::ClearPlayerData();

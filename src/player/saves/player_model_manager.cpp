@@ -152,6 +152,10 @@ bool PlayerModelManager::IsUploading() {
     return uploads->IsBusy();
 }
 
+Wait PlayerModelManager::UntilUploaded() {
+    return WaitUntil([] { return !IsUploading(); });
+}
+
 Task<ServerAPIResponseStatus> PlayerModelManager::SendSaves() {
     GameServerPort& server = Port<GameServerPort>::Get();
     if (!server.IsLoggedIn() || UploadHold::IsHeld()) co_return ServerAPIResponseStatus::invalid_user_token;

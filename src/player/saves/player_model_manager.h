@@ -70,6 +70,8 @@ public:
     static Task<ServerAPIResponseStatus> UploadPlayerData();
     /// Whether an upload goes on or waits to.
     static bool IsUploading();
+    /// Ends once no upload goes on or waits to, as the last one's requests are answered or fail.
+    static Wait UntilUploaded();
     /// Applies a cloud copy to the models and writes them; the game must then reload. With one bad entry it throws and
     /// changes nothing.
     void Decode(const OrderedMap<std::string, std::string>& dicModel,
