@@ -6,10 +6,10 @@
 
 namespace redoubt {
 
-void TellUnsavedPurchase(std::string_view what, const std::exception& error) {
-    Log::Error("[shop] {} was not bought: {}", what, error.what());
+void TellUnsavedPurchase(std::string_view what, const std::exception& error, std::string_view messageKey) {
+    Log::Error("[shop] {} was not made: {}", what, error.what());
     AudioController::PlaySound(AudioKey::denied);
-    ToastManager::DisplayToast("uitext_shop_purchase_not_saved");
+    ToastManager::DisplayToast(std::string(messageKey));
 }
 
 }  // namespace redoubt
