@@ -257,15 +257,11 @@ TEST_F(Shop, AnAttendanceDayThatCannotBeSavedStaysToBeCollected) {
     game.Tap("btnOpenPackageAttendance");
     game.Wait(0.5);
     PayInStore("PopupAttendance/btnBuy");
-    const std::function<std::unique_ptr<Refusal>()> refusals[] = {
-        [] { return std::make_unique<FullDisk>(); },
-        // The day is saved before the gold, and is taken back from its file too.
-        [] { return std::make_unique<ReadOnlyFolder>("PlayerModels/CurrencyModel.bin"); },
-    };
-    for (const auto& refuse : refusals) {
-        SCOPED_TRACE(&refuse - refusals);
+    const auto refusals = RefusalsOfAPurchase();
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        SCOPED_TRACE(i);
         {
-            const auto refusal = refuse();
+            const auto refusal = refusals[i]();
             game.Tap(claim(1));
             game.Expect("could not be saved");
         }
@@ -292,15 +288,11 @@ TEST_F(Shop, AGoldPurchaseThatCannotBeSavedIsNotMadeSaysSoAndClosesItsDialog) {
     const int held = Stock(AbilityIndex::hammer);
     const int lot = ShopRow("hammer").item_count;
     Open("item");
-    const std::function<std::unique_ptr<Refusal>()> refusals[] = {
-        [] { return std::make_unique<FullDisk>(); },
-        // The items are saved before the gold, and are taken back from their file too.
-        [] { return std::make_unique<ReadOnlyFolder>("PlayerModels/CurrencyModel.bin"); },
-    };
-    for (const auto& refuse : refusals) {
-        SCOPED_TRACE(&refuse - refusals);
+    const auto refusals = RefusalsOfAPurchase();
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        SCOPED_TRACE(i);
         {
-            const auto refusal = refuse();
+            const auto refusal = refusals[i]();
             game.Tap("hammer/btnBuy");
             game.Tap("btnAdd");
             game.Tap("PopupPurchase/btnBuy");

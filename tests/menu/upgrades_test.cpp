@@ -93,15 +93,11 @@ TEST(UpgradeTree, AStatThatCannotBeSavedIsNotBoughtAndSaysSo) {
                                                   UpgradeType::damage);
     };
     const int before = level();
-    const std::function<std::unique_ptr<Refusal>()> refusals[] = {
-        [] { return std::make_unique<FullDisk>(); },
-        // The turret is saved before the gold, and is taken back from its file too.
-        [] { return std::make_unique<ReadOnlyFolder>("PlayerModels/CurrencyModel.bin"); },
-    };
-    for (const auto& refuse : refusals) {
-        SCOPED_TRACE(&refuse - refusals);
+    const auto refusals = RefusalsOfAPurchase();
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        SCOPED_TRACE(i);
         {
-            const auto refusal = refuse();
+            const auto refusal = refusals[i]();
             game.Tap("btnBuy");
             game.Expect("Nothing was bought");
         }
