@@ -251,19 +251,48 @@ TEST_F(Shop, TheAttendancePackagePaysEachDayOnceAndCanThenBeBoughtAgain) {
     EXPECT_FALSE(game.IsShown("day2/objPurchased"));
 }
 
+TEST_F(Shop, AnAttendanceDayThatCannotBeSavedStaysToBeCollected) {
+    const auto claim = [](int day) { return fmt::format("day{}/btnRecevieds1", day); };
+    Open("package");
+    game.Tap("btnOpenPackageAttendance");
+    game.Wait(0.5);
+    PayInStore("PopupAttendance/btnBuy");
+    const auto refusals = RefusalsOfAPurchase();
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        SCOPED_TRACE(i);
+        {
+            const auto refusal = refusals[i]();
+            game.Tap(claim(1));
+            game.Expect("could not be saved");
+        }
+        EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
+        EXPECT_EQ(Gold(), 950);
+        EXPECT_FALSE(IsGrey(game, claim(1)));
+        game.Wait(4);
+    }
+
+    game.Tap(claim(1));
+    Dismiss("PopupReceviedReward");
+    EXPECT_EQ(Gold(), 950 + 800);
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    EXPECT_EQ(Gold(), 950 + 800);
+    DismissGreetings();
+    Open("package");
+    game.Tap("btnOpenPackageAttendance");
+    game.Wait(0.5);
+    EXPECT_TRUE(IsGrey(game, claim(1)));
+}
+
 TEST_F(Shop, AGoldPurchaseThatCannotBeSavedIsNotMadeSaysSoAndClosesItsDialog) {
     const int held = Stock(AbilityIndex::hammer);
     const int lot = ShopRow("hammer").item_count;
     Open("item");
-    const std::function<std::unique_ptr<Refusal>()> refusals[] = {
-        [] { return std::make_unique<FullDisk>(); },
-        // The items are saved before the gold, and are taken back from their file too.
-        [] { return std::make_unique<ReadOnlyFolder>("PlayerModels/CurrencyModel.bin"); },
-    };
-    for (const auto& refuse : refusals) {
-        SCOPED_TRACE(&refuse - refusals);
+    const auto refusals = RefusalsOfAPurchase();
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        SCOPED_TRACE(i);
         {
-            const auto refusal = refuse();
+            const auto refusal = refusals[i]();
             game.Tap("hammer/btnBuy");
             game.Tap("btnAdd");
             game.Tap("PopupPurchase/btnBuy");

@@ -9,7 +9,9 @@
 #include "player/controllers/currency_special_controller.h"
 #include "player/controllers/skill_card_controller.h"
 #include "player/controllers/upgrade_controller.h"
+#include "player/save_refusals.h"
 #include "support/game/battle_game.h"
+#include "widgets/scenes/game_scenes.h"
 
 namespace redoubt {
 namespace {
@@ -77,6 +79,37 @@ TEST(UpgradeTree, BuyingAStatTakesGoldAndOpensTheNext) {
 
     CurrencyController::AddCurrencyGold(5);
     EXPECT_TRUE(game.CanTap("btnBuy"));
+}
+
+TEST(UpgradeTree, AStatThatCannotBeSavedIsNotBoughtAndSaysSo) {
+    HubGame game([] {
+        SetStat(ObjectIndex::machine_gun_01, 0, {{1, 0}, {1.07, 60}, {1.125, 45}});
+        CurrencyController::SetCurrencyGold(100);
+    });
+    game.Tap("btnUpgrade");
+    game.Tap("machine_gun_01.damage");
+    const auto level = [] {
+        return UpgradeController::GetLevelUpgrade(ObjectType::machine_gun_tower, ObjectIndex::machine_gun_01,
+                                                  UpgradeType::damage);
+    };
+    const int before = level();
+    const auto refusals = RefusalsOfAPurchase();
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        SCOPED_TRACE(i);
+        {
+            const auto refusal = refusals[i]();
+            game.Tap("btnBuy");
+            game.Expect("Nothing was bought");
+        }
+        EXPECT_EQ(level(), before);
+        EXPECT_EQ(game.TextOf("txtCurrency"), "100");
+        game.Expect("0% -> +7%");
+        EXPECT_EQ(game.TextOf("btnBuy"), "Unlock");
+    }
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    EXPECT_EQ(level(), before);
+    EXPECT_EQ(CurrencyController::GetCurrencyGold(), 100);
 }
 
 TEST(UpgradeTree, StarsTurnRedAboveFiveAndTheTopLevelIsNotForSale) {
@@ -211,6 +244,29 @@ TEST(SkillCards, UnlockingOneSpendsStarsAndGoldAndOpensTheNext) {
     EXPECT_FALSE(game.IsShown("cannon_increase_attack/objNonOwer"));
     EXPECT_FALSE(game.IsShown(next + "/objLock"));
     EXPECT_EQ(LitLines(game), litBefore + 1);
+}
+
+TEST(SkillCards, ACardThatCannotBeSavedIsNotBoughtAndSaysSo) {
+    HubGame game([] {
+        Veteran();
+        LevelsOf(SkillCardIndex::cannon_increase_attack)[1].skill_card_upgrade_gold_cost = 30;
+    });
+    OpenSkillCards(game);
+    game.Tap("cannon_increase_attack");
+    {
+        // The card is saved before the gold, and is taken back from its file too.
+        const ReadOnlyFolder refusal("PlayerModels/CurrencyModel.bin");
+        game.Tap("btnBuy");
+        game.Expect("Nothing was bought");
+    }
+    EXPECT_EQ(game.TextOf("txtStar"), "17");
+    EXPECT_EQ(game.TextOf("txtCurrency"), "50000");
+    EXPECT_EQ(game.TextOf("btnBuy"), "Unlock");
+    EXPECT_TRUE(game.IsShown("cannon_increase_attack/objNonOwer"));
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    EXPECT_FALSE(SkillCardController::IsSkillCardUnlock(SkillCardIndex::cannon_increase_attack));
+    EXPECT_EQ(SkillCardController::GetSkillCardLevel(SkillCardIndex::cannon_increase_attack), 0);
 }
 
 TEST(SkillCards, LevelsThatCostNothingStopAtTheTop) {

@@ -7,7 +7,10 @@
 #include <unistd.h>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace redoubt {
 
@@ -53,5 +56,12 @@ private:
     std::filesystem::path folder = StaticUtils::GetAbsolutePath("PlayerModels");
     std::filesystem::path draft;
 };
+
+/// The two ways in which a purchase's saves fail: a full disk, which refuses its first file, and a refused gold file,
+/// which comes after the purchase's other files have been written, so that those must be written back.
+inline std::vector<std::function<std::unique_ptr<Refusal>()>> RefusalsOfAPurchase() {
+    return {[] { return std::make_unique<FullDisk>(); },
+            [] { return std::make_unique<ReadOnlyFolder>("PlayerModels/CurrencyModel.bin"); }};
+}
 
 }  // namespace redoubt

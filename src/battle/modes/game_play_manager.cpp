@@ -35,7 +35,8 @@ GamePlayManager::GamePlayManager(GameModeType mode)
       TurretMove(static_cast<BattleState&>(*this)) {}
 
 void GamePlayManager::Start() {
-    Subscribe(Interval(1), [] { StatisticController::AddStatistic(StatisticType::playtime_stack, 1); });
+    Subscribe(Interval(1),
+              [] { SaveAndPlayOn([] { StatisticController::AddStatistic(StatisticType::playtime_stack, 1); }); });
     Subscribe(Application::OnPause(), [this](bool paused) { OnApplicationPause(paused); });
     Subscribe(Application::OnQuit(), [this] { OnApplicationQuit(); });
     Subscribe(abilitySelect, [this](AbilityIndex ability) { OnAbilitySelected(ability); });
@@ -95,7 +96,7 @@ Task<> GamePlayManager::RestartStage() {
 void GamePlayManager::EndStage() {
     CriticalOverrides::ClearDataCheat();
     Port<BalanceLogPort>::Get().AddLogData();
-    MissionController::Save();
+    SaveAndPlayOn(MissionController::Save);
     ClickTilePopupManager::instance->CloseAllPopup();
 }
 
@@ -186,6 +187,14 @@ void GamePlayManager::ReceviedObjectDestroy(Vec2 worldPos, std::int64_t value) {
     AddCurrency(value);
     AddCoinEarn(value);
     InfoObjectPresenter::instance->SpawnRewardDestroy(worldPos, static_cast<float>(value));
+}
+
+void GamePlayManager::SaveAndPlayOn(const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const std::exception& error) {
+        Log::Warning("[battle] a save failed, and the battle goes on: {}", error.what());
+    }
 }
 
 void GamePlayManager::AddAmountAd(int amount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -135,6 +136,9 @@ protected:
     void ReopenMenuOnThisMode() const;
     /// Sends the player's data to the cloud. It outlives the battle, and its failure is only logged.
     static Task<> UploadProgress();
+    /// Runs one of the battle's own saves. One that fails, as on a full disk, does not stop the battle: what it could
+    /// not write stays in memory for the next save that works, and the saves have told the player.
+    static void SaveAndPlayOn(const std::function<void()>& save);
     /// The fields of a play's report that are the same in every mode.
     PlayEndEvent DescribePlayEnd(ResultPlayContentType result) const;
     /// Cancelled when the stage starts again.

@@ -49,7 +49,7 @@ void GamePlayManager::SetWave(int wave) {
 void GamePlayManager::NextWave(int nextWave) {
     Port<BalanceLogPort>::Get().SetHaveValue();
     SetWave(waveCurrent.Get() + nextWave);
-    MissionController::Save();
+    SaveAndPlayOn(MissionController::Save);
 }
 
 void GamePlayManager::StartWave() {

@@ -1,10 +1,10 @@
 #include "menu/shop/item_shop_gold_presenter.h"
 
 #include "config/tables/shop_configs.h"
-#include "engine/core/log.h"
 #include "engine/core/port.h"
 #include "menu/shop/popup_purchase.h"
 #include "menu/shop/shop_views.h"
+#include "menu/shop/unsaved_purchase.h"
 #include "online/analytics/firebase_controller.h"
 #include "player/controllers/ability_controller.h"
 #include "player/controllers/currency_controller.h"
@@ -87,9 +87,7 @@ void ItemShopGoldPresenter::BuyItemByGold(int count) {
     } catch (const std::exception& error) {
         // A random run keeps the items in a stock of its own, which no save holds and so none puts back.
         if (Port<RunningBattlePort>::Get().GetItemAbility(ability)) AbilityController::AddAbility(ability, -units);
-        Log::Error("[shop] {} x{} was not bought: {}", row.index, count, error.what());
-        AudioController::PlaySound(AudioKey::denied);
-        return ToastManager::DisplayToast("uitext_shop_purchase_not_saved");
+        return TellUnsavedPurchase(fmt::format("{} x{}", row.index, count), error);
     }
     ShowReceviedReward(count);
 

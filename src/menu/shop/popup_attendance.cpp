@@ -6,12 +6,14 @@
 #include "menu/hub/report_gain.h"
 #include "menu/shop/package_of.h"
 #include "menu/shop/shop_views.h"
+#include "menu/shop/unsaved_purchase.h"
 #include "online/vendors/in_app_store.h"
 #include "player/controllers/required.h"
 #include "player/controllers/reward_controller.h"
 #include "player/controllers/shop_controller.h"
 #include "player/controllers/statistic_controller.h"
 #include "player/models/shop_model.h"
+#include "player/saves/player_model_manager.h"
 #include "widgets/localization/localize_helper.h"
 #include "widgets/rewards/popup_recevied_reward.h"
 
@@ -66,11 +68,18 @@ void ItemRewardAttendancePresenter::Refresh() {
 
 void ItemRewardAttendancePresenter::Received() const {
     if (!ShopController::IsCanRecevieFromShopAccountSpecialDaily(indexShop, numberDay)) return;
-    ShopController::ReceviedFromShopAccountSpecialDaily(indexShop, numberDay);
     const auto& slots = PackageOf(indexShop).lItem;
     const auto& slot = *std::ranges::find(slots, numberDay, &ShopPackageConfigItem::ItemReward::item_type_value);
-    RewardController::AddItem(slot.index, slot.count);
-    if (slot.index == "gold") StatisticController::AddGoldPaid(slot.count);
+    try {
+        PlayerModelManager::instance->SaveTogether([&] {
+            ShopController::ReceviedFromShopAccountSpecialDaily(indexShop, numberDay);
+            RewardController::AddItem(slot.index, slot.count);
+            if (slot.index == "gold") StatisticController::AddGoldPaid(slot.count);
+        });
+    } catch (const std::exception& error) {
+        // The day stays to be collected.
+        return TellUnsavedPurchase(fmt::format("day {} of {}", numberDay, indexShop), error, "uitext_save_failed");
+    }
     ReportGain(slot.index, slot.count, {.reason = "IAPShop", .reasonDetail = indexShop, .isFree = false});
     PopupReceviedReward::ShowReceviedReward(ObjectReceviedReward{GetNameItem(slot.index), slot.count});
 }

@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "config/tables/skill_card_configs.h"
+#include "menu/shop/unsaved_purchase.h"
 #include "menu/skill_cards/tab_skill_card_presenter.h"
 #include "menu/upgrades/level_stars.h"
 #include "player/controllers/condition_controller.h"
@@ -125,10 +126,14 @@ void TabInfoSkillCardPresenter::Buy() {
     const SkillCardIndex card = TabDetailSkillCardPresenter::skillCardSelectRx->Get();
     const int level = SkillCardController::GetSkillCardLevel(card);
     if (IsAtTop(card, level) || !SkillCardController::IsCanBuy(card, level)) return;
-    if (SkillCardController::IsSkillCardUnlock(card)) {
-        SkillCardController::UpgradeSkillCard(card, 1);
-    } else {
-        SkillCardController::UnlockSkillCard(card);
+    try {
+        if (SkillCardController::IsSkillCardUnlock(card)) {
+            SkillCardController::UpgradeSkillCard(card, 1);
+        } else {
+            SkillCardController::UnlockSkillCard(card);
+        }
+    } catch (const std::exception& error) {
+        return TellUnsavedPurchase(EnumName(card), error);
     }
     Celebrate();
     Tutorial().EndStepTutorial(false);

@@ -1,5 +1,7 @@
 #include "menu/upgrades/tab_info_upgrade_presenter.h"
 
+#include "engine/core/enum_names.h"
+#include "menu/shop/unsaved_purchase.h"
 #include "menu/upgrades/level_stars.h"
 #include "menu/upgrades/tab_upgrade_presenter.h"
 #include "player/controllers/currency_controller.h"
@@ -87,7 +89,11 @@ void TabInfoUpgradePresenter::UpdateInfoBuy(const UpgradeItem& item) {
 void TabInfoUpgradePresenter::Buy() {
     const UpgradeItem item = *TabUpgradePresenter::selection;
     if (item.IsDone() || !CanAfford(item)) return;
-    UpgradeController::Upgrade(item.type, item.index, item.stat, 1);
+    try {
+        UpgradeController::Upgrade(item.type, item.index, item.stat, 1);
+    } catch (const std::exception& error) {
+        return TellUnsavedPurchase(fmt::format("{} {}", EnumName(item.index), EnumName(item.stat)), error);
+    }
     Celebrate();
     Tutorial().StartTutorialOtherBasic();
 }

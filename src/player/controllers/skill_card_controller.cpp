@@ -11,6 +11,7 @@
 #include "player/models/records.h"
 #include "player/models/skill_card_model.h"
 #include "player/ports/analytics.h"
+#include "player/saves/player_model_manager.h"
 
 namespace redoubt {
 
@@ -79,11 +80,13 @@ void SkillCardController::UpgradeSkillCard(SkillCardIndex card, int levels) {
     const std::string logId = GenerateLogID();
     Observable<int>& level = GetSkillCardLeveRx(card);
     const int price = GetCost(card, level.Get()).gold;
-    Increase(level, levels);
-    Model().Save();
-
-    const GoldUse use = StatisticController::GetGoldUse(price);
-    CurrencyController::SubCurrencyGold(price);
+    GoldUse use;
+    PlayerModelManager::instance->SaveTogether([&] {
+        Increase(level, levels);
+        Model().Save();
+        use = StatisticController::GetGoldUse(price);
+        CurrencyController::SubCurrencyGold(price);
+    });
     AnalyticsPort& analytics = Port<AnalyticsPort>::Get();
     analytics.LogEventAchievement(card, level.Get(), logId);
     if (const std::string reason = GetReasonMoneyUse(card); !reason.empty()) {
@@ -96,8 +99,10 @@ void SkillCardController::UpgradeSkillCard(SkillCardIndex card, int levels) {
 }
 
 void SkillCardController::UnlockSkillCard(SkillCardIndex card) {
-    IsSkillCardUnlockRx(card).Set(true);
-    UpgradeSkillCard(card, 1);
+    PlayerModelManager::instance->SaveTogether([card] {
+        IsSkillCardUnlockRx(card).Set(true);
+        UpgradeSkillCard(card, 1);
+    });
 }
 
 void SkillCardController::SetSkillCardLevel(SkillCardIndex card, int level) {

@@ -32,7 +32,8 @@ public:
     static bool IsCanBuy(SkillCardIndex card, int level);
     static bool IsCanBuy(const SkillCardConfigItem& row, int level);
 
-    /// Buys for the price of one level. The caller has checked `IsCanBuy`.
+    /// Buys for the price of one level. The caller has checked `IsCanBuy`. Each throws when the purchase cannot be
+    /// saved, and the player then has the card and the gold as before it.
     static void UpgradeSkillCard(SkillCardIndex card, int levels);
     /// Unlocks the card and buys its first level.
     static void UnlockSkillCard(SkillCardIndex card);

@@ -93,14 +93,16 @@ int UpgradeController::GetMaxItem(std::span<const ObjectIndex> objects) {
 void UpgradeController::Upgrade(ObjectType type, ObjectIndex index, UpgradeType stat, int levels) {
     const std::string logId = GenerateLogID();
     const int price = GetCost(type, index, stat, GetLevelUpgrade(type, index, stat));
-    if (type == ObjectType::support_ability) {
-        AbilityController::UpgradeAbility(index, stat, levels, logId);
-    } else {
-        TowerController::UpgradeTower(index, stat, levels, logId);
-    }
-
-    const GoldUse use = StatisticController::GetGoldUse(price);
-    CurrencyController::SubCurrencyGold(price);
+    GoldUse use;
+    PlayerModelManager::instance->SaveTogether([&] {
+        if (type == ObjectType::support_ability) {
+            AbilityController::UpgradeAbility(index, stat, levels, logId);
+        } else {
+            TowerController::UpgradeTower(index, stat, levels, logId);
+        }
+        use = StatisticController::GetGoldUse(price);
+        CurrencyController::SubCurrencyGold(price);
+    });
     if (const std::string reason = GetReasonMoneyUse(type); !reason.empty()) {
         Port<AnalyticsPort>::Get().LogEventMoneyUse({.freeUse = use.free,
                                                      .paidUse = use.paid,

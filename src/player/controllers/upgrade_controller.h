@@ -37,7 +37,8 @@ public:
     /// The most items that a row of the tree holds for these objects: the object itself and its stats.
     static int GetMaxItem(std::span<const ObjectIndex> objects);
 
-    /// Buys for the price of one level. The caller has checked `IsCanBuy` and `IsMaxLv`.
+    /// Buys for the price of one level. The caller has checked `IsCanBuy` and `IsMaxLv`. When the purchase cannot be
+    /// saved it throws, and the player has the level and the gold as before it.
     static void Upgrade(ObjectType type, ObjectIndex index, UpgradeType stat, int levels);
 
     /// The object's row of the upgrade table; throws when it has none.

@@ -14,8 +14,10 @@
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/mission_controller.h"
 #include "player/controllers/stage_controller.h"
+#include "player/save_refusals.h"
 #include "support/game/battle_game.h"
 #include "widgets/ports/tutorial_port.h"
+#include "widgets/scenes/game_scenes.h"
 
 namespace redoubt {
 namespace {
@@ -229,6 +231,44 @@ TEST_F(RandomMode, AnEndOfRunRewardIsShownButNotPaid) {
     game.Tap("btnExit");
     game.UntilScene("3-menu");
     EXPECT_EQ(CurrencyController::GetCurrencyGold(), gold);
+}
+
+TEST_F(RandomMode, OnAFullDiskTheRunGoesOnAndItsRewardsAreGrantedOnceTheyCanBeSaved) {
+    auto& rows = ConfigManager::GetConfig<MissionRandomModeConfig>().listConfigItems;
+    rows.clear();
+    MissionRandomModeConfigItem& row = rows.emplace_back();
+    row.index = "w2";
+    row.mission_count = 2;
+    row.free_reward_item = row.paid_reward_item = "gold";
+    row.free_reward_item_count = 50;
+    row.paid_reward_item_count = 1000;
+    const int gold = Gold();
+    {
+        const FullDisk refusal;
+        game.Expect("could not be saved");
+        for (const int wave : {2, 3}) {
+            game.Until([] { return BattleGame::Battle().isDoneSetWave; }, "the wave to begin");
+            game.ClearWave();
+            EXPECT_EQ(battle.GetWaveCurrent(), wave);
+        }
+        game.LoseBase();
+        game.Until("PopupDefeatRandom");
+        EXPECT_EQ(Gold(), gold) << "a reward that cannot be saved waits for a run's end that can";
+        game.Tap("btnRestart");
+        game.UntilGone("PopupDefeatRandom");
+        EXPECT_EQ(battle.GetWaveCurrent(), 1);
+    }
+    EXPECT_FALSE(MissionController::GetClaimRandomMission("w2", true).Get());
+
+    game.LoseBase();
+    game.Until("PopupDefeatRandom");
+    game.Tap("btnQuit");
+    game.UntilScene(SceneName::menu);
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    EXPECT_EQ(StageController::GetWaveRandomComplete().Get(), 2);
+    EXPECT_EQ(Gold(), gold + 50);
+    EXPECT_TRUE(MissionController::GetClaimRandomMission("w2", true).Get());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/stage_controller.h"
 #include "player/models/tutorial_model.h"
+#include "player/save_refusals.h"
 #include "support/game/battle_game.h"
 #include "widgets/ports/tutorial_port.h"
 #include "widgets/scenes/game_scenes.h"
@@ -73,6 +74,22 @@ TEST_F(StageMode, AVictoryIsGradedByTheBaseAndPaysItsItemsOnlyTheFirstTime) {
         winWith(hp);
         EXPECT_EQ(StageController::GetAmountStar(1), stars) << hp;
     }
+}
+
+TEST_F(StageMode, OnAFullDiskAVictoryIsStillWonAndPaid) {
+    const std::int64_t gold = CurrencyController::GetCurrencyGold();
+    const int hammers = AbilityController::GetCount(AbilityIndex::hammer)->Get();
+    {
+        const FullDisk refusal;
+        game.Expect("could not be saved");
+        battle.hpMainBase.Set(4);
+        ClearLastWave();
+        game.Until("PopupVictory");
+    }
+    EXPECT_EQ(StageController::GetAmountStar(1), 1);
+    EXPECT_NE(StageController::GetStage(2), nullptr);
+    EXPECT_GT(CurrencyController::GetCurrencyGold(), gold);
+    EXPECT_GT(AbilityController::GetCount(AbilityIndex::hammer)->Get(), hammers);
 }
 
 TEST_F(StageMode, TheLastEnemyTakingTheLastHitPointIsADefeat) {

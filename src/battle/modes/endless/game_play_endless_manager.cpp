@@ -54,7 +54,7 @@ void GamePlayEndlessManager::StartStage() {
 }
 
 Task<> GamePlayEndlessManager::RestartStage() {
-    RecordRunEnd();
+    SaveAndPlayOn([this] { RecordRunEnd(); });
     UploadProgress().Forget();
     try {
         co_await SetMyLeaderboard();
@@ -66,7 +66,7 @@ Task<> GamePlayEndlessManager::RestartStage() {
 }
 
 void GamePlayEndlessManager::EndStage() {
-    RecordRunEnd();
+    SaveAndPlayOn([this] { RecordRunEnd(); });
     SetMyLeaderboard().Forget();
     ReopenMenuOnThisMode();
     GamePlayManager::EndStage();
@@ -76,7 +76,7 @@ void GamePlayEndlessManager::EndStage() {
 void GamePlayEndlessManager::OnApplicationPause(bool paused) {
     GamePlayManager::OnApplicationPause(paused);
     if (!paused) return;
-    RecordRun();
+    SaveAndPlayOn([this] { RecordRun(); });
     UploadProgress().Forget();
     SetMyLeaderboard().Forget();
 }

@@ -20,6 +20,7 @@
 #include "player/controllers/reward_controller.h"
 #include "player/controllers/stage_controller.h"
 #include "player/models/statistic_model.h"
+#include "player/saves/player_model_manager.h"
 #include "widgets/ports/tutorial_port.h"
 
 namespace redoubt {
@@ -73,7 +74,8 @@ void GamePlayModeRandomManager::SpawnSelectAtackTurret() {
 }
 
 void GamePlayModeRandomManager::NextLoopWave() {
-    FirebaseController::instance->LogRandomWaveClearFirst(*stage, GetWaveCurrent());
+    // The report keeps a mark of its own in the saves.
+    SaveAndPlayOn([this] { FirebaseController::instance->LogRandomWaveClearFirst(*stage, GetWaveCurrent()); });
     GamePlayEndlessManager::NextLoopWave();
 }
 
@@ -135,8 +137,10 @@ void GamePlayModeRandomManager::SaveWaveClear(bool isVictory) {
 }
 
 void GamePlayModeRandomManager::RecordRunEnd() {
-    RecordRun();
-    ClaimReachedWaveMissions();
+    SaveAndPlayOn([this] { RecordRun(); });
+    // All of them or none, so that a reward that cannot be saved is neither lost nor paid twice: the next end of a run
+    // grants it.
+    PlayerModelManager::instance->SaveTogether(ClaimReachedWaveMissions);
 }
 
 void GamePlayModeRandomManager::ClaimReachedWaveMissions() {

@@ -95,10 +95,12 @@ void GamePlayNormalManager::Victory() {
     const StageReward reward = Formula::GetRewardCompleteStage(StageRow(), stars);
     const auto items = isFirstVictory ? StageRow().firstClearRewards : std::vector<StageConfigItem::FirstClearReward>();
 
-    MissionController::AddProgress(MissionCategoryType::daily_mission, MissionType::clear_stage, 1, true);
+    // Each grant holds in memory when its save fails, and the next save that works writes it: the victory is not lost.
+    SaveAndPlayOn(
+        [] { MissionController::AddProgress(MissionCategoryType::daily_mission, MissionType::clear_stage, 1, true); });
     TimeController::SetTimeFreeze();
-    StageController::SetAmountStar(*stage, stars);
-    StageController::UnlockStage(*stage + 1);
+    SaveAndPlayOn([&] { StageController::SetAmountStar(*stage, stars); });
+    SaveAndPlayOn([&] { StageController::UnlockStage(*stage + 1); });
     PayGold(reward.gold + reward.bonus);
     if (isFirstVictory) {
         FirebaseController::instance->LogEventFirstTimeClearStageSpecific(*stage);
@@ -106,7 +108,7 @@ void GamePlayNormalManager::Victory() {
     }
     LogDataFirebase(ResultPlayContentType::Clear);
     for (const auto& [item, count] : items) PayItem(GetAbilityType(item), count);
-    StageController::SetTimeVictoryWithStar(*stage, stars);
+    SaveAndPlayOn([&] { StageController::SetTimeVictoryWithStar(*stage, stars); });
 
     AfterReviewPrompt([=] {
         PopupManager::OpenPopup<PopupVictory>().SetData(stars, reward.gold, reward.bonus, isFirstVictory, items);
@@ -115,14 +117,14 @@ void GamePlayNormalManager::Victory() {
 }
 
 void GamePlayNormalManager::PayGold(std::int64_t gold) const {
-    CurrencyController::AddCurrencyGold(gold);
-    StatisticController::RecordVictoryNormalModel(gold, 1);
+    SaveAndPlayOn([gold] { CurrencyController::AddCurrencyGold(gold); });
+    SaveAndPlayOn([gold] { StatisticController::RecordVictoryNormalModel(gold, 1); });
     FirebaseController::instance->LogEventMoney(
         {.delta = gold, .reason = GetReasonLogFirebase(), .reasonDetail = GetReasonDetail(), .playId = u_play_id});
 }
 
 void GamePlayNormalManager::PayItem(AbilityIndex ability, int count) const {
-    AbilityController::AddAbility(ability, count);
+    SaveAndPlayOn([=] { AbilityController::AddAbility(ability, count); });
     FirebaseController::instance->LogEventResource({.ability = ability,
                                                     .delta = count,
                                                     .reason = GetReasonLogFirebase(),
