@@ -68,7 +68,8 @@ public:
     void AddCoinEarn(std::int64_t value) { combatCoinEarn += value; }
     void SetupSpeedGame();
 
-    /// Each gives the fallen base some life back and, a second later, plays the wave again.
+    /// Each gives the fallen base some life back and, a second later, plays the wave again. The one with gold pays
+    /// first, and throws, with the battle as it was, when the payment cannot be saved.
     Task<> AfterResurrectWithGold();
     Task<> AfterResurrectWithWatchAd();
 

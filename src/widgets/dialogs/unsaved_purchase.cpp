@@ -1,4 +1,4 @@
-#include "menu/shop/unsaved_purchase.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 
 #include "engine/core/log.h"
 #include "framework/toast/toast_manager.h"
