@@ -124,22 +124,20 @@ TEST_F(Events, ADoubleTapClaimsAStepOnceAndTheRestMoveUp) {
 
 TEST_F(Events, AFreeStepThatCannotBeSavedStaysToBeClaimed) {
     OpenChain();
-    const auto refusals = RefusalsOfAPurchase();
-    for (std::size_t i = 0; i < refusals.size(); ++i) {
-        SCOPED_TRACE(i);
-        {
-            const auto refusal = refusals[i]();
+    UnderEachRefusalOfAPurchase(
+        [&] {
             game.Tap("step_01/btnFree");
             game.Expect("could not be saved");
-        }
-        game.Wait(1);
-        EXPECT_EQ(Gold(), 0);
-        EXPECT_TRUE(EventController::IsCanClaimEventEndlessReward("step_01"));
-        EXPECT_TRUE(game.CanTap("step_01/btnFree"));
-        EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
-        EXPECT_TRUE(game.IsShown("step_02/objCondition"));
-        game.Wait(3);
-    }
+        },
+        [&] {
+            game.Wait(1);
+            EXPECT_EQ(Gold(), 0);
+            EXPECT_TRUE(EventController::IsCanClaimEventEndlessReward("step_01"));
+            EXPECT_TRUE(game.CanTap("step_01/btnFree"));
+            EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
+            EXPECT_TRUE(game.IsShown("step_02/objCondition"));
+            game.Wait(3);
+        });
 
     game.Tap("step_01/btnFree");
     game.Until("txtAmout");

@@ -111,20 +111,18 @@ TEST(VictoryDialog, ABonusThatCannotBeSavedIsNotPaidAndStaysOnOffer) {
     game.SetGeneral("ad_victory_receive_extra_gold_after_watch_ad", "2");
     const std::int64_t before = CurrencyController::GetCurrencyGold();
     PopupManager::OpenPopup<PopupVictory>().SetData(1, 100, 50, false, {});
-    const auto refusals = RefusalsOfAPurchase();
-    for (std::size_t i = 0; i < refusals.size(); ++i) {
-        SCOPED_TRACE(i);
-        {
-            const auto refusal = refusals[i]();
+    UnderEachRefusalOfAPurchase(
+        [&] {
             game.DoubleTap("btnWatchAds");
             game.Expect("could not be saved");
-        }
-        EXPECT_EQ(CurrencyController::GetCurrencyGold(), before);
-        EXPECT_TRUE(game.CanTap("btnWatchAds"));
-        EXPECT_FALSE(game.IsShown("txtBonusAds"));
-        EXPECT_EQ(game.TextOf("PopupVictory/txtCurrency"), "+150");
-        game.Wait(4);
-    }
+        },
+        [&] {
+            EXPECT_EQ(CurrencyController::GetCurrencyGold(), before);
+            EXPECT_TRUE(game.CanTap("btnWatchAds"));
+            EXPECT_FALSE(game.IsShown("txtBonusAds"));
+            EXPECT_EQ(game.TextOf("PopupVictory/txtCurrency"), "+150");
+            game.Wait(4);
+        });
 
     game.Tap("btnWatchAds");
     EXPECT_EQ(CurrencyController::GetCurrencyGold(), before + 150);

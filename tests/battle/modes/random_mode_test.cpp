@@ -149,22 +149,20 @@ TEST_F(RandomMode, ABoxThatCannotBeSavedDealsNothingAndItsDialogStays) {
     };
     const auto before = hand();
     game.Tap("btnRandomBox");
-    const auto refusals = RefusalsOfAPurchase();
-    for (std::size_t i = 0; i < refusals.size(); ++i) {
-        SCOPED_TRACE(i);
-        {
-            const auto refusal = refusals[i]();
+    UnderEachRefusalOfAPurchase(
+        [&] {
             game.Tap("btnBuy");
             game.Tap("btnYes");
             game.Expect("Nothing was bought");
-        }
-        game.Wait(3);
-        EXPECT_EQ(Gold(), 3500);
-        EXPECT_EQ(hand(), before);
-        EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 1000);
-        EXPECT_TRUE(game.IsShown("PopupPurchaseRandomBox"));
-        EXPECT_TRUE(battle.isPause.Get());
-    }
+        },
+        [&] {
+            game.Wait(3);
+            EXPECT_EQ(Gold(), 3500);
+            EXPECT_EQ(hand(), before);
+            EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 1000);
+            EXPECT_TRUE(game.IsShown("PopupPurchaseRandomBox"));
+            EXPECT_TRUE(battle.isPause.Get());
+        });
 
     game.Tap("btnBuy");
     game.Tap("btnYes");
@@ -182,21 +180,19 @@ TEST_F(RandomMode, AReviveThatCannotBeSavedLeavesTheRunLostWithItsDialogToTryAga
     const int price = battle.GetResurrectGold();
     game.LoseBase();
     game.Until("PopupDefeatRandom");
-    const auto refusals = RefusalsOfAPurchase();
-    for (std::size_t i = 0; i < refusals.size(); ++i) {
-        SCOPED_TRACE(i);
-        {
-            const auto refusal = refusals[i]();
+    UnderEachRefusalOfAPurchase(
+        [&] {
             game.Tap("btnResurrectedGold");
             game.Expect("Nothing was bought");
-        }
-        game.Wait(2);
-        EXPECT_EQ(Gold(), 3500);
-        EXPECT_TRUE(game.IsShown("PopupDefeatRandom"));
-        EXPECT_TRUE(battle.isPause.Get());
-        EXPECT_EQ(battle.hpMainBase.Get(), 0);
-        EXPECT_EQ(battle.GetResurrectGold(), price);
-    }
+        },
+        [&] {
+            game.Wait(2);
+            EXPECT_EQ(Gold(), 3500);
+            EXPECT_TRUE(game.IsShown("PopupDefeatRandom"));
+            EXPECT_TRUE(battle.isPause.Get());
+            EXPECT_EQ(battle.hpMainBase.Get(), 0);
+            EXPECT_EQ(battle.GetResurrectGold(), price);
+        });
 
     game.Tap("btnResurrectedGold");
     game.UntilGone("PopupDefeatRandom");
