@@ -14,7 +14,6 @@
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/mission_controller.h"
 #include "player/controllers/statistic_controller.h"
-#include "player/saves/player_model_manager.h"
 #include "widgets/ports/tutorial_port.h"
 #include "widgets/scenes/game_scenes.h"
 
@@ -127,7 +126,7 @@ Task<> GamePlayManager::AfterResurrectWithGold() {
     const int price = GetResurrectGold();
     const GoldUse use = StatisticController::GetGoldUse(price);
     // Paid before the battle goes on: a revive that cannot be saved leaves it lost and paused.
-    PlayerModelManager::instance->SaveTogether([price] { CurrencyController::SubCurrencyGold(price); });
+    SpendGold(price);
     isPause.Set(false);
     FirebaseController::instance->LogEventMoneyUse({
         .freeUse = use.free,

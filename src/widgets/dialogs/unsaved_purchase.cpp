@@ -7,7 +7,7 @@
 namespace redoubt {
 
 void TellUnsavedPurchase(std::string_view what, const std::exception& error, std::string_view messageKey) {
-    Log::Error("[shop] {} was not made: {}", what, error.what());
+    Log::Error("[save] {} was not made: {}", what, error.what());
     AudioController::PlaySound(AudioKey::denied);
     ToastManager::DisplayToast(std::string(messageKey));
 }

@@ -2,6 +2,7 @@
 
 #include "battle/field/other_object_manager.h"
 #include "battle/hud/random/item_card_random_presenter.h"
+#include "battle/hud/random/layout_card_random_presenter.h"
 #include "battle/modes/random/card_draws.h"
 #include "battle/modes/random/game_play_mode_random_manager.h"
 #include "battle/tile_popups/click_tile_popup_manager.h"
@@ -173,6 +174,14 @@ TEST_F(RandomMode, ABoxThatCannotBeSavedDealsNothingAndItsDialogStays) {
     game.Restart();
     game.UntilScene(SceneName::menu);
     EXPECT_EQ(Gold(), 2500);
+}
+
+TEST_F(RandomMode, TheTutorialsFreeBoxIsDealtOnAFullDisk) {
+    Port<TutorialPort>::Connect<InTutorial>();
+    const FullDisk refusal;
+    battle.ActiveRandomBox(true).Forget();
+    game.Wait(3);
+    EXPECT_EQ(std::ssize(battle.itemCardRandomPresenters), LayoutCardRandomPresenter::Capacity());
 }
 
 TEST_F(RandomMode, AReviveThatCannotBeSavedLeavesTheRunLostWithItsDialogToTryAgainOrGiveUp) {

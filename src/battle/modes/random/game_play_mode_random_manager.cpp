@@ -120,7 +120,7 @@ Task<> GamePlayModeRandomManager::ActiveRandomBox(bool isFree) {
     if (isDealingBox) return {};
     // Paid before the deal, so that a box that cannot be saved deals nothing.
     const int price = GetCurrencyBuyRandomBox();
-    PlayerModelManager::instance->SaveTogether([price] { CurrencyController::SubCurrencyGold(price); });
+    SpendGold(price);
     isDealingBox = true;
     paidForDealtBox = price;
     return DealRandomBox(isFree);
