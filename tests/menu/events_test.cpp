@@ -7,6 +7,7 @@
 #include "menu/events/popup_black_friday_endless.h"
 #include "menu/events/popup_black_friday_offer.h"
 #include "player/controllers/event_controller.h"
+#include "player/save_refusals.h"
 
 namespace redoubt {
 namespace {
@@ -119,6 +120,29 @@ TEST_F(Events, ADoubleTapClaimsAStepOnceAndTheRestMoveUp) {
     EXPECT_EQ(PlaceOf("step_02"), first);
     EXPECT_EQ(PlaceOf("step_05"), fourth);
     game.UntilGone("step_02/objCondition");
+}
+
+TEST_F(Events, AFreeStepThatCannotBeSavedStaysToBeClaimed) {
+    OpenChain();
+    UnderEachRefusalOfAPurchase(
+        [&] {
+            game.Tap("step_01/btnFree");
+            game.Expect("could not be saved");
+        },
+        [&] {
+            game.Wait(1);
+            EXPECT_EQ(Gold(), 0);
+            EXPECT_TRUE(EventController::IsCanClaimEventEndlessReward("step_01"));
+            EXPECT_TRUE(game.CanTap("step_01/btnFree"));
+            EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
+            EXPECT_TRUE(game.IsShown("step_02/objCondition"));
+            game.Wait(3);
+        });
+
+    game.Tap("step_01/btnFree");
+    game.Until("txtAmout");
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_FALSE(game.IsShown("step_01"));
 }
 
 TEST_F(Events, AClaimDuringARemovalWaitsItsTurn) {

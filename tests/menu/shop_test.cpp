@@ -195,6 +195,39 @@ TEST_F(Shop, AnAdLowersTheStockAndStartsTheWait) {
     EXPECT_FALSE(game.IsShown("hammer/objectCooldown"));
 }
 
+TEST_F(Shop, AnAdRewardThatCannotBeSavedStaysToBeTaken) {
+    const int held = Stock(AbilityIndex::hammer);
+    Open("ads");
+    const auto fullDisk = [] { return std::make_unique<FullDisk>(); };
+    // The stock is written after the reward, which must then be written back.
+    const auto refusedStock = [] { return std::make_unique<ReadOnlyFolder>("PlayerModels/ShopModel.bin"); };
+    const std::pair<const char*, std::function<std::unique_ptr<Refusal>()>> cases[] = {
+        {"gold_ad/btnBuy", fullDisk},
+        {"hammer/btnBuy", fullDisk},
+        {"gold_ad/btnBuy", RefusalsOfAPurchase().back()},
+        {"hammer/btnBuy", refusedStock},
+    };
+    for (const auto& [reward, refuse] : cases) {
+        SCOPED_TRACE(reward);
+        {
+            const auto refusal = refuse();
+            game.Tap(reward);
+            game.Expect("could not be saved");
+        }
+        EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
+        EXPECT_EQ(Gold(), 950);
+        EXPECT_EQ(Stock(AbilityIndex::hammer), held);
+        EXPECT_EQ(game.TextOf("hammer/txtAmountCanBuy"), "Left today: 2/2");
+        EXPECT_FALSE(game.IsShown("gold_ad/objectCooldown"));
+        game.Wait(4);
+    }
+
+    game.Tap("gold_ad/btnBuy");
+    Dismiss("PopupReceviedReward");
+    EXPECT_EQ(Gold(), 1050);
+    EXPECT_TRUE(game.IsShown("gold_ad/objectCooldown"));
+}
+
 TEST_F(Shop, TheStoreGrantsAPackageOnceAndNothingForACancelledOne) {
     const int held = Stock(AbilityIndex::gas);
     Open("package");

@@ -37,6 +37,13 @@ struct RecordedAnalytics : AnalyticsPort {
     void LogEventResource(const ResourceEvent& event) noexcept override {
         events.push_back(fmt::format("{} +{}", EnumName(event.ability), event.delta));
     }
+    void LogEventPurchase(float priceUSD, const std::string&) noexcept override {
+        events.push_back(fmt::format("purchase ${}", priceUSD));
+    }
+    void LogIAP(const PurchaseAttribution& sale) noexcept override {
+        events.push_back(
+            fmt::format("attribution {} paid {} bought {}", sale.productId, sale.paidTotal, sale.iapBought));
+    }
     void LogEventSaleHistory(const ShopConfigItem&, float priceUSD, bool isFirst,
                              const std::string&) noexcept override {
         events.push_back(fmt::format("{} ${}", isFirst ? "first sale" : "sale", priceUSD));

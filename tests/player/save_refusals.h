@@ -2,6 +2,8 @@
 
 #include "framework/utils/files.h"
 
+#include <gtest/gtest.h>
+
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -62,6 +64,19 @@ private:
 inline std::vector<std::function<std::unique_ptr<Refusal>()>> RefusalsOfAPurchase() {
     return {[] { return std::make_unique<FullDisk>(); },
             [] { return std::make_unique<ReadOnlyFolder>("PlayerModels/CurrencyModel.bin"); }};
+}
+
+/// Tries `attempt` under each of them in turn, and then `check` once that refusal has gone.
+inline void UnderEachRefusalOfAPurchase(const std::function<void()>& attempt, const std::function<void()>& check) {
+    const auto refusals = RefusalsOfAPurchase();
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        SCOPED_TRACE(i);
+        {
+            const auto refusal = refusals[i]();
+            attempt();
+        }
+        check();
+    }
 }
 
 }  // namespace redoubt

@@ -35,7 +35,9 @@ TEST_F(Shop, APurchaseIsGrantedCountedAndReported) {
     Buy("gold_pile");
     Buy("starter");
     EXPECT_THAT(analytics->events,
-                ElementsAre("IAPShop +700 paid", "first sale $2.5", "IAPShop +300 paid", "hero +6", "sale $5"));
+                ElementsAre("IAPShop +700 paid", "purchase $2.5", "first sale $2.5",
+                            "attribution gold_pile paid 3000 bought 1", "IAPShop +300 paid", "hero +6", "purchase $5",
+                            "sale $5", "attribution starter paid 9000 bought 2"));
     EXPECT_EQ(dialogs->notices.size(), 2u);
     EXPECT_FALSE(ShopController::IsUnlimitEnergy());
     Buy("energy_package");
@@ -150,6 +152,7 @@ TEST_F(Shop, ASaleThatCannotBeSavedLeavesThePlayerAsBefore) {
         const std::int64_t gold = Gold();
         dialogs->notices.clear();
         dialogs->toasts.clear();
+        analytics->events.clear();
         server->isLoggedIn = true;
         server->models.clear();
         {
@@ -158,6 +161,7 @@ TEST_F(Shop, ASaleThatCannotBeSavedLeavesThePlayerAsBefore) {
             EXPECT_EQ(Manager().Encode(), before);
         }
         EXPECT_TRUE(dialogs->notices.empty());
+        EXPECT_THAT(analytics->events, testing::IsEmpty()) << "the sale is told once, when it is delivered";
         EXPECT_TRUE(dialogs->toasts.empty()) << "the store tells the player";
         EXPECT_TRUE(server->models.empty()) << "the cloud is not sent what the disk lacks";
         Restart();
@@ -165,6 +169,10 @@ TEST_F(Shop, ASaleThatCannotBeSavedLeavesThePlayerAsBefore) {
 
         Buy(product);
         EXPECT_EQ(dialogs->notices.size(), 1u);
+        if (std::string_view(product) != "cash_step")
+            EXPECT_EQ(std::ranges::count_if(analytics->events,
+                                            [](const std::string& event) { return event.starts_with("purchase"); }),
+                      1);
         Restart();
         EXPECT_EQ(Gold(), gold + paid);
         EXPECT_NE(Manager().Encode(), before);

@@ -6,6 +6,7 @@
 #include "engine/core/stream.h"
 #include "online/ads/watch_ads_manager.h"
 #include "player/controllers/currency_controller.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "widgets/kit.h"
 #include "widgets/localization/localize_helper.h"
 #include "widgets/ports/dialogs_port.h"
@@ -68,8 +69,13 @@ void PopupDefeat::ShowReviveOffer() {
 void PopupDefeat::HanldeResurrected() {
     if (!GamePlayManager::instance->IsEnoughGold())
         return ToastManager::DisplayToast(LocalizeHelper::TEXT_INSUFFICIENT_GOLD);
+    try {
+        GamePlayManager::instance->AfterResurrectWithGold().Forget();
+    } catch (const std::exception& error) {
+        // The battle stays lost and paused, and the dialog open, to try again or to give up.
+        return TellUnsavedPurchase("a revive", error);
+    }
     isCloseGamePlay = false;
-    GamePlayManager::instance->AfterResurrectWithGold().Forget();
     ClosePopup();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/popup/popup_manager.h"
 #include "player/controllers/currency_controller.h"
 #include "widgets/dialogs/popup_yes_no_ok.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "widgets/kit.h"
 #include "widgets/localization/localize_helper.h"
 #include "widgets/ports/dialogs_port.h"
@@ -93,7 +94,12 @@ void PopupPurchaseRandomBox::AskToBuy() {
 }
 
 void PopupPurchaseRandomBox::Buy() {
-    RandomBattle().ActiveRandomBox(isFree).Forget();
+    try {
+        RandomBattle().ActiveRandomBox(isFree).Forget();
+    } catch (const std::exception& error) {
+        // Nothing is dealt, and the dialog stays for the player to try again or to leave.
+        return TellUnsavedPurchase("a random box", error);
+    }
     Tutorial().EndStepTutorial(true);
     ClosePopup();
 }

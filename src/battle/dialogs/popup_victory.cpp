@@ -10,7 +10,9 @@
 #include "online/ads/watch_ads_manager.h"
 #include "online/analytics/firebase_controller.h"
 #include "player/controllers/currency_controller.h"
+#include "player/saves/player_model_manager.h"
 #include "widgets/audio/audio_controller.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "widgets/kit.h"
 #include "widgets/scenes/game_scenes.h"
 
@@ -121,9 +123,14 @@ void PopupVictory::AskForBonus() {
 }
 
 void PopupVictory::PayBonus(std::int64_t bonus, const std::string& logId) {
+    try {
+        PlayerModelManager::instance->SaveTogether([bonus] { CurrencyController::AddCurrencyGold(bonus); });
+    } catch (const std::exception& error) {
+        // The offer stays, to be taken once the bonus can be saved.
+        return TellUnsavedPurchase("the victory's bonus", error, "uitext_save_failed");
+    }
     txtBonusAds->SetActive(true);
     txtBonusAds->SetKeyAndParameters("uitex_victory_bonus_free_desc", {bonus});
-    CurrencyController::AddCurrencyGold(bonus);
     FirebaseController::instance->LogEventMoney(
         {.delta = bonus,
          .reasonDetail = std::string(EnumName(WatchAdsLocation::IncreaseRewardVictory)),

@@ -18,6 +18,7 @@
 #include "engine/platform/application.h"
 #include "framework/common/time_controller.h"
 #include "online/analytics/analytics_events.h"
+#include "player/controllers/currency_controller.h"
 #include "player/controllers/mission_controller.h"
 #include "player/controllers/statistic_controller.h"
 #include "player/models/tutorial_model.h"
@@ -195,6 +196,12 @@ void GamePlayManager::SaveAndPlayOn(const std::function<void()>& save) {
     } catch (const std::exception& error) {
         Log::Warning("[battle] a save failed, and the battle goes on: {}", error.what());
     }
+}
+
+void GamePlayManager::SpendGold(int price) {
+    const auto spend = [price] { CurrencyController::SubCurrencyGold(price); };
+    if (price <= 0) return SaveAndPlayOn(spend);
+    PlayerModelManager::instance->SaveTogether(spend);
 }
 
 void GamePlayManager::AddAmountAd(int amount) {

@@ -68,7 +68,8 @@ public:
     void AddCoinEarn(std::int64_t value) { combatCoinEarn += value; }
     void SetupSpeedGame();
 
-    /// Each gives the fallen base some life back and, a second later, plays the wave again.
+    /// Each gives the fallen base some life back and, a second later, plays the wave again. The one with gold pays
+    /// first, and throws, with the battle as it was, when the payment cannot be saved.
     Task<> AfterResurrectWithGold();
     Task<> AfterResurrectWithWatchAd();
 
@@ -139,6 +140,9 @@ protected:
     /// Runs one of the battle's own saves. One that fails, as on a full disk, does not stop the battle: what it could
     /// not write stays in memory for the next save that works, and the saves have told the player.
     static void SaveAndPlayOn(const std::function<void()>& save);
+    /// Takes the price of what the battle sells for gold. One that cannot be saved is not taken, and throws with
+    /// everything as it was; nothing to pay is never refused, as a free revive or the tutorial's box must go on.
+    static void SpendGold(int price);
     /// The fields of a play's report that are the same in every mode.
     PlayEndEvent DescribePlayEnd(ResultPlayContentType result) const;
     /// Cancelled when the stage starts again.

@@ -125,8 +125,9 @@ int GamePlayManager::GetTotalAmountEnemy(ObjectIndex kind) const {
 Task<> GamePlayManager::AfterResurrectWithGold() {
     const int price = GetResurrectGold();
     const GoldUse use = StatisticController::GetGoldUse(price);
+    // Paid before the battle goes on: a revive that cannot be saved leaves it lost and paused.
+    SpendGold(price);
     isPause.Set(false);
-    CurrencyController::SubCurrencyGold(price);
     FirebaseController::instance->LogEventMoneyUse({
         .freeUse = use.free,
         .paidUse = use.paid,

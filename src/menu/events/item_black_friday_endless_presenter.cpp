@@ -7,6 +7,8 @@
 #include "player/controllers/event_controller.h"
 #include "player/controllers/required.h"
 #include "player/models/event_models.h"
+#include "player/saves/player_model_manager.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "widgets/rewards/popup_info.h"
 
 namespace redoubt {
@@ -67,7 +69,13 @@ void ItemBlackFridayEndlessPresenter::SetData(const InputRewardBlackFridayEndles
     }
 
     Subscribe(btnFree->onClick, [this, &row] {
-        if (IsCanPress()) EventController::ClaimEventEndlessReward(row.index);
+        if (!IsCanPress()) return;
+        try {
+            PlayerModelManager::instance->SaveTogether([&] { EventController::ClaimEventEndlessReward(row.index); });
+        } catch (const std::exception& error) {
+            // The step stays to be claimed.
+            TellUnsavedPurchase(row.index, error, "uitext_save_failed");
+        }
     });
     Subscribe(btnCash->onClick, [this, &row] {
         if (IsCanPress()) Store().Purchase(row.productId());
@@ -118,7 +126,12 @@ void ItemBlackFridayEndlessPresenter::SetUIRealTime(bool canClaim) {
 }
 
 void ItemBlackFridayEndlessPresenter::SetLock() {
-    if (isFirstSetUI || !isCanClaim) return objCondition->SetActive(!isCanClaim);
+    if (isFirstSetUI) return objCondition->SetActive(!isCanClaim);
+    // Locked again, as when the step before it could not be saved.
+    if (!isCanClaim) {
+        itemLock->StopUnlock();
+        return objCondition->SetActive(true);
+    }
     itemLock->RunAnimUnlock([this] { objCondition->SetActive(false); });
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/port.h"
 #include "menu/shop/popup_purchase.h"
 #include "menu/shop/shop_views.h"
-#include "menu/shop/unsaved_purchase.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "online/analytics/firebase_controller.h"
 #include "player/controllers/ability_controller.h"
 #include "player/controllers/currency_controller.h"

@@ -15,6 +15,7 @@
 #include "player/controllers/time_menu_controller.h"
 #include "player/models/shop_model.h"
 #include "player/saves/player_model_manager.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 
 namespace redoubt {
 
@@ -57,9 +58,17 @@ void ItemShopWatchAdPresenter::HandleBuy() {
 
 void ItemShopWatchAdPresenter::Grant(const std::string& adId) {
     const ShopConfigItem& row = *shopConfigItem;
-    RewardController::AddItem(row.index, row.item_count);
+    try {
+        PlayerModelManager::instance->SaveTogether([&] {
+            RewardController::AddItem(row.index, row.item_count);
+            HandleDailyItem();
+        });
+    } catch (const std::exception& error) {
+        // The reward stays to be taken, and its stock with it.
+        return TellUnsavedPurchase(row.index, error, "uitext_save_failed");
+    }
+    // Told once the reward is saved, so that one that is not is not reported.
     ReportGain(row.index, row.item_count, {.reason = "AdsReward", .reasonDetail = "ShopAd", .adId = adId});
-    HandleDailyItem();
     // Only the cover enforces the wait, so it cannot be left to the next tick.
     UpdateUICooldown();
     ShowReceviedReward(1);

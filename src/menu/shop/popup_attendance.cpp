@@ -6,7 +6,7 @@
 #include "menu/hub/report_gain.h"
 #include "menu/shop/package_of.h"
 #include "menu/shop/shop_views.h"
-#include "menu/shop/unsaved_purchase.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "online/vendors/in_app_store.h"
 #include "player/controllers/required.h"
 #include "player/controllers/reward_controller.h"

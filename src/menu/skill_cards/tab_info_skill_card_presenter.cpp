@@ -2,7 +2,7 @@
 
 #include "config/config_manager.h"
 #include "config/tables/skill_card_configs.h"
-#include "menu/shop/unsaved_purchase.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "menu/skill_cards/tab_skill_card_presenter.h"
 #include "menu/upgrades/level_stars.h"
 #include "player/controllers/condition_controller.h"

@@ -1,7 +1,7 @@
 #include "menu/upgrades/tab_info_upgrade_presenter.h"
 
 #include "engine/core/enum_names.h"
-#include "menu/shop/unsaved_purchase.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "menu/upgrades/level_stars.h"
 #include "menu/upgrades/tab_upgrade_presenter.h"
 #include "player/controllers/currency_controller.h"

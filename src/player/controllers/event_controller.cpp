@@ -9,6 +9,7 @@
 #include "player/controllers/time_menu_controller.h"
 #include "player/models/event_models.h"
 #include "player/models/records.h"
+#include "player/saves/player_model_manager.h"
 
 namespace redoubt {
 
@@ -102,7 +103,8 @@ bool EventController::IsCanBuyEventOffer(const EventOfferConfigItem& row) {
 void EventController::BuyEventOffer(const std::string& index) {
     Increase(offers.Count(index), 1);
     GetPlayerModel<EventOfferModel>().Save();
-    if (!IsCanBuyEventOffer(index)) Flip(*notifyCompletePurchasedOffer);
+    if (!IsCanBuyEventOffer(index))
+        PlayerModelManager::instance->AfterSaved([] { Flip(*notifyCompletePurchasedOffer); });
 }
 
 bool EventController::IsEventOfferAvailable(EventIndex event) {
@@ -142,7 +144,8 @@ void EventController::ClaimEventEndlessReward(const std::string& index) {
     Increase(chain.Count(index), 1);
     if (chain.Product(index).purchase_item != PurchaseType::cash) GrantPackage(index);
     GetPlayerModel<EventEndlessModel>().Save();
-    if (!IsCanClaimEventEndlessReward(index)) Flip(*notifyCompletePurchasedEndlessReward);
+    if (!IsCanClaimEventEndlessReward(index))
+        PlayerModelManager::instance->AfterSaved([] { Flip(*notifyCompletePurchasedEndlessReward); });
 }
 
 bool EventController::IsEventEndlessAvailable(EventIndex event) {

@@ -26,6 +26,9 @@ namespace redoubt {
 
 namespace {
 
+/// The analytics events of a grant, sent once it is saved.
+using Reports = std::vector<std::function<void()>>;
+
 constexpr const char* saleReason = "IAPShop";
 constexpr std::size_t productIdCell = 0;
 constexpr std::size_t priceListCell = 6;
@@ -36,25 +39,30 @@ float CataloguePrice(const std::map<std::string, float>& prices, const std::stri
     return 0;
 }
 
-void CountPaidGold(int amount, const ShopConfigItem& row, const std::string& saleId) {
+void CountPaidGold(int amount, const ShopConfigItem& row, const std::string& saleId, Reports& reports) {
     StatisticController::AddGoldPaid(amount);
-    Port<AnalyticsPort>::Get().LogEventMoney(
-        {.delta = amount, .reason = saleReason, .reasonDetail = row.index, .isFree = false, .saleId = saleId});
+    reports.push_back([=, &row] {
+        Port<AnalyticsPort>::Get().LogEventMoney(
+            {.delta = amount, .reason = saleReason, .reasonDetail = row.index, .isFree = false, .saleId = saleId});
+    });
 }
 
-void GrantPackage(const ShopConfigItem& row, const ShopPackageConfigItem& package, const std::string& saleId) {
+void GrantPackage(const ShopConfigItem& row, const ShopPackageConfigItem& package, const std::string& saleId,
+                  Reports& reports) {
     for (const auto& item : package.lItem) {
         const int amount = item.count * row.item_count;
         RewardController::AddItem(item.index, amount);
-        if (item.index == "gold") CountPaidGold(amount, row, saleId);
+        if (item.index == "gold") CountPaidGold(amount, row, saleId, reports);
         for (const std::string& name : RewardController::GetListItem(item.index)) {
             const AbilityIndex ability = GetAbilityType(name);
             if (ability == AbilityIndex::none) continue;
-            Port<AnalyticsPort>::Get().LogEventResource({.ability = ability,
-                                                         .delta = amount,
-                                                         .reason = saleReason,
-                                                         .reasonDetail = package.index,
-                                                         .saleId = saleId});
+            reports.push_back([=, &package] {
+                Port<AnalyticsPort>::Get().LogEventResource({.ability = ability,
+                                                             .delta = amount,
+                                                             .reason = saleReason,
+                                                             .reasonDetail = package.index,
+                                                             .saleId = saleId});
+            });
         }
     }
 }
@@ -125,22 +133,30 @@ std::function<void()> IAPController::GrantShopProduct(const ShopConfigItem& row,
                                                       std::optional<AttributionParams> eventParams) {
     const std::string saleId = GenerateLogID();
     const auto* package = ShopConfig::shopPackageConfig().GetShopPackageConfigItem(row.index);
+    // Sent once the grant is saved: a sale that is not is delivered again, and would be counted twice.
+    Reports reports;
     if (ShopController::IsDailyCollectPackage(row)) {
         ShopController::BuyShopAccountSpecialDaily(row.index);
     } else if (row.category == CategoryType::package) {
-        GrantPackage(row, Required(package, "package row", row.index), saleId);
+        GrantPackage(row, Required(package, "package row", row.index), saleId, reports);
     } else if (row.category == CategoryType::gold) {
         CurrencyController::AddCurrencyGold(row.item_count);
-        CountPaidGold(row.item_count, row, saleId);
+        CountPaidGold(row.item_count, row, saleId, reports);
     }
 
-    CountPurchase(row, saleId);
-    LogIAP(row.productId(), std::move(eventParams));
+    CountPurchase(row, saleId, reports);
+    // The statistics that it reports are those of the grant, which nothing after it changes.
+    reports.push_back([productId = row.productId(), eventParams = std::move(eventParams)]() mutable {
+        LogIAP(productId, std::move(eventParams));
+    });
     ShopController::AddShopCashItem(row.productId(), 1);
-    return [&row, package] { ShowNotificationSuccess(row, package); };
+    return [&row, package, reports = std::move(reports)] {
+        for (const auto& report : reports) report();
+        ShowNotificationSuccess(row, package);
+    };
 }
 
-void IAPController::CountPurchase(const ShopConfigItem& row, const std::string& saleId) const {
+void IAPController::CountPurchase(const ShopConfigItem& row, const std::string& saleId, Reports& reports) const {
     const float priceUSD = GetProductPriceUSD(row.productId());
     auto& statistics = GetPlayerModel<StatisticModel>();
     statistics.iapPaid.Add(GetProductPrice(row.productId()));
@@ -148,8 +164,10 @@ void IAPController::CountPurchase(const ShopConfigItem& row, const std::string& 
     StatisticController::AddStatistic(StatisticType::iap_purchased, 1);
 
     const bool isFirst = GetPlayerModel<ShopModel>().firstPurchase == DateTime();
-    Port<AnalyticsPort>::Get().LogEventPurchase(priceUSD, saleId);
-    Port<AnalyticsPort>::Get().LogEventSaleHistory(row, priceUSD, isFirst, saleId);
+    reports.push_back([=, &row] {
+        Port<AnalyticsPort>::Get().LogEventPurchase(priceUSD, saleId);
+        Port<AnalyticsPort>::Get().LogEventSaleHistory(row, priceUSD, isFirst, saleId);
+    });
 }
 
 void IAPController::LogIAP(const std::string& productId, std::optional<AttributionParams> eventParams) {

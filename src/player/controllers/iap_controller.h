@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace redoubt {
 
@@ -39,10 +40,12 @@ public:
 private:
     void Awake() override;
 
-    /// Each grants the product and yields how to tell the player, once the grant is saved.
+    /// Each grants the product and yields how to tell the player and the analytics, once the grant is saved.
     static std::function<void()> GrantEventProduct(const EventProduct& row, EventIndex event);
     std::function<void()> GrantShopProduct(const ShopConfigItem& row, std::optional<AttributionParams> eventParams);
-    void CountPurchase(const ShopConfigItem& row, const std::string& saleId) const;
+    /// Adds the sale to the statistics, and to `reports` the analytics events that tell it.
+    void CountPurchase(const ShopConfigItem& row, const std::string& saleId,
+                       std::vector<std::function<void()>>& reports) const;
     static void LogIAP(const std::string& productId, std::optional<AttributionParams> eventParams);
     static void ShowNotificationSuccess(const ShopConfigItem& row, const ShopPackageConfigItem* package);
     static void ShowNotificationSuccess(const std::string& nameKey, const TextParams& parameters = {});

@@ -119,6 +119,7 @@ void PlayerModelManager::SaveTogether(const std::function<void()>& change) {
         isWritingTogether = false;
     } catch (...) {
         isHoldingBack = isWritingTogether = false;
+        afterSaved.clear();
         for (std::size_t i = 0; i < lModels.size(); ++i) {
             Slot& slot = lModels[i];
             slot.isHeldBack = false;
@@ -134,6 +135,12 @@ void PlayerModelManager::SaveTogether(const std::function<void()>& change) {
         }
         throw;
     }
+    for (const auto& tell : std::exchange(afterSaved, {})) tell();
+}
+
+void PlayerModelManager::AfterSaved(std::function<void()> tell) {
+    if (!isHoldingBack) return tell();
+    afterSaved.push_back(std::move(tell));
 }
 
 void PlayerModelManager::WriteAllModel() {

@@ -59,6 +59,9 @@ public:
     /// error goes on to the caller, who tells the player: the models' own message is not shown then. Within another
     /// such change it simply runs.
     void SaveTogether(const std::function<void()>& change);
+    /// Runs `tell` once what has been changed is saved: at once, or within such a change after its writes, and never
+    /// when they fail. For a signal that others act on as though the change were kept.
+    void AfterSaved(std::function<void()> tell);
     /// Deletes every file. The models in memory keep their state; the caller reloads the game or overwrites them.
     void ClearAllModels();
 
@@ -106,6 +109,7 @@ private:
     bool isFailingToSave = false;
     bool isHoldingBack = false;
     bool isWritingTogether = false;
+    std::vector<std::function<void()>> afterSaved;
     /// Held for this manager's saves only: a reload or a new start begins with none.
     int uploadHolds = 0;
 

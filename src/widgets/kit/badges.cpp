@@ -105,6 +105,12 @@ void ItemLockPresenter::TriggerCompleteUnlock() {
     if (const auto callback = onCallbackCompleteUnlock) callback();
 }
 
+void ItemLockPresenter::StopUnlock() {
+    KillTweens(*this);
+    onCallbackCompleteUnlock = {};
+    OnDisable();
+}
+
 void ItemLockPresenter::OnDisable() {
     padlock->SetSprite(Sprite(shutPadlock));
     padlock->GetNode().SetLocalScale(1);

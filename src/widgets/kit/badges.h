@@ -42,6 +42,8 @@ public:
     View Build();
     /// The lock shakes, springs open and fades away; then the callback runs, if there is one.
     void RunAnimUnlock(std::function<void()> callback);
+    /// Shuts the lock again, and its callback does not run.
+    void StopUnlock();
     void TriggerCompleteUnlock();
 
 private:

@@ -13,6 +13,7 @@
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/leaderboard_controller.h"
 #include "player/models/buff_model.h"
+#include "player/save_refusals.h"
 #include "support/game/journals.h"
 
 namespace redoubt {
@@ -103,6 +104,30 @@ TEST(VictoryDialog, PaysItsBonusOnceRoundingHalvesToEven) {
         EXPECT_FALSE(dialog.IsClosing());
         dialog.GetNode().Destroy();
     }
+}
+
+TEST(VictoryDialog, ABonusThatCannotBeSavedIsNotPaidAndStaysOnOffer) {
+    EquippedBattle game;
+    game.SetGeneral("ad_victory_receive_extra_gold_after_watch_ad", "2");
+    const std::int64_t before = CurrencyController::GetCurrencyGold();
+    PopupManager::OpenPopup<PopupVictory>().SetData(1, 100, 50, false, {});
+    UnderEachRefusalOfAPurchase(
+        [&] {
+            game.DoubleTap("btnWatchAds");
+            game.Expect("could not be saved");
+        },
+        [&] {
+            EXPECT_EQ(CurrencyController::GetCurrencyGold(), before);
+            EXPECT_TRUE(game.CanTap("btnWatchAds"));
+            EXPECT_FALSE(game.IsShown("txtBonusAds"));
+            EXPECT_EQ(game.TextOf("PopupVictory/txtCurrency"), "+150");
+            game.Wait(4);
+        });
+
+    game.Tap("btnWatchAds");
+    EXPECT_EQ(CurrencyController::GetCurrencyGold(), before + 150);
+    EXPECT_EQ(game.TextOf("PopupVictory/txtCurrency"), "+300");
+    EXPECT_FALSE(game.IsShown("btnWatchAds"));
 }
 
 TEST(VictoryDialog, LightsTheEarnedStarsInTurn) {

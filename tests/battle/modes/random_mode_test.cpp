@@ -2,6 +2,7 @@
 
 #include "battle/field/other_object_manager.h"
 #include "battle/hud/random/item_card_random_presenter.h"
+#include "battle/hud/random/layout_card_random_presenter.h"
 #include "battle/modes/random/card_draws.h"
 #include "battle/modes/random/game_play_mode_random_manager.h"
 #include "battle/tile_popups/click_tile_popup_manager.h"
@@ -115,12 +116,12 @@ TEST_F(RandomMode, TheTutorialAndThenTheDevelopersWeightsOverrideTheTables) {
                                             card_increase_damage, card_mirror, radar_03));
 }
 
-TEST_F(RandomMode, ABoxIsPaidOnceItsLastCardIsDealtAndTheNextCostsMore) {
+TEST_F(RandomMode, ABoxIsPaidBeforeItsFirstCardIsDealtAndTheNextCostsMore) {
     CurrencyController::SetCurrencyGold(3500);
     battle.ActiveRandomBox(false).Forget();
     battle.ActiveRandomBox(false).Forget();
+    EXPECT_EQ(Gold(), 2500);
     game.Step(55);
-    EXPECT_EQ(Gold(), 3500);
     EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 1000);
     game.Wait(3);
     EXPECT_EQ(Gold(), 2500);
@@ -135,9 +136,89 @@ TEST_F(RandomMode, ABoxIsPaidOnceItsLastCardIsDealtAndTheNextCostsMore) {
     game.Step(15);
     battle.StartStage();
     game.Wait(3);
-    EXPECT_EQ(Gold(), 500);
+    EXPECT_EQ(Gold(), 500) << "a box that a restart cuts short is given back";
     EXPECT_EQ(battle.itemCardRandomPresenters.size(), 1U) << "the old run's box must not deal into the new one";
     EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 1000);
+}
+
+TEST_F(RandomMode, ABoxThatCannotBeSavedDealsNothingAndItsDialogStays) {
+    CurrencyController::SetCurrencyGold(3500);
+    const auto hand = [&] {
+        std::vector<std::pair<int, ObjectIndex>> cards;
+        for (const auto& card : battle.itemCardRandomPresenters) cards.emplace_back(card->indexCard, card->objectIndex);
+        return cards;
+    };
+    const auto before = hand();
+    game.Tap("btnRandomBox");
+    UnderEachRefusalOfAPurchase(
+        [&] {
+            game.Tap("btnBuy");
+            game.Tap("btnYes");
+            game.Expect("Nothing was bought");
+        },
+        [&] {
+            game.Wait(3);
+            EXPECT_EQ(Gold(), 3500);
+            EXPECT_EQ(hand(), before);
+            EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 1000);
+            EXPECT_TRUE(game.IsShown("PopupPurchaseRandomBox"));
+            EXPECT_TRUE(battle.isPause.Get());
+        });
+
+    game.Tap("btnBuy");
+    game.Tap("btnYes");
+    game.UntilGone("PopupPurchaseRandomBox");
+    game.Wait(3);
+    EXPECT_EQ(battle.GetCurrencyBuyRandomBox(), 2000);
+    EXPECT_NE(hand(), before);
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    EXPECT_EQ(Gold(), 2500);
+}
+
+TEST_F(RandomMode, TheTutorialsFreeBoxIsDealtOnAFullDisk) {
+    Port<TutorialPort>::Connect<InTutorial>();
+    const FullDisk refusal;
+    battle.ActiveRandomBox(true).Forget();
+    game.Wait(3);
+    EXPECT_EQ(std::ssize(battle.itemCardRandomPresenters), LayoutCardRandomPresenter::Capacity());
+}
+
+TEST_F(RandomMode, AReviveThatCannotBeSavedLeavesTheRunLostWithItsDialogToTryAgainOrGiveUp) {
+    CurrencyController::SetCurrencyGold(3500);
+    const int price = battle.GetResurrectGold();
+    game.LoseBase();
+    game.Until("PopupDefeatRandom");
+    UnderEachRefusalOfAPurchase(
+        [&] {
+            game.Tap("btnResurrectedGold");
+            game.Expect("Nothing was bought");
+        },
+        [&] {
+            game.Wait(2);
+            EXPECT_EQ(Gold(), 3500);
+            EXPECT_TRUE(game.IsShown("PopupDefeatRandom"));
+            EXPECT_TRUE(battle.isPause.Get());
+            EXPECT_EQ(battle.hpMainBase.Get(), 0);
+            EXPECT_EQ(battle.GetResurrectGold(), price);
+        });
+
+    game.Tap("btnResurrectedGold");
+    game.UntilGone("PopupDefeatRandom");
+    game.Until([&] { return battle.hpMainBase.Get() > 0 && !battle.isPause.Get(); }, "the run to go on");
+    EXPECT_EQ(Gold(), 3500 - price);
+    game.LoseBase();
+    game.Until("PopupDefeatRandom");
+    {
+        const FullDisk refusal;
+        game.Tap("btnResurrectedGold");
+        game.Expect("Nothing was bought");
+    }
+    game.Tap("btnQuit");
+    game.UntilScene(SceneName::menu);
+    game.Restart();
+    game.UntilScene(SceneName::menu);
+    EXPECT_EQ(Gold(), 3500 - price);
 }
 
 TEST_F(RandomMode, CurrencyBuysTheItemsInTurnAndTheyCountOnArrival) {

@@ -92,6 +92,17 @@ TEST_F(StageMode, OnAFullDiskAVictoryIsStillWonAndPaid) {
     EXPECT_GT(AbilityController::GetCount(AbilityIndex::hammer)->Get(), hammers);
 }
 
+TEST_F(StageMode, AFreeReviveGoesOnOnAFullDisk) {
+    game.LoseBase();
+    game.Until("PopupDefeat");
+    {
+        const FullDisk refusal;
+        game.Tap("btnResurrected");
+        game.UntilGone("PopupDefeat");
+    }
+    game.Until([&] { return battle.hpMainBase.Get() > 0 && !battle.isPause.Get(); }, "the stage to go on");
+}
+
 TEST_F(StageMode, TheLastEnemyTakingTheLastHitPointIsADefeat) {
     battle.maxWave = 1;
     battle.hpMainBase.Set(battle.remainEnemy());

@@ -19,6 +19,7 @@
 #include "player/controllers/notification_controller.h"
 #include "player/controllers/reward_controller.h"
 #include "player/controllers/stage_controller.h"
+#include "player/controllers/statistic_controller.h"
 #include "player/models/statistic_model.h"
 #include "player/saves/player_model_manager.h"
 #include "widgets/ports/tutorial_port.h"
@@ -50,6 +51,7 @@ void GamePlayModeRandomManager::Start() {
 
 void GamePlayModeRandomManager::StartStage() {
     amountBuyRandomBox = 0;
+    if (isDealingBox) RefundRandomBox();
     isDealingBox = false;
     ResetAbility();
     DiscardCards();
@@ -115,21 +117,35 @@ bool GamePlayModeRandomManager::IsCanBuyRandomBox() const {
 Task<> GamePlayModeRandomManager::ActiveRandomBox(bool isFree) {
     // A second box bought while one is dealt would pass the check of the gold at the old price and then be charged at
     // the next one.
-    if (isDealingBox) co_return;
+    if (isDealingBox) return {};
+    // Paid before the deal, so that a box that cannot be saved deals nothing.
+    const int price = GetCurrencyBuyRandomBox();
+    SpendGold(price);
+    isDealingBox = true;
+    paidForDealtBox = price;
+    return DealRandomBox(isFree);
+}
+
+Task<> GamePlayModeRandomManager::DealRandomBox(bool isFree) {
     const int cards = ConfigManager::GetConfig<GeneralConfig>().random_mode_max_card_spawn_in_deck_list();
     UIGameplayRandomView::Get().AddAmountSpawnItemAnim(cards);
-    isDealingBox = true;
     for (int position = 0; position < cards; ++position) {
         co_await DelayFrames(framesBetweenBoxCards, RunToken());
         SpawnCardFromRandomBox(CardDraws::FromBox(), position);
     }
     isDealingBox = false;
 
-    CurrencyController::SubCurrencyGold(GetCurrencyBuyRandomBox());
     if (!isFree) ++amountBuyRandomBox;
     const auto* box = ConfigManager::GetConfig<RandomModeItemConfig>().GetObj(ObjectIndex::random_box);
     UIGameplayRandomView::Get().ResetCooldownRandomBox(Required(box, "the random box has no row").GetCooldownTime());
     FirebaseController::instance->LogRandomBoxBuy(*stage, GetWaveCurrent(), amountBuyRandomBox);
+}
+
+void GamePlayModeRandomManager::RefundRandomBox() {
+    const int price = std::exchange(paidForDealtBox, 0);
+    // What cannot be saved now stays in memory for the next save that works.
+    SaveAndPlayOn([price] { StatisticController::AddStatistic(StatisticType::gold_used, -price); });
+    SaveAndPlayOn([price] { CurrencyController::AddCurrencyGold(price); });
 }
 
 void GamePlayModeRandomManager::SaveWaveClear(bool isVictory) {

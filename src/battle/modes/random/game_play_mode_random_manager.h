@@ -26,8 +26,9 @@ public:
     int GetCurrencyBuyRandomBox() const;
     bool IsFreeRandomBox() const { return GetCurrencyBuyRandomBox() <= 0; }
     bool IsCanBuyRandomBox() const;
-    /// Deals a whole new hand, card by card, then pays the price of that moment and starts the button's cooldown.
-    /// The caller has checked the gold. Does nothing while a box is being dealt.
+    /// Pays the price of this moment, then deals a whole new hand, card by card, and starts the button's cooldown.
+    /// The caller has checked the gold. Does nothing while a box is being dealt. When the payment cannot be saved, as
+    /// on a full disk, it throws before anything is dealt or paid.
     Task<> ActiveRandomBox(bool isFree);
 
     /// Keeps the week's best wave: the one being played with `isVictory`, else the one before.
@@ -63,7 +64,12 @@ private:
     /// Every few waves the player is given a gun.
     void SpawnSelectAtackTurret();
 
+    Task<> DealRandomBox(bool isFree);
+    /// Gives back the price of a box whose deal a restart cut short, as that box deals nothing.
+    void RefundRandomBox();
+
     bool isDealingBox = false;
+    int paidForDealtBox = 0;
 };
 
 /// For what exists only in the random mode. Throws in any other.

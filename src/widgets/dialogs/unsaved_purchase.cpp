@@ -1,4 +1,4 @@
-#include "menu/shop/unsaved_purchase.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 
 #include "engine/core/log.h"
 #include "framework/toast/toast_manager.h"
@@ -7,7 +7,7 @@
 namespace redoubt {
 
 void TellUnsavedPurchase(std::string_view what, const std::exception& error, std::string_view messageKey) {
-    Log::Error("[shop] {} was not made: {}", what, error.what());
+    Log::Error("[save] {} was not made: {}", what, error.what());
     AudioController::PlaySound(AudioKey::denied);
     ToastManager::DisplayToast(std::string(messageKey));
 }
