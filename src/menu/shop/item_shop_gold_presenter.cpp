@@ -4,7 +4,6 @@
 #include "engine/core/port.h"
 #include "menu/shop/popup_purchase.h"
 #include "menu/shop/shop_views.h"
-#include "widgets/dialogs/unsaved_purchase.h"
 #include "online/analytics/firebase_controller.h"
 #include "player/controllers/ability_controller.h"
 #include "player/controllers/currency_controller.h"
@@ -13,6 +12,7 @@
 #include "player/ports/running_battle.h"
 #include "player/saves/player_model_manager.h"
 #include "widgets/audio/audio_controller.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "widgets/localization/localize_helper.h"
 
 namespace redoubt {

@@ -6,7 +6,6 @@
 #include "menu/hub/report_gain.h"
 #include "menu/shop/package_of.h"
 #include "menu/shop/shop_views.h"
-#include "widgets/dialogs/unsaved_purchase.h"
 #include "online/vendors/in_app_store.h"
 #include "player/controllers/required.h"
 #include "player/controllers/reward_controller.h"
@@ -14,6 +13,7 @@
 #include "player/controllers/statistic_controller.h"
 #include "player/models/shop_model.h"
 #include "player/saves/player_model_manager.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "widgets/localization/localize_helper.h"
 #include "widgets/rewards/popup_recevied_reward.h"
 

@@ -2,7 +2,6 @@
 
 #include "config/config_manager.h"
 #include "config/tables/skill_card_configs.h"
-#include "widgets/dialogs/unsaved_purchase.h"
 #include "menu/skill_cards/tab_skill_card_presenter.h"
 #include "menu/upgrades/level_stars.h"
 #include "player/controllers/condition_controller.h"
@@ -10,6 +9,7 @@
 #include "player/controllers/currency_special_controller.h"
 #include "player/controllers/required.h"
 #include "player/controllers/skill_card_controller.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "widgets/kit.h"
 #include "widgets/localization/localize_helper.h"
 #include "widgets/ports/tutorial_port.h"

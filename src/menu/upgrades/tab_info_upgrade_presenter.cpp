@@ -1,11 +1,11 @@
 #include "menu/upgrades/tab_info_upgrade_presenter.h"
 
 #include "engine/core/enum_names.h"
-#include "widgets/dialogs/unsaved_purchase.h"
 #include "menu/upgrades/level_stars.h"
 #include "menu/upgrades/tab_upgrade_presenter.h"
 #include "player/controllers/currency_controller.h"
 #include "player/controllers/upgrade_controller.h"
+#include "widgets/dialogs/unsaved_purchase.h"
 #include "widgets/kit.h"
 #include "widgets/localization/localize_helper.h"
 #include "widgets/ports/tutorial_port.h"
