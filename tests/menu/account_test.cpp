@@ -87,6 +87,19 @@ protected:
         game.UntilGone("PopupCloudSave");
     }
 
+    /// Confirms a load from the cloud whose copy is `delayMs` late, and runs `meanwhile` half a second in, as the
+    /// frames go on.
+    void LoadSlowly(int delayMs, const std::function<void()>& meanwhile) {
+        game.Tap("btnCloudSave");
+        game.Server().Inject({.action = "game/get", .delayMs = delayMs});
+        game.OnASlowNetwork([&] {
+            game.Tap("btnLoad");
+            game.Tap("btnYes");
+            game.Wait(0.5);
+            meanwhile();
+        });
+    }
+
     void DamageTheCloudCopy() {
         game.Server().Inject({.action = "game/get", .body = R"({"result_code":1,"game_data":{"StageModel":"{oops"}})"});
     }
@@ -207,12 +220,7 @@ TEST_F(Account, SavesToTheCloudAndLoadsFromIt) {
 
 TEST_F(Account, ACloudLoadHoldsTheScreenUntilTheCopyIsIn) {
     CurrencyController::SetCurrencyGold(localGold);
-    game.Tap("btnCloudSave");
-    game.Server().Inject({.action = "game/get", .delayMs = 2000});
-    game.OnASlowNetwork([&] {
-        game.Tap("btnLoad");
-        game.Tap("btnYes");
-        game.Wait(0.5);
+    LoadSlowly(2000, [&] {
         ASSERT_TRUE(Http::HasPendingRequests());
         EXPECT_TRUE(game.IsShown("PopupServerWait"));
         EXPECT_FALSE(game.CanTap("PopupCloudSave/btnClose")) << "the player could play on, and lose it to the copy";
@@ -352,12 +360,7 @@ TEST_P(AfterAPurchase, AnAccountDeletionWaitsForTheUploadSoThatACancellationRest
 }
 
 TEST_F(Account, AnUploadCutShortByTheReloadOfACloudLoadLetsTheNextOnesGo) {
-    game.Tap("btnCloudSave");
-    game.Server().Inject({.action = "game/get", .delayMs = 1000});
-    game.OnASlowNetwork([&] {
-        game.Tap("btnLoad");
-        game.Tap("btnYes");
-        game.Wait(0.5);
+    LoadSlowly(1000, [&] {
         // As a sale that the store delivers by itself would, while the copy is on its way.
         game.Server().Inject({.action = "game/save", .delayMs = 3000, .times = ModelCount()});
         PlayerModelManager::UploadPlayerData().Forget();

@@ -290,19 +290,17 @@ TEST_F(Shop, AnAttendanceDayThatCannotBeSavedStaysToBeCollected) {
     game.Tap("btnOpenPackageAttendance");
     game.Wait(0.5);
     PayInStore("PopupAttendance/btnBuy");
-    const auto refusals = RefusalsOfAPurchase();
-    for (std::size_t i = 0; i < refusals.size(); ++i) {
-        SCOPED_TRACE(i);
-        {
-            const auto refusal = refusals[i]();
+    UnderEachRefusalOfAPurchase(
+        [&] {
             game.Tap(claim(1));
             game.Expect("could not be saved");
-        }
-        EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
-        EXPECT_EQ(Gold(), 950);
-        EXPECT_FALSE(IsGrey(game, claim(1)));
-        game.Wait(4);
-    }
+        },
+        [&] {
+            EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
+            EXPECT_EQ(Gold(), 950);
+            EXPECT_FALSE(IsGrey(game, claim(1)));
+            game.Wait(4);
+        });
 
     game.Tap(claim(1));
     Dismiss("PopupReceviedReward");
@@ -321,24 +319,22 @@ TEST_F(Shop, AGoldPurchaseThatCannotBeSavedIsNotMadeSaysSoAndClosesItsDialog) {
     const int held = Stock(AbilityIndex::hammer);
     const int lot = ShopRow("hammer").item_count;
     Open("item");
-    const auto refusals = RefusalsOfAPurchase();
-    for (std::size_t i = 0; i < refusals.size(); ++i) {
-        SCOPED_TRACE(i);
-        {
-            const auto refusal = refusals[i]();
+    UnderEachRefusalOfAPurchase(
+        [&] {
             game.Tap("hammer/btnBuy");
             game.Tap("btnAdd");
             game.Tap("PopupPurchase/btnBuy");
             game.Tap("btnYes");
             game.UntilGone("PopupPurchase");
             game.Expect("Nothing was bought");
-        }
-        EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
-        EXPECT_EQ(Gold(), 950);
-        EXPECT_EQ(Stock(AbilityIndex::hammer), held);
-        EXPECT_EQ(game.TextOf("hammer/txtAvaiable"), fmt::format("Owned: {}", held));
-        EXPECT_EQ(ShopController::GetShopGoldItem("hammer").buyCount, 0);
-    }
+        },
+        [&] {
+            EXPECT_FALSE(game.IsShown("PopupReceviedReward"));
+            EXPECT_EQ(Gold(), 950);
+            EXPECT_EQ(Stock(AbilityIndex::hammer), held);
+            EXPECT_EQ(game.TextOf("hammer/txtAvaiable"), fmt::format("Owned: {}", held));
+            EXPECT_EQ(ShopController::GetShopGoldItem("hammer").buyCount, 0);
+        });
 
     game.Tap("hammer/btnBuy");
     game.Tap("PopupPurchase/btnBuy");

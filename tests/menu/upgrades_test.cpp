@@ -93,19 +93,17 @@ TEST(UpgradeTree, AStatThatCannotBeSavedIsNotBoughtAndSaysSo) {
                                                   UpgradeType::damage);
     };
     const int before = level();
-    const auto refusals = RefusalsOfAPurchase();
-    for (std::size_t i = 0; i < refusals.size(); ++i) {
-        SCOPED_TRACE(i);
-        {
-            const auto refusal = refusals[i]();
+    UnderEachRefusalOfAPurchase(
+        [&] {
             game.Tap("btnBuy");
             game.Expect("Nothing was bought");
-        }
-        EXPECT_EQ(level(), before);
-        EXPECT_EQ(game.TextOf("txtCurrency"), "100");
-        game.Expect("0% -> +7%");
-        EXPECT_EQ(game.TextOf("btnBuy"), "Unlock");
-    }
+        },
+        [&] {
+            EXPECT_EQ(level(), before);
+            EXPECT_EQ(game.TextOf("txtCurrency"), "100");
+            game.Expect("0% -> +7%");
+            EXPECT_EQ(game.TextOf("btnBuy"), "Unlock");
+        });
     game.Restart();
     game.UntilScene(SceneName::menu);
     EXPECT_EQ(level(), before);
